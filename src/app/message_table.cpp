@@ -1,0 +1,184 @@
+#include "app/message_table.h"
+
+#include "app/program_state.h"
+
+namespace tarvelo {
+
+std::string AboutCaption() { return std::string(kAuthorAddress) + " - v: 31 - 01/10/2020"; }
+
+void LoadMessageTable(MessageTable& table) {
+  auto& m = table.slots;
+  for (auto& slot : m) slot.clear();
+  m[4] = "No puedo ABRIR el PORTAPAPELES.";
+  m[10] = "El valor ha de ser mayor que 0";
+  m[42] = "¿Está seguro que quiere inicializar los datos?";
+  m[43] = "ATENCIÓN";
+  m[44] = "CANCELAR. Si continua perderá las modificaciones. ¿Continuar?";
+  m[45] = "ERROR";
+  m[84] = "Al pegar los datos del portapapeles se perderán los actuales  ¿Continuar?";
+  m[85] = "No hay datos en formato texto en el portapapeles";
+  m[86] = "El valor ha de ser mayor que 0";
+  m[87] = "El valor ha de ser mayor o igual que 0 y menor que 1";
+  m[224] = "¿Estás seguro que quieres sborrar todos los datos?";
+  m[225] = "¿Estás seguro que quieres pegar los datos del clipboard? Los datos actuales se perderán.";
+  m[226] = "No hatos de texto en el clipboard. No pudo pegar valores.";
+  m[227] = "Hay una línea en la que no hay dos valores";
+  m[228] = "Error de cálculo en la celda";
+  m[1230] = "No hay datos en la línea 1";
+  m[1231] = "Síntesis de un sonido mediante su contenido armónico";
+  m[1101] = "Inicializa todas las variables";
+  m[1102] = "Abrir y cargar un archivo del disco";
+  m[1103] = "Guardar el archivo actual en el disco";
+  m[1104] = "Guardar el archivo con un nombre diferente";
+  m[1105] = "Imprime la imagen de la función de onda que aparece en la ventana";
+  m[1106] = "Copia la imagen que aparece en la ventana en el portapapeles. Permite compartir la imagen con otras aplicaciones";
+  m[1107] = "Importa un archivo no .WAV que contiene sonido creado por un programa externo";
+  m[1201] = "Copia lo seleccionado a un buffer (y en el portapapeles) borrándolo de los datos actuales";
+  m[1202] = "Copia lo seleccionado a un buffer (y en el portapapeles)";
+  m[1203] = "Pega el contenido del bufer en el punto de inserción. Se ofecen distintas opciones de pegado";
+  m[1204] = "Se eliminan los datos seleccionados";
+  m[1205] = "Se inserta un cierto espacio de silencio";
+  m[1301] = "Iniciar el registro de un sonido procedente de un micrófono o de la entrada de audio";
+  m[1302] = "Reproducir el sonido";
+  m[1303] = "Parar el proceso de registro o reproducción de sonido";
+  m[1304] = "Reproduce el sonido seleccionado en la parte RESUMEN. Se selecciona con el botón derecho del ratón";
+  m[1305] = "Reproduce el archivo de sonido desde la muestra que se halla al principio de la ventana";
+  m[1401] = "Se sintetiza un sonido a partir de las amplitudes y las frecuencias introducidas (síntesis de Fourier)";
+  m[1402] = "Se calcula para el espacio seleccionado las amplitudes y las frecuencias de Fourier (análisis de Fourier)";
+  m[1403] = "Síntesis de un sonido definiendo los valores de la elongación a partir de funciones matemáticas: seno, coseno...";
+  m[1501] = "Modificar el formato de grabación 8-16 bits; mono-estereo; 11025-22050-44100 Hz.";
+  m[1502] = "Modificar el formato de reproducción: 11025-22050-44100";
+  m[1503] = "Modificar la presentación de la función de onda en pantalla: continua-discontinua, líneas...";
+  m[1504] = "Visualizar a partir de una determinada muestra o un instante de tiempo";
+  m[1505] = "Seleccionar un intervalo de las muestras visibles mediante su valor";
+  m[1901] = "Se accede al índice de la ayuda en línea";
+  m[1902] = "Información sobre el nombre del autor, el título del programa y la versión";
+  m[1998] = "ERROR";
+  m[1999] = "Error número: ";
+  m[2000] = "Errors de disk i memòria";
+  m[2001] = "Memoria insuficiente.";
+  m[2002] = "Imposible crear el archivo indicado.";
+  m[2003] = "Se produce un error durante el proceso de escritura.";
+  m[2004] = "Se produce un error durante el proceso de escritura del TPCMFormato.";
+  m[2005] = "No es posible abrir el dispositivo de grabación. O no existe, o formato de grabación no soportado";
+  m[2006] = "Se ha terminado la capacidad del disco.";
+  m[2007] = "Imposible leer el archivo indicado.";
+  m[2008] = "Éste no es un archivo RIFF.";
+  m[2009] = "Éste no es un archivo WAVE.";
+  m[2010] = "No encuentro la información de formato, fmt.";
+  m[2011] = "Se ha producido un error durante el proceso de lectura del formato.";
+  m[2012] = "No encuentro la información de sonido, data.";
+  m[2013] = "No es posible abrir el dispositivo de reproducción. O no existe, o formato no soportado.";
+  m[2014] = "Se ha producido un error durante el proceso de lectura del sonido.";
+  m[2015] = "No puedo abrir el archivo.";
+  m[2016] = "No puedo guardar el archivo.";
+  m[2017] = "Este archivo no contiene información de sonido.";
+  m[2018] = "No puedo abrir el archivo donde guardar el sonido sintetizado.";
+  m[2019] = "No puedo grabar el copyright en el archivo de síntesis de sonido.";
+  m[2020] = "No puedo grabar la información de formato en el archivo de síntesis de sonido.";
+  m[2021] = "No puedo grabar los datos en el archivo de síntesis de sonido.";
+  m[2022] = "Insuficiente espacio en disco para poder guardar el sonido a sintetizar. Disminuya el tiempo o libere espacio en el disco.";
+  m[2023] = "El tiempo de síntesis debe de ser mayor que 0.";
+  m[2024] = "Debe de ser un número mayor o igual que 0.";
+  m[2025] = "Hay que introducir un número menor que el número total de muestras: ";
+  m[2026] = "Hay que introducir un número menor que el tiempo total de grabación: ";
+  m[2027] = "Hay que introducir un número menor que el número total de bytes: ";
+  m[2028] = "Insuficiente espacio en disco para poder guardar el sonido  Libere espacio en el disco.";
+  m[2029] = "No puedo abrir el archivo origen del sonido a importar.";
+  m[2030] = "No puedo abrir el archivo donde guardar el sonido importado";
+  m[2031] = "No puedo grabar el copyright en el archivo de importación de sonido";
+  m[2032] = "No puedo grabar la información de formato en el archivo de importación de sonido.";
+  m[2033] = "No puedo grabar los datos en el archivo de importación de sonido.";
+  m[2034] = "No dispongo del buffer de memoria necesario para el proceso de importación.";
+  m[2035] = "No puedo crear el archivo de intercambio para escribir los coeficientes de Fourier.";
+  m[2036] = "No puedo abrir el archivo de intercambio con los coeficientes de Fourier.";
+  m[2037] = "Debe introducir una función en el cuadro de edición Canal 1";
+  m[2038] = "Debe introducir una función en el cuadro de edición Canal 2";
+  m[2039] = "Error de sintaxis de la función del canal 1";
+  m[2040] = "Error de sintaxis de la función del canal 2";
+  m[2041] = "Error de cálculo de la función del canal 1";
+  m[2042] = "Error de cálculo de la función del canal 2";
+  m[2043] = "Proceso de síntesis interrumpido por el usuario";
+  m[2500] = "INFORMACIÓN";
+  m[2501] = "ZARPEL";
+  m[2502] = "Es necessaria la presencia de un archivo el cual guardar";
+  m[2503] = "No se puede abandonar el programa durante un proceso de registro de sonido. Parar para salir";
+  m[2504] = "No se encuentra dispositivo de registro i/o reproducción de audio";
+  m[2505] = std::string("ZARPEL: Tarvelo - ") + kAuthorAddress;
+  m[2506] = "Importar archivo audio sintetizado mediante un lenguaje de programación";
+  m[2507] = "Todos los archivos (*.*)";
+  m[2508] = "Audio en forma de onda (*.wav)";
+  m[2509] = "Abrir archivo audio en forma de onda";
+  m[2510] = "Audio en forma de onda";
+  m[2511] = "Almacenar audio en forma de onda";
+  m[2512] = " muestras | Y: ";
+  m[2513] = " muestras | Tiempo: ";
+  m[2514] = " ms. | Frecuencia: ";
+  m[2515] = "Frecuencia precisa: ";
+  m[2516] = " muestras";
+  m[2517] = " muestras | Xf: ";
+  m[2518] = "Tiempo: ";
+  m[2519] = " muestras | C1: ";
+  m[2520] = "Finalizado el proceso de registro. Se ha ocupado la mitad del espacio disponible en disco.";
+  m[2521] = "Es necesario seleccionar una región de (sólo) uno de los dos canales para calcular los coeficientes de Fourier.";
+  m[2522] = "Es necesario seleccionar como mínimo un intervalo de 2 muestras.";
+  m[2523] = "Abriendo archivo. Calcula pantalla resumen. Si el archivo es grande puede tardar.";
+  m[2524] = "Registrando sonido a través de micrófono o de la entrada de audio.";
+  m[2525] = "Reproduciendo el sonido.";
+  m[2526] = "Guardando el archivo de sonido en el disco.";
+  m[2527] = "ESC interrumpir. Sintetizando sonido";
+  m[2528] = "Calculando ventana resumen";
+  m[2529] = "El valor no está en el rango de 1 a 200";
+  m[2601] = "El valor máximo del eje Y debe ser mayor que 1 y menor que 40000";
+  m[2602] = "El valor máximo del eje X debe ser mayor que 1 y menor que 20000";
+  m[2998] = "Abandonar la aplicación ";
+  m[2999] = "Ha habido modificaciones. ¿Desea guardar el archivo?";
+  m[3000] = "Questions YES NO CANCEL";
+  // Files this program refuses instead of showing them wrongly; the report appends the value.
+  m[kMessageUnsupportedSampleSize] =
+      "Este archivo tiene un tamaño de muestra no admitido (sólo 8 o 16 bits). Bits por muestra: ";
+  m[kMessageUnsupportedChannels] =
+      "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: ";
+}
+
+const std::string& MessageText(const MessageTable& table, int n) {
+  static const std::string kEmpty;
+  if (n < 0 || n >= int(table.slots.size())) return kEmpty;
+  return table.slots[std::size_t(n)];
+}
+
+const std::string& MessageText(const ProgramState& state, int n) { return MessageText(state.messages, n); }
+
+std::string ErrorText(const ProgramState& state, int n) {
+  std::string text = MessageText(state, n);
+  if (n == kMessageUnsupportedSampleSize || n == kMessageUnsupportedChannels)
+    text += std::to_string(state.document.refusedValue);
+  return text;
+}
+
+void ShowNotice(ProgramState& state, int n) {
+  state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(),
+                      MessageText(state, 36) + " - " + MessageText(state, n));
+}
+
+BoxAnswer AskYesNoCancel(ProgramState& state, int n) {
+  BoxAnswer a = state.host->ShowBox(BoxKind::Question, state.host->ApplicationTitle(), MessageText(state, n));
+  return a == BoxAnswer::Yes || a == BoxAnswer::No ? a : BoxAnswer::Cancel;
+}
+
+void ShowErrorBox(ProgramState& state, const std::string& text) {
+  state.host->ShowBox(BoxKind::Error, MessageText(state, 45), text);
+}
+
+void ShowErrorNumber(ProgramState& state, int n) { ShowErrorBox(state, MessageText(state, n)); }
+
+void ShowInfoBox(ProgramState& state, const std::string& text) {
+  state.host->ShowBox(BoxKind::Information, "Tarvelo", text);
+}
+
+void ReportError(ProgramState& state, int n) {
+  if (n == 0) return;
+  ShowInfoBox(state, ErrorText(state, n));
+}
+
+}  // namespace tarvelo

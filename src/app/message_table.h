@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/host.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// The neutral address that ends message 2505 and begins the About box's caption.
+inline constexpr const char* kAuthorAddress = "https://tarvelo.example.org";
+// The About box's caption: the address, then the version and its date.
+std::string AboutCaption();
+
+// Every text the program shows outside its window layouts, by number 0..3000; the
+// unfilled slots hold the empty text.
+struct MessageTable {
+  std::array<std::string, 3001> slots;
+};
+
+void LoadMessageTable(MessageTable& table);
+const std::string& MessageText(const MessageTable& table, int n);
+const std::string& MessageText(const ProgramState& state, int n);
+
+// The text a failure is reported with: the slot's text, followed for the refused-format
+// messages by what the file held.
+std::string ErrorText(const ProgramState& state, int n);
+
+// The message boxes. All go through the state's host, which shows them modally.
+void ShowNotice(ProgramState& state, int n);
+BoxAnswer AskYesNoCancel(ProgramState& state, int n);
+void ShowErrorBox(ProgramState& state, const std::string& text);
+void ShowErrorNumber(ProgramState& state, int n);
+void ShowInfoBox(ProgramState& state, const std::string& text);
+// Nothing for 0; otherwise the message in an information box titled "Tarvelo".
+void ReportError(ProgramState& state, int n);
+
+// Messages of this program beyond the original table.
+inline constexpr int kMessageUnsupportedSampleSize = 2044;
+inline constexpr int kMessageUnsupportedChannels = 2045;
+
+}  // namespace tarvelo

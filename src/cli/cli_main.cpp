@@ -1,0 +1,139 @@
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "cli/cli.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
+std::vector<Command>& Registry() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+}  // namespace
+
+CliHost::CliHost() { std::signal(SIGINT, OnInterrupt); }
+
+bool CliHost::PollAbort() {
+  if (interrupted != 0) {
+    interrupted = 0;
+    return true;
+  }
+  return PlainHost::PollAbort();
+}
+
+Registration::Registration(Command command) { Registry().push_back(std::move(command)); }
+
+const std::vector<Command>& Commands() { return Registry(); }
+
+Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w.size() > 2 && w.rfind("--", 0) == 0) {
+      std::string name = w.substr(2);
+      bool bare = false;
+      for (const auto& f : flagsWithoutValue) bare = bare || f == name;
+      if (bare) {
+        options_[name] = "";
+      } else {
+        if (i + 1 >= words.size()) throw UsageError{"--" + name + " needs a value"};
+        options_[name] = words[++i];
+      }
+    } else if (w == "-o") {
+      if (i + 1 >= words.size()) throw UsageError{"-o needs a file name"};
+      options_["o"] = words[++i];
+    } else {
+      positionals_.push_back(w);
+    }
+  }
+}
+
+std::optional<std::string> Arguments::get(const std::string& name) const {
+  auto it = options_.find(name);
+  if (it == options_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Arguments::require(const std::string& name) const {
+  auto v = get(name);
+  if (!v) throw UsageError{(name == "o" ? "-o" : "--" + name) + " is required"};
+  return *v;
+}
+
+void Print(const std::string& key, const std::string& value) { std::cout << key << '=' << value << '\n'; }
+
+int Fail(const ProgramState& state, int result) {
+  Print("result", std::to_string(result));
+  Print("message", ErrorText(state, result));
+  return 1;
+}
+
+int FailText(int result, const std::string& text) {
+  Print("result", std::to_string(result));
+  Print("message", text);
+  return 1;
+}
+
+std::string FirstBoxText(const PlainHost& host) { return host.boxes.empty() ? std::string() : host.boxes.front().text; }
+
+int ParseInt(const std::string& text, const std::string& what) {
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX)
+    throw UsageError{what + " must be a whole number: " + text};
+  return int(v);
+}
+
+double ParseDouble(const std::string& text, const std::string& what) {
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0') throw UsageError{what + " must be a number: " + text};
+  return v;
+}
+
+}  // namespace tarvelo::cli
+
+namespace {
+
+void PrintHelp(std::ostream& out) {
+  out << "tarvelo-cli SUBCOMMAND ...: the engine of Tarvelo for scripts. Output is key=value lines;\n"
+         "a failure prints result=N and message=TEXT and exits 1.\n\nSubcommands:\n";
+  for (const auto& c : tarvelo::cli::Commands()) out << "  " << c.name << ' ' << c.usage << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    PrintHelp(argc < 2 ? std::cerr : std::cout);
+    return argc < 2 ? 2 : 0;
+  }
+  const std::string name = argv[1];
+  for (const auto& c : tarvelo::cli::Commands()) {
+    if (c.name != name) continue;
+    try {
+      tarvelo::cli::Arguments args(std::vector<std::string>(argv + 2, argv + argc), c.flagsWithoutValue);
+      return c.run(args);
+    } catch (const tarvelo::cli::UsageError& e) {
+      std::cerr << "tarvelo-cli " << name << ": " << e.text << "\nusage: tarvelo-cli " << name << ' ' << c.usage
+                << '\n';
+      return 2;
+    }
+  }
+  std::cerr << "tarvelo-cli: unknown subcommand '" << name << "'\n";
+  PrintHelp(std::cerr);
+  return 2;
+}

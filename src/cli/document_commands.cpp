@@ -1,0 +1,64 @@
+// tarvelo-cli info and number: the reader as the open-by-name step runs it, and NumberText.
+#include <algorithm>
+#include <iostream>
+
+#include "cli/cli.h"
+#include "document/document.h"
+#include "document/number_text.h"
+#include "document/wave_reader.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+int RunInfo(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  Session session;
+  ProgramState& state = session.state;
+  ResetDocument(state);
+  const int result = ReadWaveFile(state, args.positionals()[0]);
+  if (result != 0 && result != 2017) return Fail(state, result);
+  const SoundDocument& doc = state.document;
+  const ViewState& view = state.view;
+  const auto width = std::max<std::int64_t>(1, RoundToInt64(double(doc.sampleCount) / kSummaryColumns));
+  Print("result", std::to_string(result));
+  Print("formatCode", std::to_string(doc.formatCode));
+  Print("channels", std::to_string(doc.channels));
+  Print("bitsPerSample", std::to_string(doc.bitsPerSample));
+  Print("sampleRate", std::to_string(doc.sampleRate));
+  Print("blockAlign", std::to_string(doc.blockAlign));
+  Print("sampleCount", std::to_string(doc.sampleCount));
+  Print("dataOffset", std::to_string(doc.dataOffset));
+  Print("dataSize", std::to_string(doc.dataChunk.size));
+  Print("columnWidth", std::to_string(width));
+  if (auto start = args.get("view")) LoadView(state, ParseInt(*start, "--view"), kViewFrames);
+  Print("viewCount", std::to_string(view.viewCount));
+  if (args.has("summary")) {
+    for (std::size_t c = 0; c < kSummaryColumns; ++c)
+      Print("summary", std::to_string(c) + ' ' + std::to_string(view.summaryMax1[c]) + ' ' +
+                           std::to_string(view.summaryMin1[c]) + ' ' + std::to_string(view.summaryMax2[c]) + ' ' +
+                           std::to_string(view.summaryMin2[c]));
+  }
+  if (args.has("view")) {
+    for (std::size_t f = 0; f < std::size_t(view.viewCount); ++f)
+      Print("view", std::to_string(f) + ' ' + std::to_string(view.values1[f]) + ' ' + std::to_string(view.values2[f]) +
+                        ' ' + std::to_string(view.rows1[f]) + ' ' + std::to_string(view.rows2[f]));
+  }
+  if (result == 2017) {
+    Print("message", ErrorText(state, result));
+    return 1;
+  }
+  return 0;
+}
+
+int RunNumber(const Arguments& args) {
+  for (const auto& word : args.positionals()) std::cout << NumberText(ParseDouble(word, "X")) << '\n';
+  return 0;
+}
+
+const Registration info{{"info", "FILE [--summary] [--view START]", {"summary"}, RunInfo}};
+const Registration number{{"number", "X ...", {}, RunNumber}};
+
+}  // namespace
+
+}  // namespace tarvelo::cli

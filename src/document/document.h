@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "document/sound_document.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// Rows of the two channel areas for a given first row below the summary strip.
+void ApplyLayoutRows(ViewState& view, std::int32_t top);
+
+// Back to no sound: layout rows, file closed, flags and selections cleared, status lines empty.
+void ResetDocument(ProgramState& state);
+void CloseSoundFile(ProgramState& state);
+
+// The directory working files and the exchange file live in, with its trailing '/':
+// TARVELO_DIR when set, else the executable's directory when it is writable, else a
+// per-user directory ($XDG_DATA_HOME or ~/.local/share, then tarvelo) made with mode 0700.
+std::string ProgramDirectory(const std::string& executablePath);
+
+// Takes the first free name ~ZARP001.TMP .. ~ZARP999.TMP of the program directory and
+// reserves it by creating it empty, so that a second instance cannot take the same one.
+// WorkFile.path stays empty when none is free.
+void ChooseWorkFile(ProgramState& state);
+// At the end of the program: a working file that never received a sound is removed.
+void ReleaseWorkFile(ProgramState& state);
+
+}  // namespace tarvelo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// The message numbers a producer reports for each failing step of writing its file.
+struct ProducerMessages {
+  int fileNotOpened;
+  int icopNotWritten;
+  int formatNotWritten;
+  int dataNotWritten;
+};
+
+inline constexpr ProducerMessages kSynthesisMessages{2018, 2019, 2020, 2021};  // synthesis, song, import
+inline constexpr ProducerMessages kRecordingMessages{2002, 2003, 2004, 2006};
+
+// The rights notice each file carries in its LIST/INFO/ICOP chunk: 67 bytes of plain ASCII,
+// so the format chunk starts at byte 100 and the samples at byte 134.
+inline constexpr std::string_view kSynthesisIcopText =
+    "Sonido sintetizado con Tarvelo de Zarpel 96, libre para la docencia";
+inline constexpr std::string_view kRecordingIcopText =
+    "Sonido grabado con Tarvelo de Zarpel 96, libre para usos educativos";
+inline constexpr int kWrittenDataOffset = 134;
+
+// Creates WorkFile.path and writes the head of a WAV file of the program's own layout for
+// the document's formatCode, leaving the file open inside its data chunk. 0 or the
+// producer's message for the step that failed.
+int BeginWaveFile(ProgramState& state, const ProducerMessages& messages, std::string_view icopText);
+
+// The common end of every producer: reports result (nothing for 0), closes the chunks with
+// their final sizes, closes the file, and on success opens the working file as the new,
+// modified sound.
+void FinishWaveFile(ProgramState& state, int result);
+
+}  // namespace tarvelo

@@ -1,0 +1,9 @@
+#pragma once
+
+// Placeholder records of the expression language; the language itself fills them in.
+namespace tarvelo {
+
+struct CompiledExpression {};
+struct ParameterTable {};
+
+}  // namespace tarvelo

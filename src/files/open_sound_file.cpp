@@ -1,0 +1,32 @@
+#include "files/open_sound_file.h"
+
+#include "app/program_state.h"
+#include "document/document.h"
+#include "document/wave_reader.h"
+
+namespace tarvelo {
+
+std::string WindowCaption(const ProgramState& state, const std::string& path) {
+  std::string caption = MessageText(state, 2505) + " - " + AboutCaption();
+  return path.empty() ? caption : path + " - " + caption;
+}
+
+void OpenSoundFile(ProgramState& state, const std::string& name) {
+  const std::string path = name;  // callers may pass documentName, which the reset clears
+  ResetDocument(state);
+  state.host->Repaint();
+  state.host->SetStatusLine(1, MessageText(state, 2523));
+  state.host->SetStatusLine(2, "");
+  const int result = ReadWaveFile(state, path);
+  state.host->SetStatusLine(1, "");
+  state.host->SetStatusLine(2, "");
+  if (result != 0) {
+    ReportError(state, result);
+    return;
+  }
+  state.host->Repaint();
+  if (state.document.documentName != state.workFile.path)
+    state.host->SetCaption(WindowCaption(state, state.document.documentName));
+}
+
+}  // namespace tarvelo

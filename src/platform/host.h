@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+enum class BoxKind {
+  Notice,       // no icon, one OK button
+  Question,     // question icon, Yes / No / Cancel
+  Error,        // stop icon, one OK button
+  Information,  // information icon, one OK button
+};
+
+enum class BoxAnswer { Ok, Yes, No, Cancel };
+
+// What the engine needs of whatever shows it: the window, the command-line tool or a test.
+// Every call comes from the one thread that runs the engine.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // line 1 is LabelStringPerStatusBar, line 2 LabelStringPerStatusBar2.
+  virtual void SetStatusLine(int line, std::string_view text) = 0;
+  // A modal box; a box closed without a button answers Cancel.
+  virtual BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) = 0;
+  // Removes one pending Escape key press or left button press aimed at the main window, if
+  // there is one, without dispatching it; true when it found one.
+  virtual bool PollAbort() { return false; }
+  // Hourglass while a long task runs, the default cursor again afterwards.
+  virtual void SetWaitCursor(bool) {}
+  // The document changed: repaint the view.
+  virtual void Repaint() {}
+  // The open state changed: recompute which commands are enabled.
+  virtual void EnableCommands() {}
+  virtual void SetCaption(std::string_view) {}
+  // The application title shown on notice boxes.
+  virtual std::string ApplicationTitle() const { return "Tarvelo"; }
+};
+
+}  // namespace tarvelo

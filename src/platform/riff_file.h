@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+
+// A four-character chunk code, first character in the low byte (as it lies in the file).
+constexpr std::uint32_t FourCC(const char (&code)[5]) {
+  return std::uint32_t(std::uint8_t(code[0])) | std::uint32_t(std::uint8_t(code[1])) << 8 |
+         std::uint32_t(std::uint8_t(code[2])) << 16 | std::uint32_t(std::uint8_t(code[3])) << 24;
+}
+
+// One chunk: its id, the size of its data, its form or list type (RIFF and LIST only) and
+// the absolute offset of its data, the first byte that size counts (for RIFF and LIST,
+// the type).
+struct ChunkInfo {
+  std::uint32_t id = 0;
+  std::uint32_t size = 0;
+  std::uint32_t type = 0;
+  std::int64_t dataOffset = 0;
+  bool dirty = false;  // created while writing: its size is written on ascending
+};
+
+enum class RiffStatus {
+  Ok,
+  EndOfParent,      // descending found no (further) chunk: a clean end
+  TruncatedHeader,  // fewer bytes than a chunk header before the end
+  ReadError,
+  WriteError,
+  SeekError,
+  NotOpen,
+};
+
+enum class DescendMode {
+  Next,       // the chunk at the current position
+  FindChunk,  // search by id from the current position, inside the parent
+  FindRiff,   // search for a RIFF chunk of the given type
+  FindList,   // search for a LIST chunk of the given type
+};
+
+enum class CreateMode { Plain, Riff, List };
+
+// RIFF chunk services over a file or a memory buffer: open, read, write, seek,
+// descend, ascend, create chunk, close. Reading a memory buffer needs no file at all,
+// which is what the tests of crafted files and the fuzzers use.
+class RiffFile {
+ public:
+  RiffFile() = default;
+  ~RiffFile();
+  RiffFile(const RiffFile&) = delete;
+  RiffFile& operator=(const RiffFile&) = delete;
+
+  bool OpenRead(const std::string& path);
+  bool OpenMemory(std::span<const std::uint8_t> bytes);  // the bytes must outlive the reading
+  bool Create(const std::string& path);                  // creates or truncates for writing
+  void Close();
+  bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
+
+  // Bytes read (fewer at the end), or -1 on a read error.
+  std::int64_t Read(void* buffer, std::size_t count);
+  bool Write(const void* buffer, std::size_t count);
+  // Absolute position; -1 on failure.
+  std::int64_t Seek(std::int64_t offset);
+  std::int64_t Position() const { return position_; }
+  std::int64_t Size() const;
+
+  // Reads a chunk header (and the type of a RIFF or LIST chunk) into chunk. With a parent,
+  // the search stays within the parent's data; FindChunk, FindRiff and FindList skip other
+  // chunks (and their pad bytes) until chunk.id (chunk.type for the forms) is found. On Ok
+  // the position is the chunk's data.
+  RiffStatus Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendMode mode);
+  // Reading: moves to the end of the chunk, past its pad byte. Writing a chunk created here:
+  // adds the pad byte of an odd size, writes the final size into the header and moves to
+  // the chunk's end.
+  RiffStatus Ascend(ChunkInfo& chunk);
+  // Writes a header for chunk.id (RIFF or LIST with chunk.type) at the current position.
+  RiffStatus CreateChunk(ChunkInfo& chunk, CreateMode mode);
+
+ private:
+  int fd_ = -1;
+  bool writing_ = false;
+  const std::uint8_t* memory_ = nullptr;
+  std::size_t memorySize_ = 0;
+  std::int64_t position_ = 0;
+};
+
+}  // namespace tarvelo
