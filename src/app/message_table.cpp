@@ -139,6 +139,13 @@ void LoadMessageTable(MessageTable& table) {
       "Este archivo tiene un tamaño de muestra no admitido (sólo 8 o 16 bits). Bits por muestra: ";
   m[kMessageUnsupportedChannels] =
       "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: ";
+  m[kMessageNotAnInteger] = "'%1' no es un valor entero válido.";
+}
+
+std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {
+  std::string text = MessageText(state, kMessageNotAnInteger);
+  if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, typed);
+  return text;
 }
 
 const std::string& MessageText(const MessageTable& table, int n) {

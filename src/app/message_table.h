@@ -40,5 +40,10 @@ void ReportError(ProgramState& state, int n);
 // Messages of this program beyond the original table.
 inline constexpr int kMessageUnsupportedSampleSize = 2044;
 inline constexpr int kMessageUnsupportedChannels = 2045;
+// "'%1' no es un valor entero válido.": a typed text that is not a whole number.
+inline constexpr int kMessageNotAnInteger = 2046;
+
+// The error text shown when a typed integer field does not convert, naming the text.
+std::string IntegerConversionText(const ProgramState& state, const std::string& typed);
 
 }  // namespace tarvelo
