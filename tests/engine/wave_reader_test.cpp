@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "document/wave_reader.h"
+#include "support/test_state.h"
+#include "support/wav_builder.h"
+
+namespace tarvelo {
+namespace {
+
+using test::WavBuilder;
+
+std::vector<std::uint8_t> Ramp8(int n) {
+  std::vector<std::uint8_t> v;
+  for (int i = 0; i < n; ++i) v.push_back(std::uint8_t(i));
+  return v;
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  int message;
+};
+
+TEST(ReadWaveFile, RefusesBrokenFilesWithTheirMessageAndKeepsNothingOpen) {
+  const std::vector<std::uint8_t> four = {0, 0, 0, 0};
+  std::vector<std::uint8_t> truncatedFormat = WavBuilder().Format(1, 11025, 8).Bytes();
+  truncatedFormat.resize(12 + 8 + 10);  // the fmt header promises 18 bytes, 10 follow
+  const RefusedCase cases[] = {
+      {"empty", {}, 2008},
+      {"not RIFF", WavBuilder("RIFX").Format(1, 11025, 8).Data(four).Bytes(), 2008},
+      {"not WAVE", WavBuilder("RIFF", "AVI ").Format(1, 11025, 8).Data(four).Bytes(), 2009},
+      {"form type case", WavBuilder("RIFF", "wave").Format(1, 11025, 8).Data(four).Bytes(), 2009},
+      {"no fmt", WavBuilder().Data(four).Bytes(), 2010},
+      {"format cut short", truncatedFormat, 2011},
+      {"data before fmt", WavBuilder().Data(four).Format(1, 11025, 8).Bytes(), 2012},
+      {"no data", WavBuilder().Format(1, 11025, 8).Chunk("LIST", four).Bytes(), 2012},
+      {"24 bits", WavBuilder().Format(1, 44100, 24).Data(four).Bytes(), kMessageUnsupportedSampleSize},
+      {"float", WavBuilder().Format(1, 44100, 32, 18, 3).Data(four).Bytes(), kMessageUnsupportedSampleSize},
+      {"six channels", WavBuilder().Format(6, 44100, 16).Data(four).Bytes(), kMessageUnsupportedChannels},
+      {"no channels", WavBuilder().Format(0, 44100, 16).Data(four).Bytes(), kMessageUnsupportedChannels},
+  };
+  for (const auto& c : cases) {
+    test::TestSession s;
+    s.state.document.formatCode = 7;
+    EXPECT_EQ(ReadWaveMemory(s.state, c.bytes, "x.wav"), c.message) << c.name;
+    EXPECT_FALSE(s.state.document.isOpen) << c.name;
+    EXPECT_FALSE(s.state.document.file.IsOpen()) << c.name;
+    EXPECT_EQ(s.state.document.formatCode, 7) << c.name;
+    EXPECT_TRUE(s.state.document.documentName.empty()) << c.name;
+  }
+}
+
+TEST(ReadWaveFile, RefusedFormatsNameWhatTheFileHeld) {
+  test::TestSession s;
+  auto bytes = WavBuilder().Format(1, 44100, 24).Data({0, 0, 0}).Bytes();
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "x.wav"), kMessageUnsupportedSampleSize);
+  EXPECT_EQ(ErrorText(s.state, kMessageUnsupportedSampleSize).substr(ErrorText(s.state, 2044).size() - 2), "24");
+}
+
+TEST(ReadWaveFile, MissingFileGives2007) {
+  test::TestSession s;
+  EXPECT_EQ(ReadWaveFile(s.state, "/nonexistent/dir/none.wav"), 2007);
+  EXPECT_FALSE(s.state.document.isOpen);
+}
+
+TEST(ReadWaveFile, EmptyDataChunkOpensAnEmptySoundWith2017) {
+  test::TestSession s;
+  auto bytes = WavBuilder().Format(2, 22050, 16).Data({}).Bytes();
+  EXPECT_EQ(ReadWaveMemory(s.state, bytes, "empty.wav"), 2017);
+  EXPECT_TRUE(s.state.document.isOpen);
+  EXPECT_EQ(s.state.document.sampleCount, 0);
+  EXPECT_EQ(s.state.view.viewCount, 0);
+  EXPECT_EQ(s.state.document.documentName, "empty.wav");
+  EXPECT_EQ(s.state.document.formatCode, 7);
+  EXPECT_EQ(s.state.view.rows1[0], 167);
+  EXPECT_EQ(s.host.enableCount, 1);
+}
+
+TEST(ReadWaveFile, AcceptsSixteenByteFormatsOtherTagsExtraChunksAndOddPads) {
+  // A LIST chunk of odd size before fmt, an unknown chunk between fmt and data.
+  auto bytes = WavBuilder()
+                   .Chunk("LIST", {'I', 'N', 'F', 'O', 'x'})
+                   .Format(1, 22050, 16, 16, 0xFFFE)
+                   .Chunk("junk", {1, 2, 3})
+                   .Data({0xFF, 0x00, 0x00, 0x80, 0x01})
+                   .Bytes();
+  test::TestSession s;
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "a.wav"), 0);
+  const SoundDocument& d = s.state.document;
+  EXPECT_EQ(d.formatCode, 6);
+  EXPECT_EQ(d.sampleCount, 2);  // five bytes hold two 16-bit frames
+  EXPECT_EQ(d.blockAlign, 2);
+  EXPECT_EQ(s.state.view.values1[0], 255);
+  EXPECT_EQ(s.state.view.values1[1], -32768);
+  EXPECT_EQ(s.state.view.viewCount, 2);
+  EXPECT_EQ(s.state.view.rows1[1], 167 + 128);
+  EXPECT_EQ(s.state.view.rows1[2], 167);  // past the end: the zero row
+}
+
+TEST(ReadWaveFile, SummaryColumnsHoldEachColumnsExtremesAsRows) {
+  // 4096 frames or fewer: column i holds frame i, the other extreme stays at the zero row.
+  std::vector<std::uint8_t> samples = {0, 255, 128, 127, 129};  // -128, 127, 0, -1, 1
+  test::TestSession s;
+  auto bytes = WavBuilder().Format(1, 11025, 8).Data(samples).Bytes();
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "m.wav"), 0);
+  const ViewState& v = s.state.view;
+  EXPECT_EQ(v.summaryMin1[0], 16 - 8);
+  EXPECT_EQ(v.summaryMax1[0], 16);
+  EXPECT_EQ(v.summaryMax1[1], 16 + 8);  // 127/16 = 7.94 rounds to 8
+  EXPECT_EQ(v.summaryMin1[1], 16);
+  EXPECT_EQ(v.summaryMax1[2], 16);
+  EXPECT_EQ(v.summaryMin1[3], 16);      // -1/16 rounds to 0
+  EXPECT_EQ(v.summaryMax1[5], 16);      // no frames
+  EXPECT_EQ(v.rows1[0], 167 + 128);
+  EXPECT_EQ(v.rows1[1], 167 - 127);
+}
+
+TEST(ReadWaveFile, StereoFullScaleRowsAndColumnWidths) {
+  struct Case {
+    int frames;
+    int width;
+  } cases[] = {{4096, 1}, {8192, 2}, {10240, 2}, {6144, 2}, {14336, 4}, {5000, 1}};
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> samples;
+    for (int i = 0; i < c.frames; ++i) {
+      samples.push_back(i % 2 ? 255 : 0);
+      samples.push_back(i % 2 ? 0 : 255);
+    }
+    test::TestSession s;
+    auto bytes = WavBuilder().Format(2, 11025, 8).Data(samples).Bytes();
+    ASSERT_EQ(ReadWaveMemory(s.state, bytes, "s.wav"), 0);
+    const ViewState& v = s.state.view;
+    const int lastColumn = std::min(4095, (c.frames - 1) / c.width);
+    // Every column that holds two frames or more has both extremes: 8 +- 4 and 24 +- 4.
+    for (int col : {0, lastColumn}) {
+      if (c.width == 1) break;
+      EXPECT_EQ(v.summaryMax1[col], 12) << c.frames << " col " << col;
+      EXPECT_EQ(v.summaryMin1[col], 4) << c.frames;
+      EXPECT_EQ(v.summaryMax2[col], 28) << c.frames;
+      EXPECT_EQ(v.summaryMin2[col], 20) << c.frames;
+    }
+    if (lastColumn < 4095) EXPECT_EQ(v.summaryMax1[lastColumn + 1], 8) << c.frames;
+  }
+}
+
+TEST(ReadWaveFile, FramesPastTheLastColumnFoldIntoIt) {
+  // 6143 frames round to width 1: frames 4096 on fold into column 4095.
+  std::vector<std::uint8_t> samples(6143, 128);
+  samples.back() = 255;
+  test::TestSession s;
+  auto bytes = WavBuilder().Format(1, 11025, 8).Data(samples).Bytes();
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "f.wav"), 0);
+  EXPECT_EQ(s.state.view.summaryMax1[4095], 24);
+  EXPECT_EQ(s.state.view.summaryMax1[4094], 16);
+}
+
+TEST(ReadWaveFile, ProgressShowsEveryFivePercentAndTinySoundsStepByOne) {
+  for (int frames : {3, 100, 40000}) {
+    test::TestSession s;
+    auto bytes = WavBuilder().Format(1, 11025, 8).Data(std::vector<std::uint8_t>(std::size_t(frames), 128)).Bytes();
+    ASSERT_EQ(ReadWaveMemory(s.state, bytes, "p.wav"), 0);
+    const auto& h = s.host.statusHistory;
+    ASSERT_FALSE(h.empty());
+    EXPECT_EQ(h.front(), "");  // the reset
+    std::vector<std::string> progress;
+    for (const auto& line : h)
+      if (line.rfind("Calculando", 0) == 0) progress.push_back(line);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), "Calculando ventana resumen 0 %");
+    EXPECT_EQ(progress.size(), std::size_t(frames < 20 ? frames : 20 + (frames % 20 != 0))) << frames;
+    if (frames >= 20) EXPECT_EQ(progress[19], "Calculando ventana resumen 95 %");
+  }
+}
+
+TEST(LoadView, EndOfSoundShortensTheViewAndShowsZeroRows) {
+  std::vector<std::uint8_t> samples;
+  for (int i = 0; i < 10000; ++i) {
+    test::Put16(samples, std::uint16_t(32767));
+  }
+  test::TestSession s;
+  auto bytes = WavBuilder().Format(1, 44100, 16).Data(samples).Bytes();
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "v.wav"), 0);
+  EXPECT_EQ(LoadView(s.state, 9900, 4096), 0);
+  EXPECT_EQ(s.state.view.viewCount, 100);
+  EXPECT_EQ(s.state.view.rows1[99], 167 - 128);
+  EXPECT_EQ(s.state.view.rows1[100], 167);
+  EXPECT_EQ(s.state.view.rows1[4095], 167);
+}
+
+TEST(LoadView, ADataChunkLongerThanTheFileGivesAShortRead) {
+  std::vector<std::uint8_t> samples(5000, 200);
+  auto bytes = WavBuilder().Format(1, 11025, 8).Data(samples).Bytes();
+  bytes.resize(bytes.size() - 3000);  // the data chunk still says 5000 bytes
+  test::TestSession s;
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "t.wav"), 0);
+  EXPECT_EQ(s.state.document.sampleCount, 5000);
+  EXPECT_EQ(s.state.view.viewCount, 2000);
+  EXPECT_EQ(LoadView(s.state, 1500, 4096), -500);
+  EXPECT_EQ(s.state.view.viewCount, 500);
+  EXPECT_EQ(s.state.view.values1[499], 72);
+}
+
+TEST(ReadFrame, DecodesThroughTheBlockCache) {
+  std::vector<std::uint8_t> samples;
+  for (int i = 0; i < 20000; ++i) {
+    test::Put16(samples, std::uint16_t(i));
+    test::Put16(samples, std::uint16_t(-i));
+  }
+  test::TestSession s;
+  auto bytes = WavBuilder().Format(2, 44100, 16).Data(samples).Bytes();
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "c.wav"), 0);
+  std::int32_t a = 0, b = 0;
+  for (int frame : {0, 8191, 8192, 19999, 5}) {
+    ASSERT_TRUE(ReadFrame(s.state, frame, a, b));
+    EXPECT_EQ(a, frame);
+    EXPECT_EQ(b, -frame);
+  }
+  std::uint8_t byte = 0;
+  ASSERT_TRUE(ReadDataByte(s.state, 32768, byte));
+  EXPECT_EQ(byte, 0x00);  // frame 8192 low byte
+}
+
+TEST(ResetDocument, ClosesTheSoundAndClearsStatusLines) {
+  test::TestSession s;
+  auto bytes = WavBuilder().Format(1, 11025, 8).Data({1, 2, 3}).Bytes();
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "r.wav"), 0);
+  s.host.SetStatusLine(2, "algo");
+  s.state.view.selectionMode = 10;
+  s.state.document.modified = true;
+  ResetDocument(s.state);
+  EXPECT_FALSE(s.state.document.isOpen);
+  EXPECT_FALSE(s.state.document.file.IsOpen());
+  EXPECT_FALSE(s.state.document.modified);
+  EXPECT_EQ(s.state.view.selectionMode, 0);
+  EXPECT_EQ(s.host.statusLine1, "");
+  EXPECT_EQ(s.host.statusLine2, "");
+  EXPECT_TRUE(s.state.document.documentName.empty());
+}
+
+}  // namespace
+}  // namespace tarvelo
