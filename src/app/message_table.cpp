@@ -140,6 +140,8 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageUnsupportedChannels] =
       "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: ";
   m[kMessageNotAnInteger] = "'%1' no es un valor entero válido.";
+  m[kMessageScoreTempo] = "El tempo de la partitura (tercera línea) ha de ser mayor que 0.";
+  m[kMessageScoreWaveform] = "La forma de onda de la partitura (primera línea) ha de ser 1 o 2.";
 }
 
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {

@@ -42,6 +42,9 @@ inline constexpr int kMessageUnsupportedSampleSize = 2044;
 inline constexpr int kMessageUnsupportedChannels = 2045;
 // "'%1' no es un valor entero válido.": a typed text that is not a whole number.
 inline constexpr int kMessageNotAnInteger = 2046;
+// A score whose tempo line is 0 or below, and one whose waveform line is neither 1 nor 2.
+inline constexpr int kMessageScoreTempo = 2047;
+inline constexpr int kMessageScoreWaveform = 2048;
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);
