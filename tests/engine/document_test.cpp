@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "document/document.h"
+#include "document/format_code.h"
+#include "support/test_state.h"
+
+namespace tarvelo {
+namespace {
+
+TEST(FormatCode, DecodesAndEncodesTheTwelveFormats) {
+  const int rates[] = {11025, 22050, 44100};
+  for (FormatCode code = 0; code < 12; ++code) {
+    const AudioFormat f = DecodeFormatCode(code);
+    EXPECT_EQ(f.sampleRate, rates[code / 4]) << code;
+    EXPECT_EQ(f.bitsPerSample, (code / 2) % 2 ? 16 : 8) << code;
+    EXPECT_EQ(f.channels, code % 2 ? 2 : 1) << code;
+    EXPECT_EQ(EncodeFormatCode(f.channels, f.bitsPerSample, f.sampleRate), code);
+    WaveFormatRecord r;
+    EXPECT_EQ(FillWaveFormat(code, r), f.channels * f.bitsPerSample / 8);
+    EXPECT_EQ(r.bytesPerSecond, std::uint32_t(f.sampleRate * f.channels * f.bitsPerSample / 8));
+  }
+  EXPECT_EQ(EncodeFormatCode(2, 12, 22050), 0);
+  EXPECT_EQ(EncodeFormatCode(3, 8, 22050), 5);  // any count but 1 is stereo
+  EXPECT_EQ(EncodeFormatCode(1, 16, 48000), 0);
+}
+
+TEST(FormatCode, HeaderKeepsTheCodeOfUnknownFormats) {
+  WaveFormatRecord r;
+  r.channels = 2;
+  r.sampleRate = 48000;
+  r.bitsPerSample = 16;
+  std::int32_t channels = 0, rate = 0, bits = 0;
+  FormatCode code = 9;
+  FormatCodeFromHeader(r, channels, rate, bits, code);
+  EXPECT_EQ(code, 9);
+  EXPECT_EQ(rate, 48000);
+  r.sampleRate = 22050;
+  FormatCodeFromHeader(r, channels, rate, bits, code);
+  EXPECT_EQ(code, 7);
+}
+
+TEST(ChooseWorkFile, TakesTheFirstFreeNameAndReservesIt) {
+  test::TempDir dir;
+  test::TestSession first, second;
+  first.state.workFile.programDirectory = dir.path().string() + "/";
+  second.state.workFile.programDirectory = first.state.workFile.programDirectory;
+  test::WriteBytes(dir.file("~ZARP001.TMP"), {1});
+  test::WriteBytes(dir.file("~ZARP002.TMP"), {1});
+  ChooseWorkFile(first.state);
+  EXPECT_EQ(first.state.workFile.path, dir.file("~ZARP003.TMP"));
+  // A second instance started at once must not take the same file.
+  ChooseWorkFile(second.state);
+  EXPECT_EQ(second.state.workFile.path, dir.file("~ZARP004.TMP"));
+  // An unused working file goes at the end; one that holds a sound stays.
+  test::WriteBytes(second.state.workFile.path, {1, 2, 3});
+  ReleaseWorkFile(first.state);
+  ReleaseWorkFile(second.state);
+  EXPECT_FALSE(std::filesystem::exists(first.state.workFile.path));
+  EXPECT_TRUE(std::filesystem::exists(second.state.workFile.path));
+}
+
+TEST(ChooseWorkFile, NamesRunToThreeDigitsAndStayEmptyWhenAllAreTaken) {
+  test::TempDir dir;
+  for (int n = 1; n <= 999; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "~ZARP%03d.TMP", n);
+    if (n != 100) test::WriteBytes(dir.file(name), {});
+  }
+  test::TestSession s;
+  s.state.workFile.programDirectory = dir.path().string() + "/";
+  ChooseWorkFile(s.state);
+  EXPECT_EQ(s.state.workFile.path, dir.file("~ZARP100.TMP"));
+  ChooseWorkFile(s.state);
+  EXPECT_EQ(s.state.workFile.path, "");
+}
+
+TEST(ProgramDirectory, EnvironmentOverridesThenWritableExecutableDirectoryThenPerUser) {
+  test::TempDir dir;
+  const std::string exeDir = dir.file("bin");
+  std::filesystem::create_directory(exeDir);
+  ::setenv("TARVELO_DIR", dir.file("forced").c_str(), 1);
+  EXPECT_EQ(ProgramDirectory(exeDir + "/tarvelo"), dir.file("forced") + "/");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("forced")));
+  ::unsetenv("TARVELO_DIR");
+  EXPECT_EQ(ProgramDirectory(exeDir + "/tarvelo"), exeDir + "/");
+  if (::geteuid() != 0) {  // root may write anywhere
+    ::chmod(exeDir.c_str(), 0555);
+    ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+    EXPECT_EQ(ProgramDirectory(exeDir + "/tarvelo"), dir.file("data") + "/tarvelo/");
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("data/tarvelo").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ::unsetenv("XDG_DATA_HOME");
+    ::chmod(exeDir.c_str(), 0755);
+  }
+}
+
+TEST(MessageTable, SlotsHoldTheirExactTexts) {
+  test::TestSession s;
+  EXPECT_EQ(MessageText(s.state, 36), "");
+  EXPECT_EQ(MessageText(s.state, 0), "");
+  EXPECT_EQ(MessageText(s.state, 3000), "Questions YES NO CANCEL");
+  EXPECT_EQ(MessageText(s.state, 10), MessageText(s.state, 86));
+  EXPECT_EQ(MessageText(s.state, 45), "ERROR");
+  EXPECT_EQ(MessageText(s.state, 1998), "ERROR");
+  EXPECT_EQ(MessageText(s.state, 1999), "Error número: ");
+  EXPECT_EQ(MessageText(s.state, 84),
+            "Al pegar los datos del portapapeles se perderán los actuales  ¿Continuar?");
+  EXPECT_EQ(MessageText(s.state, 2505), "ZARPEL: Tarvelo - https://tarvelo.example.org");
+  EXPECT_EQ(MessageText(s.state, 2512), " muestras | Y: ");
+  int filled = 0;
+  for (int n = 0; n <= 3000; ++n)
+    if (n < 2044 || n >= 2100) filled += !MessageText(s.state, n).empty();  // 2044 on: this program's own
+  EXPECT_EQ(filled, 125);
+}
+
+TEST(MessageBoxes, EachRoutineShowsItsKindTitleAndText) {
+  test::TestSession s;
+  ReportError(s.state, 0);
+  EXPECT_TRUE(s.host.boxes.empty());
+  ReportError(s.state, 2016);
+  ShowNotice(s.state, 2502);
+  ShowErrorNumber(s.state, 2023);
+  s.host.answers = {BoxAnswer::No};
+  EXPECT_EQ(AskYesNoCancel(s.state, 2999), BoxAnswer::No);
+  EXPECT_EQ(AskYesNoCancel(s.state, 2999), BoxAnswer::Cancel);  // closed without a button
+  ASSERT_EQ(s.host.boxes.size(), 5u);
+  EXPECT_EQ(s.host.boxes[0].kind, BoxKind::Information);
+  EXPECT_EQ(s.host.boxes[0].title, "Tarvelo");
+  EXPECT_EQ(s.host.boxes[0].text, "No puedo guardar el archivo.");
+  EXPECT_EQ(s.host.boxes[1].kind, BoxKind::Notice);
+  EXPECT_EQ(s.host.boxes[1].text, " - Es necessaria la presencia de un archivo el cual guardar");
+  EXPECT_EQ(s.host.boxes[2].kind, BoxKind::Error);
+  EXPECT_EQ(s.host.boxes[2].title, "ERROR");
+  EXPECT_EQ(s.host.boxes[2].text, "El tiempo de síntesis debe de ser mayor que 0.");
+  EXPECT_EQ(s.host.boxes[3].kind, BoxKind::Question);
+  EXPECT_EQ(IntegerConversionText(s.state, "abc"), "'abc' no es un valor entero válido.");
+}
+
+}  // namespace
+}  // namespace tarvelo
