@@ -1,19 +1,160 @@
 #include "view/selection.h"
 
+#include <algorithm>
+
 #include "app/program_state.h"
+#include "document/number_text.h"
+#include "document/wave_reader.h"
+#include "view/layout.h"
 
 namespace tarvelo {
 
-// Placeholders until the selection and read-out are built.
-void FormMouseDown(ProgramState&, MouseButton, bool, int, int) {}
-void FormMouseMove(ProgramState&, bool, int, int) {}
-void FormMouseUp(ProgramState&, MouseButton, bool, int, int) {}
+namespace {
+
+bool MouseActive(const ProgramState& state) {
+  return state.document.isOpen && !state.document.audioBusy && !IsAudioBusy(state);
+}
+
+// A drag or a press never leaves the columns of the view.
+std::int32_t ViewColumn(int x) { return std::clamp(x, 0, kViewFrames - 1); }
+
+void LeftPress(ProgramState& state, int x, int y) {
+  ViewState& view = state.view;
+  view.dragging = false;
+  if (InSummaryStrip(view, y)) {
+    view.viewStart = StripFrame(x, state.document.sampleCount, view.clientRect.right);
+    LoadView(state, view.viewStart, kViewFrames);
+    view.selectionMode = 0;
+    state.host->Repaint();
+    return;
+  }
+  ClearSelection(state);
+  const int mode = LeftPressMode(view, state.document.channels, y);
+  if (mode == 0) return;
+  view.selectionMode = mode;
+  view.selectionAnchor = view.selectionEnd = ViewColumn(x);
+  view.dragging = true;
+  state.host->Repaint();
+}
+
+void StripRightClick(ProgramState& state, int x, std::int32_t width) {
+  ViewState& view = state.view;
+  view.previewState = (view.previewState + 1) % 3;
+  const std::int32_t p = StripFrame(x, state.document.sampleCount, width);
+  if (view.previewState == 1) {
+    view.previewStart = view.previewEnd = p;
+  } else if (view.previewState == 2) {
+    view.previewStart = std::min({view.previewStart, view.previewEnd, p});
+    view.previewEnd = std::max({view.previewStart, view.previewEnd, p});
+  }
+  state.host->Repaint();
+  state.host->EnableCommands();
+}
+
+void ChannelRightClick(ProgramState& state, int channel, int x, std::int32_t width) {
+  ViewState& view = state.view;
+  // A single point of this channel left of the click is extended to the next crossing;
+  // anything else starts anew.
+  const bool keep = view.selectionMode == channel && view.selectionAnchor == view.selectionEnd &&
+                    x > view.selectionAnchor;
+  if (!keep) ClearSelection(state);
+  if (auto crossing = FindRisingZeroCrossing(view, channel, x, width)) {
+    if (keep) {
+      view.selectionEnd = *crossing;
+    } else {
+      view.selectionAnchor = view.selectionEnd = *crossing;
+    }
+    view.selectionMode = channel;  // 1 also for a mono sound
+  }
+  if (view.selectionMode != 0) state.host->Repaint();
+}
+
+}  // namespace
+
+bool InSummaryStrip(const ViewState& view, int y) {
+  // Rows under the tool bar belong to the tool bar, which takes its own clicks.
+  const int toolBar = view.showToolBar ? kToolBarHeight : 0;
+  return view.showSummary && y >= toolBar && y < view.top;
+}
+
+int LeftPressMode(const ViewState& view, int channels, int y) {
+  if (channels != 2) return y > view.top1 && y < view.bottom1 ? 10 : 0;
+  if (y > view.top1 && y <= view.zero1) return 1;  // channel 1's zero row included
+  if (y > view.zero1 && y < view.zero2) return 20;
+  if (y >= view.zero2 && y < view.bottom2) return 2;
+  return 0;
+}
+
+int ChannelAt(const ViewState& view, int channels, int y) {
+  if (y > view.top1 && y < view.bottom1) return 1;
+  if (channels == 2 && y > view.top2 && y < view.bottom2) return 2;
+  return 0;
+}
+
+std::int32_t StripFrame(std::int64_t x, std::int32_t sampleCount, std::int32_t width) {
+  if (width <= 0 || sampleCount <= 0) return 0;
+  const std::int64_t p = RoundToInt64(double(x) * double(sampleCount) / double(width));
+  return std::int32_t(std::clamp<std::int64_t>(p, 0, sampleCount));
+}
+
+std::optional<std::int32_t> FindRisingZeroCrossing(const ViewState& view, int channel, std::int64_t from,
+                                                   std::int64_t to) {
+  const auto& v = channel == 2 ? view.values2 : view.values1;
+  // Both samples of a step must be frames of the view: column -1 and columns from viewCount
+  // on hold none.
+  const std::int64_t last = std::min<std::int64_t>(to, std::int64_t(view.viewCount) - 2);
+  for (std::int64_t x = std::max<std::int64_t>(from, 0); x <= last; ++x) {
+    const std::int32_t here = v[std::size_t(x)];
+    const std::int32_t next = v[std::size_t(x + 1)];
+    if (next <= 0) continue;
+    if (here == 0 && x > 0 && v[std::size_t(x - 1)] < 0) return std::int32_t(x);
+    if (here < 0) return std::int32_t(RoundToInt64(double(x) + double(here) / double(here - next)));
+  }
+  return std::nullopt;
+}
+
+void FormMouseDown(ProgramState& state, MouseButton button, bool, int x, int y, int clientWidth) {
+  if (!MouseActive(state)) return;
+  ViewState& view = state.view;
+  ComputeLayout(view);
+  if (button == MouseButton::Left) {
+    LeftPress(state, x, y);
+    return;
+  }
+  const std::int32_t width = clientWidth >= 0 ? clientWidth : view.clientRect.right;
+  if (InSummaryStrip(view, y)) {
+    StripRightClick(state, x, width);
+    return;
+  }
+  if (const int channel = ChannelAt(view, state.document.channels, y); channel != 0)
+    ChannelRightClick(state, channel, x, width);
+}
+
+void FormMouseMove(ProgramState& state, bool, int x, int y) {
+  if (!MouseActive(state)) return;
+  ViewState& view = state.view;
+  ComputeLayout(view);
+  state.host->SetStatusLine(1, "");
+  if (view.dragging) {
+    view.selectionEnd = ViewColumn(x);
+    state.host->Repaint();
+    return;
+  }
+  if (view.selectionMode != 0) return;
+  const std::string line = PointerReadout(state, x, y);
+  if (!line.empty()) state.host->SetStatusLine(1, line);
+}
+
+void FormMouseUp(ProgramState& state, MouseButton, bool, int, int) {
+  if (!MouseActive(state)) return;
+  state.view.dragging = false;
+}
+
 void ClearSelection(ProgramState& state) {
   if (state.view.selectionMode != 0) {
     state.view.selectionMode = 0;
     state.host->Repaint();
   }
 }
-std::pair<std::string, std::string> SelectionReadout(const ProgramState&) { return {}; }
 
 }  // namespace tarvelo

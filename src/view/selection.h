@@ -1,22 +1,42 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include <cstdint>
+#include <optional>
+
+#include "view/readout.h"
 
 namespace tarvelo {
 
 struct ProgramState;
+struct ViewState;
 
 enum class MouseButton { Left, Right, Middle };
 
 // The main window's mouse events in client coordinates. They do nothing unless a sound is
-// open and no audio device runs.
-void FormMouseDown(ProgramState& state, MouseButton button, bool shift, int x, int y);
+// open and no audio device runs. A left press in a channel area starts a drag that the
+// window keeps receiving until the release (its implicit mouse grab).
+// clientWidth is the window's client width at the moment of a right or middle click; a
+// negative value takes the width of the last painting (clientRect).
+void FormMouseDown(ProgramState& state, MouseButton button, bool shift, int x, int y, int clientWidth = -1);
 void FormMouseMove(ProgramState& state, bool shift, int x, int y);
 void FormMouseUp(ProgramState& state, MouseButton button, bool shift, int x, int y);
+// Drops the channel selection and repaints, if there was one.
 void ClearSelection(ProgramState& state);
 
-// The two status lines that the painting writes for the current selection.
-std::pair<std::string, std::string> SelectionReadout(const ProgramState& state);
+// Hit-testing and mappings of the layout; ComputeLayout has run.
+// The summary strip: its rows below the tool bar, while it is shown.
+bool InSummaryStrip(const ViewState& view, int y);
+// The selection mode a left press at row y starts: 10 (mono), 1, 20 or 2 (stereo), 0 none.
+int LeftPressMode(const ViewState& view, int channels, int y);
+// The channel (1 or 2) whose area a right click at row y lies in, 0 for none.
+int ChannelAt(const ViewState& view, int channels, int y);
+// Strip column x of a window `width` pixels wide as a frame, 0..sampleCount; the product is
+// formed in 64 bits' worth of floating point so that long sounds map correctly.
+std::int32_t StripFrame(std::int64_t x, std::int32_t sampleCount, std::int32_t width);
+// The first rising zero crossing of a channel at or right of column `from`, searching no
+// further than column `to` and only among the frames the view holds: a zero between a
+// negative and a positive sample, or the nearer end of a step from negative to positive.
+std::optional<std::int32_t> FindRisingZeroCrossing(const ViewState& view, int channel, std::int64_t from,
+                                                   std::int64_t to);
 
 }  // namespace tarvelo

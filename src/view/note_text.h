@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace tarvelo {
+
+// The nearest equal-tempered note to a frequency in Hz, as "La3: 440 Hz.": its name, its
+// octave number (a Si carries the number of the Do above it) and its own frequency with two
+// decimals. The notes run from Do0 (32,7 Hz) to Do7 (4186,01 Hz); anything outside reads
+// the nearer end.
+std::string NoteText(double frequency);
+
+}  // namespace tarvelo

@@ -1,0 +1,93 @@
+#include "view/readout.h"
+
+#include <algorithm>
+
+#include "app/program_state.h"
+#include "document/number_text.h"
+#include "view/note_text.h"
+#include "view/selection.h"
+
+namespace tarvelo {
+
+namespace {
+
+std::string Num(double x) { return NumberText(x); }
+
+// Hundredths of a millisecond, as every time of the read-out.
+double Milliseconds(double frames, double rate) { return RoundHalfEven(frames / rate * 100000) / 100; }
+
+double Hundredths(double x) { return RoundHalfEven(x * 100) / 100; }
+
+}  // namespace
+
+std::int32_t ViewValue(const ViewState& view, int channel, std::int64_t column) {
+  if (column < 0 || column >= view.viewCount) return 0;
+  return channel == 2 ? view.values2[std::size_t(column)] : view.values1[std::size_t(column)];
+}
+
+std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) {
+  const ViewState& view = state.view;
+  const int mode = view.selectionMode;
+  if (mode == 0) return {};
+  const std::int64_t lo = std::min(view.selectionAnchor, view.selectionEnd);
+  const std::int64_t hi = std::max(view.selectionAnchor, view.selectionEnd);
+  const std::int64_t d = hi - lo;
+  const double rate = state.document.sampleRate;
+  const std::string first = "Xi: " + Num(double(view.viewStart + lo));
+  const std::string last = Num(double(view.viewStart + hi));
+  auto text = [&state](int n) -> const std::string& { return MessageText(state, n); };
+
+  if (mode == 20) {
+    if (d == 0) return {first + text(2516), {}};
+    const double f = rate / double(d);
+    return {first + text(2517) + last + text(2516),
+            "Dx: " + Num(double(d)) + text(2513) + Num(Milliseconds(double(d), rate)) + text(2514) +
+                Num(Hundredths(f)) + " Hz. | " + NoteText(f)};
+  }
+
+  const int channel = mode == 2 ? 2 : 1;
+  const std::int32_t a = ViewValue(view, channel, lo);
+  if (d == 0) return {first + text(2512) + Num(a), {}};
+  const std::int32_t b = ViewValue(view, channel, hi);
+  std::string line1 = first + text(2512) + Num(a) + " | Xf: " + last + text(2512) + Num(b);
+  double f = rate / double(d);
+  std::string line2 = "Dx: " + Num(double(d)) + text(2513) + Num(Milliseconds(double(d), rate)) + text(2514) +
+                      Num(Hundredths(f)) + " Hz. | ";
+  // The level of the first sample is crossed again between hi and hi + 1: the period ends
+  // that fraction of a frame after hi. Past the frames of the view there is no hi + 1.
+  const bool haveNext = hi + 1 < view.viewCount;
+  const std::int32_t g = haveNext ? ViewValue(view, channel, hi + 1) : 0;
+  if (haveNext && ((b < a && a < g) || (g < a && a < b))) {
+    f = rate / (double(d) + double(a - b) / double(g - b));
+    line2 += text(2515) + Num(Hundredths(f)) + " Hz. | ";
+  } else if (a == b) {
+    line2 += text(2515) + Num(Hundredths(f)) + " Hz. | ";
+  }
+  line2 += NoteText(f);
+  return {line1, line2};
+}
+
+std::string PointerReadout(const ProgramState& state, int x, int y) {
+  const ViewState& view = state.view;
+  const SoundDocument& doc = state.document;
+  const double rate = doc.sampleRate;
+  const bool stereo = doc.channels == 2;
+  if (y > view.top1 && y < (stereo ? view.bottom2 : view.bottom1)) {
+    // Only columns of the view carry a frame.
+    if (x < 0 || x >= kViewFrames) return {};
+    const std::int64_t f = std::int64_t(view.viewStart) + x;
+    if (f > doc.sampleCount) return {};
+    std::string line = MessageText(state, 2518) + Num(Milliseconds(double(f), rate)) + " ms. | X: " +
+                       Num(double(f)) + MessageText(state, 2519) + Num(ViewValue(view, 1, x));
+    if (stereo) line += " | C2: " + Num(ViewValue(view, 2, x));
+    return line;
+  }
+  if (InSummaryStrip(view, y)) {
+    const std::int32_t p = StripFrame(x, doc.sampleCount, view.clientRect.right);
+    return "Preview | " + MessageText(state, 2518) + Num(Milliseconds(p, rate)) + " ms. | X: " + Num(p) +
+           MessageText(state, 2516);
+  }
+  return {};
+}
+
+}  // namespace tarvelo
