@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "synth/synth_records.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+struct ViewState;
+
+inline constexpr const char* kFourierExchangeName = "~FOUCOE.TMP";
+inline constexpr int kMaxFourierCoefficients = 200;  // what the dialog allows
+inline constexpr int kMessageExchangeNotWritten = 2035;
+inline constexpr int kMessageExchangeNotRead = 2036;
+
+// sin and cos of theta >= 0 from the 1000-entry table, one period per 1000 x 0.0062832.
+double SineLookup(const SineTable& table, double theta);
+double CosineLookup(const SineTable& table, double theta);
+
+struct FourierCoefficient {
+  double frequency = 0;  // k x rate / N, in Hz
+  double sine = 0;       // a(k)
+  double cosine = 0;     // b(k)
+};
+
+// Harmonics 1..count of x[0..N], N = x.size() - 1 >= 2 intervals: the sine part over the
+// inner samples, the cosine part by the trapezoid rule over all of them. No window, no
+// constant term.
+std::vector<FourierCoefficient> ComputeFourierCoefficients(const SineTable& table, std::span<const std::int32_t> x,
+                                                           std::int32_t sampleRate, std::int32_t count);
+
+// The same over view columns s..e (either order) of channel 1 or 2.
+std::vector<FourierCoefficient> ComputeViewFourier(const SineTable& table, const ViewState& view, int channel,
+                                                   std::int32_t s, std::int32_t e, std::int32_t sampleRate,
+                                                   std::int32_t count);
+
+// A frequency as the exchange file writes it: at most 15 significant digits, no exponent,
+// no trailing zeros, decimal comma.
+std::string FrequencyText(double x);
+
+// The 3 + 4K lines of the exchange file, without line ends.
+std::vector<std::string> FourierExchangeLines(std::int32_t sampleRate, std::int32_t bitsPerSample,
+                                              const std::vector<FourierCoefficient>& coefficients);
+
+// ProgramDirectory + "~FOUCOE.TMP".
+std::string FourierExchangePath(const ProgramState& state);
+
+// Writes the lines, each ending in CR LF, replacing the file. 0, or 2035 reported.
+int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const std::vector<std::string>& lines);
+
+// Reads the exchange file into the document's sampleRate, bitsPerSample and formatCode (for
+// its current channel count), the coefficient count and PartialTable entries 1..2K (count is
+// left alone). A missing file or line, a text that is not a number, or a count outside
+// 0..250 (more than the table holds) gives 2036, reported, with nothing changed.
+int ReadFourierExchangeFile(ProgramState& state, const std::string& path, std::int32_t& coefficientCount);
+
+// The conversions of the exchange file's lines; false when the text is not such a number.
+bool ParseExchangeInteger(const std::string& text, std::int32_t& value);
+bool ParseExchangeDecimal(const std::string& text, double& value);
+
+}  // namespace tarvelo

@@ -1,0 +1,161 @@
+// tarvelo-cli synth-expr, synth-partials, fourier and fourier-read: the synthesis writer, the
+// partials grid as its dialog checks it, and the Fourier exchange file.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "analysis/fourier.h"
+#include "cli/cli.h"
+#include "document/document.h"
+#include "document/number_text.h"
+#include "document/wave_reader.h"
+#include "synth/partial_grid.h"
+#include "synth/synthesis_writer.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+constexpr int kMessageDurationNotPositive = 2023;
+
+FormatCode RequireFormat(const Arguments& args) {
+  const int code = ParseInt(args.require("format"), "--format");
+  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  return code;
+}
+
+// The keys every synthesis prints; the sizes are those of the reopened sound.
+int PrintSynthesis(ProgramState& state, int result) {
+  if (result != 0) {
+    Fail(state, result);
+    Print("durationMs", std::to_string(state.envelope.durationMs));
+    return 1;
+  }
+  Print("result", "0");
+  Print("durationMs", std::to_string(state.envelope.durationMs));
+  Print("sampleCount", std::to_string(state.document.sampleCount));
+  Print("dataSize", std::to_string(state.document.dataChunk.size));
+  return 0;
+}
+
+void BeginSynthesis(ProgramState& state, const Arguments& args) {
+  ResetDocument(state);
+  state.document.formatCode = RequireFormat(args);
+  state.envelope.durationMs = ParseInt(args.require("ms"), "--ms");
+  state.workFile.path = args.require("o");
+}
+
+int RunSynthExpr(const Arguments& args) {
+  Session session;
+  ProgramState& state = session.state;
+  BeginSynthesis(state, args);
+  state.expressionTexts.channel1 = args.require("c1");
+  state.expressionTexts.channel2 = args.get("c2").value_or("");
+  return PrintSynthesis(state, WriteSynthesis(state, kSynthesisExpressions));
+}
+
+std::string ReadTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError{"cannot read " + path};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int RunSynthPartials(const Arguments& args) {
+  Session session;
+  ProgramState& state = session.state;
+  BeginSynthesis(state, args);
+  SynthEnvelope& envelope = state.envelope;
+  if (auto times = args.get("envelope")) {
+    std::int32_t* fields[] = {&envelope.attackMs, &envelope.decayMs, &envelope.decayPercent, &envelope.sustainMs,
+                              &envelope.releaseMs};
+    std::istringstream in(*times);
+    std::string word;
+    int k = 0;
+    for (; k < 5 && std::getline(in, word, ','); ++k) *fields[k] = ParseInt(word, "--envelope");
+    if (k != 5 || std::getline(in, word, ',')) throw UsageError{"--envelope needs A,D,P,S,R"};
+    envelope.uniform = false;
+  }
+  // The dialog's checks in its order: the times, then the grid as shown and pasted over.
+  const std::int64_t envelopeSum =
+      std::int64_t(envelope.attackMs) + envelope.decayMs + envelope.sustainMs + envelope.releaseMs;
+  if ((envelope.uniform && envelope.durationMs <= 0) || (!envelope.uniform && envelopeSum <= 0))
+    return Fail(state, kMessageDurationNotPositive);
+  PartialGrid grid;
+  FillPartialGrid(grid, state.partials);
+  PastePartialGridText(grid, ReadTextFile(args.require("table")));
+  PartialTable working = state.partials;
+  const GridValidation check = ValidatePartialGrid(state, grid, working, state.partials);
+  if (check.message != 0) {
+    const int status = Fail(state, check.message);
+    Print("row", std::to_string(check.row));
+    Print("column", std::to_string(check.column));
+    return status;
+  }
+  const int status = PrintSynthesis(state, WriteSynthesis(state, kSynthesisPartials));
+  Print("count", std::to_string(state.partials.count));
+  return status;
+}
+
+int RunFourier(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  Session session;
+  ProgramState& state = session.state;
+  ResetDocument(state);
+  const int read = ReadWaveFile(state, args.positionals()[0]);
+  if (read != 0) return Fail(state, read);
+  LoadView(state, ParseInt(args.require("view"), "--view"), kViewFrames);
+  const int channel = ParseInt(args.require("channel"), "--channel");
+  if (channel != 1 && channel != 2) throw UsageError{"--channel must be 1 or 2"};
+  if (channel == 2 && state.document.channels != 2) throw UsageError{"the sound has one channel"};
+  const int from = ParseInt(args.require("from"), "--from");
+  const int to = ParseInt(args.require("to"), "--to");
+  const int count = ParseInt(args.require("K"), "--K");
+  if (count < 1 || count > kMaxFourierCoefficients) return Fail(state, 2529);
+  const int s = std::min(from, to), e = std::max(from, to);
+  if (s < 0 || e >= state.view.viewCount) throw UsageError{"--from and --to must be columns of the view"};
+  if (e - s < 2) return Fail(state, 2522);
+  const auto coefficients =
+      ComputeViewFourier(state.sineTable, state.view, channel, s, e, state.document.sampleRate, count);
+  const auto lines = FourierExchangeLines(state.document.sampleRate, state.document.bitsPerSample, coefficients);
+  if (auto out = args.get("o")) {
+    const int written = WriteFourierExchangeFile(state, *out, lines);
+    if (written != 0) return Fail(state, written);
+    Print("result", "0");
+    Print("lines", std::to_string(lines.size()));
+    return 0;
+  }
+  for (const auto& line : lines) std::cout << line << '\n';
+  return 0;
+}
+
+int RunFourierRead(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one EXCHANGE file is needed"};
+  Session session;
+  ProgramState& state = session.state;
+  std::int32_t count = 0;
+  const int result = ReadFourierExchangeFile(state, args.positionals()[0], count);
+  if (result != 0) return Fail(state, result);
+  Print("result", "0");
+  Print("formatCode", std::to_string(state.document.formatCode));
+  Print("sampleRate", std::to_string(state.document.sampleRate));
+  Print("bitsPerSample", std::to_string(state.document.bitsPerSample));
+  Print("K", std::to_string(count));
+  for (std::size_t j = 1; j <= 2 * std::size_t(count); ++j)
+    Print("partial", std::to_string(j) + ' ' + NumberText(state.partials.frequency[j]) + ' ' +
+                         NumberText(state.partials.amplitude[j]));
+  return 0;
+}
+
+const Registration synthExpr{
+    {"synth-expr", "--format CODE --ms N --c1 TEXT [--c2 TEXT] -o OUT", {}, RunSynthExpr}};
+const Registration synthPartials{
+    {"synth-partials", "--format CODE --ms N [--envelope A,D,P,S,R] --table FILE -o OUT", {}, RunSynthPartials}};
+const Registration fourier{
+    {"fourier", "FILE --view START --channel 1|2 --from COL --to COL --K N [-o EXCHANGE]", {}, RunFourier}};
+const Registration fourierRead{{"fourier-read", "EXCHANGE", {}, RunFourierRead}};
+
+}  // namespace
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "synth/synth_records.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// The texts of the partials grid, rows 1..500 (row 0 unused); column 1 frequency,
+// column 2 amplitude.
+struct PartialGrid {
+  std::array<std::string, kMaxPartials + 1> frequency;
+  std::array<std::string, kMaxPartials + 1> amplitude;
+};
+
+inline constexpr int kMessageNoDataInRow1 = 1230;   // "No hay datos en la línea 1"
+inline constexpr int kMessageHalfRow = 227;         // "Hay una línea en la que no hay dos valores"
+inline constexpr int kMessageCellError = 228;       // "Error de cálculo en la celda"
+inline constexpr int kMessagePartialsCaption = 1231;
+
+// Every row written from the table with NumberText, as the dialog shows it.
+void FillPartialGrid(PartialGrid& grid, const PartialTable& table);
+
+// The outcome of a validation: message 0 on success; otherwise the message and, for 227
+// and 228, the cell to select (row 1..500, column 1 or 2).
+struct GridValidation {
+  int message = 0;
+  int row = 0;
+  int column = 0;
+};
+
+// Reads the grid into working (entries up to the failing row, count on success) and, only
+// on success, copies working into table. Cells are evaluated as expressions at X = 0; a row
+// "0"/"0" ends the table.
+GridValidation ValidatePartialGrid(ProgramState& state, const PartialGrid& grid, PartialTable& working,
+                                   PartialTable& table);
+
+// The highest row with a non-empty cell ("0" counts), 0 when none.
+int LastUsedRow(const PartialGrid& grid);
+
+// What "Copiar" puts on the clipboard: one line per row up to the last used one, frequency
+// TAB amplitude CR LF; empty when no row is used.
+std::string PartialGridCopyText(const PartialGrid& grid);
+
+// What "Enganxar" does with a clipboard text: empties rows 1..L+1 (L lines) and reads
+// frequency TAB amplitude per line, or, when a line has no TAB, one value per line
+// alternating columns; rows beyond L+1 keep their texts. Returns the row the cursor moves to.
+int PastePartialGridText(PartialGrid& grid, std::string_view text);
+
+}  // namespace tarvelo

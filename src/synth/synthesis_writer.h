@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "document/format_code.h"
+#include "synth/synth_records.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+inline constexpr int kSynthesisExpressions = 1;  // one expression per channel, X = frame number
+inline constexpr int kSynthesisPartials = 2;     // the sum of PartialTable, shaped by SynthEnvelope
+
+// The largest data chunk a synthesis writes (about 5.9 s of 44100 Hz, 16-bit stereo).
+inline constexpr std::int32_t kMaxSynthesisBytes = 1048576;
+
+// Writes a new sound into WorkFile.path from the document's formatCode and, on success,
+// opens it as the current, modified sound. Reports its own errors; the code it finished with
+// (0, 2018..2021, 2039..2043) is returned for callers that want it.
+int WriteSynthesis(ProgramState& state, int mode);
+
+// The number of data bytes of a synthesis of the given format. With applyEnvelope (mode 2
+// of a non-uniform sound) durationMs first becomes the sum of the four envelope times plus 1
+// ms; a sound over kMaxSynthesisBytes is cut there and durationMs shortened to match.
+std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope);
+
+// The sample a value becomes: round half to even, wrapped (never clipped) to 8 bits offset by
+// 128 or to signed 16 bits. A value that is not finite gives silence.
+std::uint8_t WrapSample8(double v);
+std::int16_t WrapSample16(double v);
+
+// The corner times of the envelope in milliseconds; a phase of length 0 is never entered.
+struct EnvelopeShape {
+  double attack = 0, decay = 0, e1 = 0, e2 = 0, e3 = 0, release = 0, drop = 0;
+};
+EnvelopeShape MakeEnvelopeShape(const SynthEnvelope& envelope);
+// v shaped for the time g in milliseconds.
+double ShapeWithEnvelope(double v, double g, const EnvelopeShape& shape);
+
+// The partial sum (before the envelope) of the frames whose data bytes start at
+// firstPosition, firstPosition + blockBytes, ...; one value per element of out.
+void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t byteRate,
+                 std::int64_t firstPosition, std::int32_t blockBytes, std::span<double> out);
+
+}  // namespace tarvelo
