@@ -1,0 +1,49 @@
+// tarvelo-cli eval and eval-text: the expression language as the synthesis and the
+// partials table use it.
+#include <cstdio>
+
+#include "cli/cli.h"
+#include "expression/expression.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+std::string Formatted(const char* format, double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, v);
+  return text;
+}
+
+int RunEval(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one TEXT is needed"};
+  const double x = args.has("x") ? ParseDouble(*args.get("x"), "--x") : 0.0;
+  CompiledExpression expr;
+  const int parse = ParseExpression(expr, args.positionals()[0]);
+  Print("parse", std::to_string(parse));
+  if (parse != 0) return 1;
+  Print("tokens", TokenListText(expr));
+  double value = 0;
+  const int eval = EvaluateExpression(expr, x, value);
+  Print("eval", std::to_string(eval));
+  if (eval != 0) return 1;
+  Print("value", Formatted("%.17g", value));
+  return 0;
+}
+
+int RunEvalText(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one TEXT is needed"};
+  Session session;
+  float value = 0;
+  const int status = EvaluateText(session.state, args.positionals()[0], value);
+  Print("status", std::to_string(status));
+  Print("value", Formatted("%.9g", double(value)));
+  return status == 0 ? 0 : 1;
+}
+
+const Registration eval{{"eval", "TEXT [--x X]", {}, RunEval}};
+const Registration evalText{{"eval-text", "TEXT", {}, RunEvalText}};
+
+}  // namespace
+
+}  // namespace tarvelo::cli
