@@ -1,0 +1,88 @@
+// tarvelo-cli song and score: the song writer over a score file, and the parse alone.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "document/document.h"
+#include "score/score_language.h"
+#include "score/song_writer.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+std::string ReadScoreFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError{"cannot read " + path};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The number a parse error is printed with: its message's slot, or -1 for the note and
+// duration texts, which have none.
+int ScoreErrorNumber(const ScoreError& error) {
+  switch (error.kind) {
+    case ScoreError::Kind::HeaderNotInteger:
+      return kMessageNotAnInteger;
+    case ScoreError::Kind::BadTempo:
+      return kMessageScoreTempo;
+    case ScoreError::Kind::BadWaveform:
+      return kMessageScoreWaveform;
+    default:
+      return -1;
+  }
+}
+
+std::string FloatText(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.9g", double(value));
+  return text;
+}
+
+int RunSong(const Arguments& args) {
+  const int code = ParseInt(args.require("format"), "--format");
+  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  const std::string text = ReadScoreFile(args.require("score"));
+  Session session;
+  ProgramState& state = session.state;
+  state.workFile.path = args.require("o");
+  const SongRun run = SynthesizeSong(state, code, text);
+  if (run.error) return FailText(ScoreErrorNumber(*run.error), run.error->text);
+  if (run.write.result != 0) return Fail(state, run.write.result);
+  const std::int32_t block = DecodeFormatCode(code).channels * (DecodeFormatCode(code).bitsPerSample / 8);
+  Print("result", "0");
+  Print("notes", std::to_string(run.noteCount));
+  Print("sampleCount", std::to_string(run.write.dataBytes / block));
+  Print("dataSize", std::to_string(run.write.dataBytes));
+  if (!run.parsed) Print("written", "0");  // fewer than two lines: nothing is produced
+  return 0;
+}
+
+int RunScore(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  const int rate = ParseInt(args.require("rate"), "--rate");
+  if (rate <= 0) throw UsageError{"--rate must be above 0"};
+  const std::string text = ReadScoreFile(args.positionals()[0]);
+  Session session;
+  ParsedScore score;
+  if (const auto error = ParseScoreLines(SplitMemoLines(text), rate, score, session.state))
+    return FailText(ScoreErrorNumber(*error), error->text);
+  Print("waveform", std::to_string(score.waveform));
+  Print("amplitude", std::to_string(score.amplitude));
+  Print("tempo", std::to_string(score.tempo));
+  for (std::size_t i = 0; i < score.notes.size(); ++i) {
+    const ScoreNote& note = score.notes[i];
+    Print("note", std::to_string(i + 1) + ' ' + FloatText(note.frequency) + ' ' + FloatText(note.durationSamples) +
+                      ' ' + (note.tiedToNext ? "1" : "0"));
+  }
+  return 0;
+}
+
+const Registration song{{"song", "--format CODE --score FILE -o OUT", {}, RunSong}};
+const Registration scoreCommand{{"score", "--rate R FILE", {}, RunScore}};
+
+}  // namespace
+
+}  // namespace tarvelo::cli

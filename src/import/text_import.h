@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/format_code.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// The most data bytes an import writes; later lines are ignored.
+inline constexpr std::int64_t kImportLimitBytes = 536'870'912;
+// A line longer than this cannot be held and counts as malformed (no integer needs more
+// than a few characters; only absurd runs of leading blanks or zeros come near it).
+inline constexpr std::size_t kImportMaxLineBytes = 1 << 20;
+
+// The text being imported, handed over one block at a time so that a large file is never
+// held whole.
+class ImportTextSource {
+ public:
+  virtual ~ImportTextSource() = default;
+  // The next block; empty at the end or after a read error. The view stays valid until the
+  // next call.
+  virtual std::string_view NextBlock() = 0;
+  virtual bool Failed() const { return false; }
+};
+
+// A text already in memory (the dialog's text box).
+class MemoryTextSource : public ImportTextSource {
+ public:
+  explicit MemoryTextSource(std::string_view text) : text_(text) {}
+  std::string_view NextBlock() override;
+
+ private:
+  std::string_view text_;
+  bool given_ = false;
+};
+
+// A text file read in blocks of 1 MiB.
+class FileTextSource : public ImportTextSource {
+ public:
+  FileTextSource() = default;
+  ~FileTextSource() override;
+  FileTextSource(const FileTextSource&) = delete;
+  FileTextSource& operator=(const FileTextSource&) = delete;
+  bool Open(const std::string& path);
+  std::string_view NextBlock() override;
+  bool Failed() const override { return failed_; }
+
+ private:
+  int fd_ = -1;
+  bool failed_ = false;
+  std::vector<char> buffer_;
+};
+
+// The conversion of one line (without its line break): leading blanks, an optional sign,
+// decimal digits or hexadecimal ones after "$", "x" or "0x", within 32 bits, nothing after;
+// the line "0,00E+00" is 0. Nothing for a malformed line.
+std::optional<std::int32_t> ConvertImportLine(std::string_view line);
+
+// Splits a text into lines at CR LF, CR or LF and converts each. Line breaks at the very end
+// of the text end it; an empty line anywhere before them is a (malformed) line.
+class ImportLineReader {
+ public:
+  explicit ImportLineReader(ImportTextSource& source) : source_(source) {}
+  // The next line's conversion; false when no line is left.
+  bool Next(std::optional<std::int32_t>& value);
+
+ private:
+  bool Fill();
+
+  ImportTextSource& source_;
+  std::string_view block_;
+  std::size_t pos_ = 0;
+  std::string carry_;  // a line that runs across blocks
+  std::int64_t pendingEmpty_ = 0;
+  bool skipLineFeed_ = false;  // the last break was a CR, so an LF right after it belongs to it
+};
+
+struct ImportResult {
+  int result = 0;               // the finishing code; 0 also after a malformed line's notice
+  std::int64_t badLine = 0;     // the malformed line's number from 1, or 0
+  std::int64_t dataBytes = 0;   // sample bytes passed to the file
+};
+
+// Writes the lines of source as the new sound in the working file for the document's
+// format, one frame per line, and ends through the common finishing step. A malformed line
+// shows its notice, and the unfinished file is closed without being opened.
+ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source);
+
+// The import command after its dialog: sets the format, resets the document and writes the
+// text. The caller marks the document modified afterwards, whatever happened.
+ImportResult ImportSoundFromText(ProgramState& state, FormatCode formatCode, ImportTextSource& source);
+
+// "En la entrada, N hay un número mal formateado."
+std::string MalformedLineText(std::int64_t lineNumber);
+
+}  // namespace tarvelo

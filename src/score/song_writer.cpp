@@ -1,0 +1,183 @@
+#include "score/song_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/program_state.h"
+#include "document/buffered_sample_writer.h"
+#include "document/document.h"
+#include "document/number_text.h"
+#include "document/wave_writer.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr int kAnchorSpacing = 256;
+// The recurrence stays within about 1e-13 of the formula over kAnchorSpacing steps; a
+// value is taken from it only when every number within this much relative distance
+// rounds to the same integer.
+constexpr double kRelativeTolerance = 0x1p-30;
+
+constexpr std::int32_t kMessageAborted = 2043;
+
+// Round half to even of a single-precision value in the default rounding mode, without a
+// library call: adding and removing 1.5 * 2^52 leaves the nearest integer of any value
+// below 2^51 in magnitude.
+inline std::int64_t RoundSingle(float value) {
+  constexpr double kShift = 6755399441055744.0;
+  const double shifted = double(value) + kShift;
+  return std::int64_t(shifted - kShift);
+}
+
+}  // namespace
+
+std::int64_t SongSampleCount(const ParsedScore& score) {
+  std::int64_t total = 0;
+  for (const auto& note : score.notes) total += std::max<std::int64_t>(0, RoundToInt64(note.durationSamples));
+  return total;
+}
+
+float NoteOmega(float frequency, std::int32_t sampleRate) {
+  return float(2.0L * kPi * frequency / sampleRate);
+}
+
+float SongSampleValue(float omega, std::int64_t n, std::int32_t amplitude, std::int32_t waveform) {
+  // n * omega is exact in double: omega has 24 significant bits and n stays below 2^29.
+  double value = std::sin(double(n) * double(omega)) * double(amplitude);
+  if (waveform == 2) value *= std::exp2(-double(n) / 4000.0);
+  return float(value);
+}
+
+SongSampleGenerator::SongSampleGenerator(const ParsedScore& score, std::int32_t sampleRate)
+    : score_(score), sampleRate_(sampleRate) {
+  amplitude_ = score.amplitude;
+  tolerance_ = std::abs(amplitude_) * kRelativeTolerance;
+  decays_ = score.waveform == 2;
+  stepDecay_ = std::exp2(-1.0 / 4000.0);
+}
+
+bool SongSampleGenerator::StartNextNote() {
+  while (noteIndex_ < score_.notes.size()) {
+    const std::size_t i = noteIndex_++;
+    const ScoreNote& note = score_.notes[i];
+    const bool continues =
+        i > 0 && score_.notes[i - 1].tiedToNext && score_.notes[i - 1].frequency == note.frequency;
+    if (!continues) n_ = 0;
+    omega_ = NoteOmega(note.frequency, sampleRate_);
+    stepSine_ = std::sin(double(omega_));
+    stepCosine_ = std::cos(double(omega_));
+    remaining_ = std::max<std::int64_t>(0, RoundToInt64(note.durationSamples));
+    untilAnchor_ = 0;
+    if (remaining_ > 0) return true;
+  }
+  return false;
+}
+
+void SongSampleGenerator::Anchor() {
+  const double angle = double(n_) * double(omega_);
+  sine_ = std::sin(angle);
+  cosine_ = std::cos(angle);
+  decay_ = decays_ ? std::exp2(-double(n_) / 4000.0) : 1.0;
+  untilAnchor_ = kAnchorSpacing;
+}
+
+std::size_t SongSampleGenerator::Next(std::int64_t* out, std::size_t capacity) {
+  std::size_t done = 0;
+  while (done < capacity) {
+    if (remaining_ == 0 && !StartNextNote()) break;
+    const std::size_t take = std::size_t(std::min<std::int64_t>(std::int64_t(capacity - done), remaining_));
+    for (std::size_t k = 0; k < take; ++k) {
+      if (untilAnchor_ == 0) Anchor();
+      const double approx = sine_ * amplitude_ * decay_;
+      const std::int64_t low = RoundSingle(float(approx - tolerance_));
+      const std::int64_t high = RoundSingle(float(approx + tolerance_));
+      out[done++] = low == high ? low
+                                : RoundSingle(SongSampleValue(omega_, n_, score_.amplitude, decays_ ? 2 : 1));
+      ++n_;
+      --untilAnchor_;
+      const double s = sine_;
+      sine_ = s * stepCosine_ + cosine_ * stepSine_;
+      cosine_ = cosine_ * stepCosine_ - s * stepSine_;
+      decay_ *= stepDecay_;
+    }
+    remaining_ -= std::int64_t(take);
+  }
+  return done;
+}
+
+SongWriteResult WriteSong(ProgramState& state, const ParsedScore& score) {
+  SoundDocument& doc = state.document;
+  SongWriteResult outcome;
+  const AudioFormat format = DecodeFormatCode(doc.formatCode);
+  const std::int32_t bytesPerSample = format.bitsPerSample / 8;
+  const std::int32_t blockSize = format.channels * bytesPerSample;
+  const std::int64_t byteRate = std::int64_t(format.sampleRate) * blockSize;
+
+  state.host->SetWaitCursor(true);
+  auto finish = [&](int result) {
+    state.host->SetWaitCursor(false);
+    outcome.result = result;
+    FinishWaveFile(state, result);
+    return outcome;
+  };
+  if (const int head = BeginWaveFile(state, kSynthesisMessages, kSynthesisIcopText); head != 0) return finish(head);
+
+  std::int64_t size = SongSampleCount(score) * blockSize;
+  if (size > kSongLimitBytes) {
+    size = kSongLimitBytes;
+    state.envelope.durationMs = std::int32_t(RoundToInt64(double(kSongLimitBytes) * 1000.0 / double(byteRate)));
+  }
+  outcome.dataBytes = size;
+
+  int result = 0;
+  {
+    BufferedSampleWriter writer(doc.file);
+    if (!writer.Obtain()) return finish(kSynthesisMessages.dataNotWritten);
+    SongSampleGenerator generator(score, format.sampleRate);
+    std::array<std::int64_t, 4096> values;
+    std::int64_t position = 0;
+    while (result == 0 && position < size) {
+      const auto wanted = std::size_t(std::min<std::int64_t>(values.size(), (size - position) / blockSize));
+      const std::size_t got = generator.Next(values.data(), wanted);
+      if (got == 0) break;  // cannot happen: the size came from the same notes
+      for (std::size_t k = 0; k < got && result == 0; ++k) {
+        // Nothing is clipped: the value wraps to the sample size.
+        const auto bits = std::uint64_t(values[k]);
+        for (std::int32_t c = 0; c < format.channels; ++c) {
+          const bool last = position + bytesPerSample == size;
+          const bool failed = bytesPerSample == 1
+                                  ? writer.PutSample8(std::uint8_t(bits + 128), std::int32_t(position), last)
+                                  : writer.PutSample16(std::int16_t(std::uint16_t(bits)), std::int32_t(position), last);
+          if (failed) {
+            result = kSynthesisMessages.dataNotWritten;
+            break;
+          }
+          position += bytesPerSample;
+        }
+        if (result == 0 && state.host->PollAbort()) result = kMessageAborted;
+      }
+    }
+  }  // the buffer is released before the file is finished
+  return finish(result);
+}
+
+SongRun SynthesizeSong(ProgramState& state, FormatCode formatCode, std::string_view scoreText) {
+  SongRun run;
+  state.document.formatCode = formatCode;
+  ResetDocument(state);
+  state.host->Repaint();
+  const auto lines = SplitMemoLines(scoreText);
+  if (lines.size() < 2) return run;
+  ParsedScore score;
+  run.error = ParseScore(state, lines, DecodeFormatCode(formatCode).sampleRate, score);
+  if (run.error) return run;
+  run.parsed = true;
+  run.noteCount = score.notes.size();
+  run.write = WriteSong(state, score);
+  return run;
+}
+
+}  // namespace tarvelo
