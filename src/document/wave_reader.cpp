@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <limits>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/program_state.h"
 #include "document/number_text.h"
@@ -24,25 +30,56 @@ bool LoadBlock(SoundDocument& doc, std::int64_t k, bool sequential) {
   return true;
 }
 
-// The extremes of frames [from, to) of one block, as sample values, for one column.
+// The extremes of frames [from, to) of one block, as sample values, for one column. The
+// samples are folded 16 bytes at a time, lane by lane; in stereo the lanes alternate
+// between the channels, since every run starts on a frame and 16 bytes hold whole frames.
 template <int kBytes, int kChannels>
 void ColumnExtremes(const std::uint8_t* block, std::int64_t from, std::int64_t to, std::int32_t& max1,
                     std::int32_t& min1, std::int32_t& max2, std::int32_t& min2) {
-  constexpr int kFrame = kBytes * kChannels;
-  std::int32_t a1 = max1, b1 = min1, a2 = max2, b2 = min2;
-  const std::uint8_t* p = block + from * kFrame;
-  const std::uint8_t* end = block + to * kFrame;
-  for (; p < end; p += kFrame) {
-    std::int32_t v1 = kBytes == 1 ? std::int32_t(p[0]) - 128 : Sample16(p);
-    a1 = std::max(a1, v1);
-    b1 = std::min(b1, v1);
-    if constexpr (kChannels == 2) {
-      std::int32_t v2 = kBytes == 1 ? std::int32_t(p[1]) - 128 : Sample16(p + 2);
-      a2 = std::max(a2, v2);
-      b2 = std::min(b2, v2);
+  using Sample = std::conditional_t<kBytes == 1, std::uint8_t, std::int16_t>;
+  constexpr int kLanes = 16 / kBytes;
+  const std::uint8_t* p = block + from * kBytes * kChannels;
+  const std::size_t bytes = std::size_t(to - from) * kBytes * kChannels;
+  alignas(16) Sample hi[kLanes], lo[kLanes];
+  std::size_t j = 0;
+#if defined(__SSE2__)
+  __m128i vhi = kBytes == 1 ? _mm_set1_epi8(0) : _mm_set1_epi16(INT16_MIN);
+  __m128i vlo = kBytes == 1 ? _mm_set1_epi8(char(0xFF)) : _mm_set1_epi16(INT16_MAX);
+  for (; j + 16 <= bytes; j += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+    if constexpr (kBytes == 1) {
+      vhi = _mm_max_epu8(vhi, v);
+      vlo = _mm_min_epu8(vlo, v);
+    } else {
+      vhi = _mm_max_epi16(vhi, v);
+      vlo = _mm_min_epi16(vlo, v);
     }
   }
-  max1 = a1, min1 = b1, max2 = a2, min2 = b2;
+  _mm_store_si128(reinterpret_cast<__m128i*>(hi), vhi);
+  _mm_store_si128(reinterpret_cast<__m128i*>(lo), vlo);
+#else
+  for (int l = 0; l < kLanes; ++l) {
+    hi[l] = std::numeric_limits<Sample>::min();
+    lo[l] = std::numeric_limits<Sample>::max();
+  }
+#endif
+  for (int l = 0; j < bytes; j += kBytes, ++l) {
+    Sample v;
+    std::memcpy(&v, p + j, sizeof v);
+    hi[l] = std::max(hi[l], v);
+    lo[l] = std::min(lo[l], v);
+  }
+  auto value = [](Sample s) { return kBytes == 1 ? std::int32_t(s) - 128 : std::int32_t(s); };
+  for (int l = 0; l < kLanes; ++l) {
+    if (hi[l] < lo[l]) continue;  // a lane the run never reached
+    if (kChannels == 1 || l % 2 == 0) {
+      max1 = std::max(max1, value(hi[l]));
+      min1 = std::min(min1, value(lo[l]));
+    } else {
+      max2 = std::max(max2, value(hi[l]));
+      min2 = std::min(min2, value(lo[l]));
+    }
+  }
 }
 
 using ExtremesFunction = void (*)(const std::uint8_t*, std::int64_t, std::int64_t, std::int32_t&, std::int32_t&,

@@ -1,0 +1,33 @@
+# Shared by the comparison scripts in bench/: timing and peak memory of whole commands.
+
+# best_seconds N command...: the fastest of N runs, in seconds.
+best_seconds() {
+  local runs="$1"; shift
+  local best=""
+  for _ in $(seq "$runs"); do
+    local start end t
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s.%N)
+    t=$(echo "$end - $start" | bc -l)
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  done
+  printf '%.4f\n' "$best"
+}
+
+# peak_mb command...: the peak resident memory of one run, in MiB.
+peak_mb() {
+  /usr/bin/time -f '%M' -o /tmp/tarvelo-bench-rss "$@" >/dev/null 2>&1
+  echo "scale=1; $(tail -1 /tmp/tarvelo-bench-rss) / 1024" | bc -l
+}
+
+ratio() { printf '%.2f\n' "$(echo "$1 / $2" | bc -l)"; }
+
+find_cli() {
+  local root="$1"
+  for d in build/release build/dev; do
+    [ -x "$root/$d/tarvelo-cli" ] && { echo "$root/$d/tarvelo-cli"; return; }
+  done
+  echo "build tarvelo-cli first (bash tools/run or tools/test)" >&2
+  exit 1
+}
