@@ -1,10 +1,34 @@
 #include <QApplication>
-#include <QLabel>
+#include <QStringList>
 
-// The window program; the main window replaces this placeholder.
+#include "app/program_state.h"
+#include "app/qt/form_principal.h"
+#include "app/qt/qt_host.h"
+#include "app/qt/window_services.h"
+#include "document/document.h"
+
+// The program body: the state with its message table, the application, the windows, the
+// enabled commands, the start-up step and, unless a second instance's resynthesis failed,
+// the message loop. The working file is released at the end.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label("Tarvelo");
-  label.show();
-  return app.exec();
+  QApplication::setApplicationName("Tarvelo");
+
+  tarvelo::gui::QtWindowServices services;
+  tarvelo::gui::QtHost host(services);
+  tarvelo::ProgramState state(host);
+
+  QStringList arguments = QApplication::arguments();
+  if (!arguments.isEmpty()) arguments.removeFirst();
+  tarvelo::gui::TFormPrincipal window(state, services, arguments, QApplication::applicationFilePath().toStdString());
+  host.Attach(&window);
+  services.Attach(&window);
+
+  window.EnableCommands();
+  window.show();
+  window.StartUp();
+  int result = 0;
+  if (window.RunMessageLoop()) result = QApplication::exec();
+  tarvelo::ReleaseWorkFile(state);
+  return result;
 }

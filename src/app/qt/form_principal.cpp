@@ -1,0 +1,486 @@
+#include "app/qt/form_principal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/message_table.h"
+#include "app/program_state.h"
+#include "app/qt/speed_button_icons.h"
+#include "app/qt/window_services.h"
+#include "document/document.h"
+#include "files/file_commands.h"
+#include "files/open_sound_file.h"
+#include "files/qt/region_output.h"
+#include "view/layout.h"
+#include "view/qt/paint_view.h"
+#include "view/qt/view_commands.h"
+#include "view/selection.h"
+
+namespace tarvelo::gui {
+
+namespace {
+
+constexpr int kClientWidth = 1024;
+constexpr int kClientHeight = 725;
+constexpr int kSpeedButtonSize = 25;
+constexpr int kSpeedButtonTop = 8;
+
+using Handler = void (TFormPrincipal::*)();
+
+// One command: its menu item, its speed button (if any) at x, the picture and the message
+// whose hint text becomes the button's tooltip (0: the caption).
+struct Command {
+  const char* item;
+  const char* caption;
+  const char* button;
+  int x;
+  const char* picture;
+  int hint;
+  Handler handler;
+};
+
+const Command kCommands[] = {
+    {"cm_FileNew", "&Nuevo", "SpeedButton_cm_FileNew", 88, "cm_FileNew", 1101, &TFormPrincipal::cm_FileNewClick},
+    {"cm_FileOpen", "&Abrir", "SpeedButton_cm_FileOpen", 120, "cm_FileOpen", 1102, &TFormPrincipal::cm_FileOpenClick},
+    {"cm_FileOpenNoWave", "&Importar archivo no WAV", "SpeedButton_cm_FileOpenNoWave", 152, "cm_FileOpenNoWave",
+     1107, &TFormPrincipal::cm_FileOpenNoWaveClick},
+    {"cm_FileSaveAs", "&Guardar como", "SpeedButton_cm_FileSaveAs", 184, "cm_FileSaveAs", 1104,
+     &TFormPrincipal::cm_FileSaveAsClick},
+    {"cm_FilePrint", "Im&primir", "SpeedButton_cm_FilePrint", 216, "cm_FilePrint", 1105,
+     &TFormPrincipal::cm_FilePrintClick},
+    {"cm_PrintClipboard", "&Copiar en el portapapeles", "SpeedButton_cm_PrintClipboard", 248, "cm_PrintClipboard",
+     1106, &TFormPrincipal::cm_PrintClipboardClick},
+    {"MenuEjecutarNuevoTVL", "Ejecutar: nuevo Tarvelo", nullptr, 0, nullptr, 0,
+     &TFormPrincipal::MenuEjecutarNuevoTVLClick},
+    {"cm_Exit", "&Salir", "SpeedButton_cm_Exit", 8, "cm_Exit", 0, &TFormPrincipal::cm_ExitClick},
+    {"cm_Sintetizar", "Sonido mediante funciones &matemáticas", "SpeedButton_cm_Sintetizar", 288, "cm_Sintetizar",
+     1403, &TFormPrincipal::cm_SintetizarClick},
+    {"cm_SintetizarNoArmonicos", "Sonido mediante &parciales", "SpeedButton_cm_SintetizarNoArmonicos", 320,
+     "cm_SintetizarNoArmonicos", 1401, &TFormPrincipal::cm_SintetizarNoArmonicosClick},
+    {"MenuSintetitzarCanso", "Canción a partir de una partitura textual", "SpeedButtonSintetitzarCanso", 352,
+     "cm_Sintetizar_Canso", 0, &TFormPrincipal::MenuSintetitzarCansoClick},
+    {"cm_CalculoCoeficientesFourier", "Cálculo coeficientes de Fourier", "SpeedButton_cm_CalculoCoeficientesFourier",
+     384, "cm_CalculoCoeficientesFourier", 1402, &TFormPrincipal::cm_CalculoCoeficientesFourierClick},
+    {"cm_Opciones_Presentacion", "de &presentación", "SpeedButton_cm_Opciones_Presentacion", 424,
+     "cm_Opciones_Presentacion", 1503, &TFormPrincipal::cm_Opciones_PresentacionClick},
+    {"cm_Ir_A_Muestra", "Ir a muestra nº", "SpeedButton_cm_Ir_A_Muestra", 456, "cm_Ir_A_Muestra", 1504,
+     &TFormPrincipal::cm_Ir_A_MuestraClick},
+    {"cm_Registrar", "&Registrar", "SpeedButton_cm_Registrar", 496, "cm_Registrar", 1301,
+     &TFormPrincipal::cm_RegistrarClick},
+    {"cm_Reproducir", "Reproducir &toda la grabación", "SpeedButton_cm_Reproducir", 528, "cm_Reproducir", 1302,
+     &TFormPrincipal::cm_ReproducirClick},
+    {"cm_Reproducir_Aqui", "Reproducir &a partir de aquí", "SpeedButton_cm_Reproducir_Aqui", 560,
+     "cm_Reproducir_Aqui", 1305, &TFormPrincipal::cm_Reproducir_AquiClick},
+    {"cm_Reproducir_Seleccion_Preview", "Reproducir &selección resumen", "SpeedButton_cm_Reproducir_Seleccion_Preview",
+     592, "cm_Reproducir_Seleccion_Preview", 1304, &TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick},
+    {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick},
+    {"cm_Ayuda", "&?", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
+};
+
+MouseButton ToMouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Left;
+  }
+}
+
+}  // namespace
+
+// The client area: white, painted by PaintView, its mouse events handed to the selection.
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(TFormPrincipal& window) : QWidget(&window), window_(window) {
+    setObjectName("ClientArea");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setMouseTracking(true);  // moves without a button reach the selection too
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    window_.painting_ = true;
+    PaintView(window_.state_, painter, width(), height());
+    window_.painting_ = false;
+  }
+  void resizeEvent(QResizeEvent*) override {
+    window_.LayoutPanels();
+    update();
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    FormMouseDown(window_.state_, ToMouseButton(event->button()), event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    FormMouseMove(window_.state_, event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    FormMouseUp(window_.state_, ToMouseButton(event->button()), event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
+  }
+
+ private:
+  TFormPrincipal& window_;
+};
+
+TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, const QStringList& arguments,
+                               const std::string& executablePath, QWidget* parent)
+    : QMainWindow(parent), state_(state), services_(services), executablePath_(executablePath) {
+  setObjectName("FormPrincipal");
+  setWindowTitle("Tarvelo - Zarpel 96 -  ");
+  setAcceptDrops(true);
+
+  client_ = new ClientArea(*this);
+  setCentralWidget(client_);
+  BuildMenus();
+  BuildSpeedBar();
+  BuildStatusBar();
+  memoCoeficientsDeFourier_ = new QPlainTextEdit(this);
+  memoCoeficientsDeFourier_->setObjectName("MemoCoeficientsDeFourier");
+  memoCoeficientsDeFourier_->hide();
+  memoArxiuNoWavText_ = new QPlainTextEdit(this);
+  memoArxiuNoWavText_->setObjectName("MemoArxiuNoWavText");
+  memoArxiuNoWavText_->hide();
+
+  // FormCreate.
+  SoundDocument& doc = state_.document;
+  doc.viewBuffer.assign(kViewBufferBytes, 0);
+  for (const QString& argument : arguments) commandLineText_ += argument.toStdString();
+  doc.formatCode = 0;
+  const AudioFormat format = DecodeFormatCode(doc.formatCode);
+  doc.channels = format.channels;
+  doc.bitsPerSample = format.bitsPerSample;
+  doc.sampleRate = format.sampleRate;
+  ResetDocument(state_);
+  state_.workFile.programDirectory = ProgramDirectory(executablePath);
+  ChooseWorkFile(state_);
+  state_.view.scale8 = 1.0;
+  state_.view.scale16 = 1.0 / 256.0;
+  state_.view.gap = 5;
+  ApplyLayoutRows(state_.view, 34);
+  state_.view.baseZero1 = state_.view.zero1;
+  state_.view.baseZero2 = state_.view.zero2;
+
+  // Client area 1024 x 725 below the menu bar, centred on the screen.
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  }
+  LayoutPanels();
+}
+
+TFormPrincipal::~TFormPrincipal() = default;
+
+void TFormPrincipal::BuildMenus() {
+  std::map<QString, const Command*> byName;
+  for (const Command& c : kCommands) byName[c.item] = &c;
+  auto add = [&](QMenu* menu, const char* name) {
+    const Command& c = *byName.at(name);
+    auto* action = new QAction(QString::fromUtf8(c.caption), this);
+    action->setObjectName(c.item);
+    connect(action, &QAction::triggered, this, c.handler);
+    if (menu != nullptr)
+      menu->addAction(action);
+    else
+      menuBar()->addAction(action);
+    items_[c.item] = action;
+  };
+  menuBar()->setObjectName("MainMenu1");
+  QMenu* archivo = menuBar()->addMenu("&Archivo");
+  archivo->setObjectName("MenuArchivo");
+  for (const char* name : {"cm_FileNew", "cm_FileOpen", "cm_FileOpenNoWave", "cm_FileSaveAs", "cm_FilePrint",
+                           "cm_PrintClipboard"})
+    add(archivo, name);
+  archivo->addSeparator();
+  add(archivo, "MenuEjecutarNuevoTVL");
+  archivo->addSeparator();
+  add(archivo, "cm_Exit");
+
+  QMenu* sintetizar = menuBar()->addMenu("&Sintetizar");
+  sintetizar->setObjectName("MenuSintetizar");
+  for (const char* name : {"cm_Sintetizar", "cm_SintetizarNoArmonicos", "MenuSintetitzarCanso"}) add(sintetizar, name);
+  sintetizar->addSeparator();
+  add(sintetizar, "cm_CalculoCoeficientesFourier");
+
+  QMenu* opciones = menuBar()->addMenu("&Opciones");
+  opciones->setObjectName("MenuOpciones");
+  add(opciones, "cm_Opciones_Presentacion");
+  add(opciones, "cm_Ir_A_Muestra");
+
+  QMenu* gravadora = menuBar()->addMenu("&Gravadora");
+  gravadora->setObjectName("MenuGravadora");
+  add(gravadora, "cm_Registrar");
+  gravadora->addSeparator();
+  for (const char* name : {"cm_Reproducir", "cm_Reproducir_Aqui", "cm_Reproducir_Seleccion_Preview"})
+    add(gravadora, name);
+  gravadora->addSeparator();
+  add(gravadora, "cm_Parar");
+
+  add(nullptr, "cm_Ayuda");
+}
+
+void TFormPrincipal::BuildSpeedBar() {
+  speedBar_ = new QFrame(client_);
+  speedBar_->setObjectName("SpeedBar");
+  speedBar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  speedBar_->setAutoFillBackground(true);
+  for (const Command& c : kCommands) {
+    if (c.button == nullptr) continue;
+    auto* button = new QToolButton(speedBar_);
+    button->setObjectName(c.button);
+    button->setGeometry(c.x, kSpeedButtonTop, kSpeedButtonSize, kSpeedButtonSize);
+    button->setIcon(SpeedButtonIcon(c.picture));
+    button->setIconSize(QSize(18, 18));
+    button->setAutoRaise(true);
+    QString tip = c.hint != 0 ? QString::fromStdString(MessageText(state_, c.hint)) : QString::fromUtf8(c.caption);
+    button->setToolTip(tip.remove('&'));
+    connect(button, &QToolButton::clicked, this, c.handler);
+    buttons_[c.button] = button;
+  }
+}
+
+void TFormPrincipal::BuildStatusBar() {
+  panelStatusBar_ = new QFrame(client_);
+  panelStatusBar_->setObjectName("PanelStatusBar");
+  panelStatusBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panelStatusBar_->setAutoFillBackground(true);
+  QFont font("MS Sans Serif");
+  font.setPixelSize(13);
+  labelStatus1_ = new QLabel(panelStatusBar_);
+  labelStatus1_->setObjectName("LabelStringPerStatusBar");
+  labelStatus2_ = new QLabel(panelStatusBar_);
+  labelStatus2_->setObjectName("LabelStringPerStatusBar2");
+  labelStatus1_->setFont(font);
+  labelStatus2_->setFont(font);
+  labelStatus1_->move(4, 8);
+  labelStatus2_->move(4, 30);
+}
+
+void TFormPrincipal::LayoutPanels() {
+  if (client_ == nullptr || speedBar_ == nullptr || panelStatusBar_ == nullptr) return;
+  const int w = client_->width(), h = client_->height();
+  speedBar_->setGeometry(0, 0, w, kToolBarHeight);
+  panelStatusBar_->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
+  const int labelWidth = std::max(0, w - 8);
+  labelStatus1_->resize(labelWidth, 16);
+  labelStatus2_->resize(labelWidth, 16);
+  speedBar_->setVisible(state_.view.showToolBar);
+  panelStatusBar_->setVisible(state_.view.showStatusBar);
+}
+
+void TFormPrincipal::ApplyDisplayOptions() {
+  LayoutPanels();
+  RepaintView();
+}
+
+QWidget* TFormPrincipal::Client() const { return client_; }
+
+QAction* TFormPrincipal::MenuItem(const QString& name) const {
+  auto it = items_.find(name);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+QToolButton* TFormPrincipal::SpeedButton(const QString& name) const {
+  auto it = buttons_.find(name);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+void TFormPrincipal::SetStatusLine(int line, const QString& text) {
+  QLabel* label = line == 1 ? labelStatus1_ : labelStatus2_;
+  if (label == nullptr || label->text() == text) return;
+  label->setText(text);
+  // A long task shows its status before it starts; inside a paint the update is enough.
+  if (!painting_ && label->isVisible()) label->repaint();
+}
+
+void TFormPrincipal::RepaintView() {
+  if (client_ != nullptr) client_->update();
+}
+
+void TFormPrincipal::SetCommandEnabled(const char* item, const char* button, bool enabled) {
+  if (item != nullptr) {
+    if (QAction* action = MenuItem(item)) action->setEnabled(enabled);
+  }
+  if (button != nullptr) {
+    if (QToolButton* b = SpeedButton(button)) b->setEnabled(enabled);
+  }
+}
+
+void TFormPrincipal::EnableCommands() {
+  const bool busy = IsAudioBusy(state_);
+  const bool open = state_.document.isOpen;
+  const bool idle = !busy;
+  for (const char* name : {"cm_FileNew", "cm_FileOpen", "cm_FileOpenNoWave", "cm_FileSaveAs", "cm_Exit",
+                           "cm_Sintetizar", "cm_SintetizarNoArmonicos", "cm_Registrar"})
+    SetCommandEnabled(name, (std::string("SpeedButton_") + name).c_str(), idle);
+  SetCommandEnabled(nullptr, "SpeedButtonSintetitzarCanso", idle);
+  for (const char* name : {"cm_FilePrint", "cm_PrintClipboard", "cm_CalculoCoeficientesFourier",
+                           "cm_Opciones_Presentacion", "cm_Reproducir", "cm_Reproducir_Aqui", "cm_Ir_A_Muestra"})
+    SetCommandEnabled(name, (std::string("SpeedButton_") + name).c_str(), idle && open);
+  SetCommandEnabled("cm_Reproducir_Seleccion_Preview", "SpeedButton_cm_Reproducir_Seleccion_Preview",
+                    idle && open && state_.view.previewState != 0);
+  SetCommandEnabled("cm_Parar", "SpeedButton_cm_Parar", busy);
+}
+
+CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, services_}; }
+
+void TFormPrincipal::StartUp() {
+  setWindowTitle(windowTitle() + QString::fromStdString(AboutCaption()));
+  runMessageLoop_ = true;
+  if (commandLineText_ == "~FOUCOE.TMP") {
+    CommandContext context = Context();
+    runMessageLoop_ = FourierResynthesisStartUp(context);
+    return;
+  }
+  if (commandLineText_ != "NOABOUT") services_.ShowAbout();
+  // A name longer than the original 255 characters is opened whole.
+  if (!commandLineText_.empty() && commandLineText_ != "NOABOUT") OpenSoundFile(state_, commandLineText_);
+}
+
+void TFormPrincipal::cm_FileNewClick() {
+  if (IsAudioBusy(state_)) return;
+  NewSound(state_, services_);
+  RepaintView();
+  EnableCommands();
+}
+
+void TFormPrincipal::cm_FileOpenClick() { OpenCommand(state_, services_); }
+
+void TFormPrincipal::cm_FileOpenNoWaveClick() {
+  if (IsAudioBusy(state_) || !SaveIfModified(state_, services_)) return;
+  CommandContext context = Context();
+  ImportTextFileCommand(context);
+}
+
+void TFormPrincipal::cm_FileSaveAsClick() { SaveAsCommand(state_, services_); }
+
+QRect TFormPrincipal::CopyRect() const {
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const ClientRect r = CopyRegion(state_.view, client_->width(), client_->height(), scrollBar);
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void TFormPrincipal::cm_FilePrintClick() {
+  if (!state_.document.isOpen) return;
+  services_.Print(GrabRegion(client_, CopyRect()));
+}
+
+void TFormPrincipal::cm_PrintClipboardClick() {
+  if (!state_.document.isOpen) return;
+  CopyPictureToClipboard(GrabRegion(client_, CopyRect()));
+}
+
+void TFormPrincipal::MenuEjecutarNuevoTVLClick() {
+  services_.StartProcess(QString::fromStdString(executablePath_), {"NOABOUT"});
+}
+
+void TFormPrincipal::cm_ExitClick() { close(); }
+
+void TFormPrincipal::cm_SintetizarClick() {
+  if (IsAudioBusy(state_)) return;
+  CommandContext context = Context();
+  ExpressionSynthesisCommand(context);
+}
+
+void TFormPrincipal::cm_SintetizarNoArmonicosClick() {
+  if (IsAudioBusy(state_)) return;
+  CommandContext context = Context();
+  PartialSynthesisCommand(context);
+}
+
+void TFormPrincipal::MenuSintetitzarCansoClick() {
+  if (IsAudioBusy(state_) || !SaveIfModified(state_, services_)) return;
+  CommandContext context = Context();
+  SongSynthesisCommand(context);
+}
+
+void TFormPrincipal::cm_CalculoCoeficientesFourierClick() {
+  if (IsAudioBusy(state_)) return;
+  CommandContext context = Context();
+  FourierAnalysisCommand(context);
+}
+
+void TFormPrincipal::cm_Opciones_PresentacionClick() {
+  if (IsAudioBusy(state_)) return;
+  if (PresentationOptionsCommand(state_, this)) ApplyDisplayOptions();
+}
+
+void TFormPrincipal::cm_Ir_A_MuestraClick() {
+  if (IsAudioBusy(state_) || !state_.document.isOpen) return;
+  GoToSampleCommand(state_, this);
+}
+
+void TFormPrincipal::cm_RegistrarClick() {
+  CommandContext context = Context();
+  RecordCommand(context);
+}
+
+void TFormPrincipal::cm_ReproducirClick() {
+  if (state_.audio.recordingOpen) return;
+  CommandContext context = Context();
+  PlayCommand(context, 1);
+}
+
+void TFormPrincipal::cm_Reproducir_AquiClick() {
+  if (state_.audio.recordingOpen) return;
+  CommandContext context = Context();
+  PlayCommand(context, 3);
+}
+
+void TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick() {
+  if (state_.audio.recordingOpen || state_.view.previewState == 0) return;
+  CommandContext context = Context();
+  PlayCommand(context, 2);
+}
+
+void TFormPrincipal::cm_PararClick() {
+  CommandContext context = Context();
+  StopCommand(context);
+}
+
+void TFormPrincipal::cm_AyudaClick() { services_.ShowAbout(); }
+
+void TFormPrincipal::DropFile(const QString& path) { OpenDroppedFile(state_, services_, path.toStdString()); }
+
+void TFormPrincipal::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TFormPrincipal::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  DropFile(urls.front().toLocalFile());
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent* event) {
+  // FormClose: nothing is asked, not even about unsaved changes.
+  state_.document.viewBuffer.clear();
+  state_.document.viewBuffer.shrink_to_fit();
+  event->accept();
+}
+
+}  // namespace tarvelo::gui

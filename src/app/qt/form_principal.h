@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <string>
+
+#include "app/qt/later_commands.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace tarvelo {
+struct ProgramState;
+}
+
+namespace tarvelo::gui {
+
+class WindowServices;
+class ClientArea;
+
+// The main window. Its client area (1024 x 725, white) holds the picture of the sound;
+// the tool bar SpeedBar and the status bar PanelStatusBar lie over it, so painting and mouse
+// coordinates are client coordinates that include them.
+class TFormPrincipal : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // FormCreate: takes the command line (arguments after the program name, joined without
+  // separators), resets the document and chooses the working file in the program directory
+  // of executablePath.
+  TFormPrincipal(ProgramState& state, WindowServices& services, const QStringList& arguments,
+                 const std::string& executablePath, QWidget* parent = nullptr);
+  ~TFormPrincipal() override;
+
+  // Runs after the window is shown: the About box, the file of the command line or the
+  // exchange file of a second instance.
+  void StartUp();
+  // False when a second instance's resynthesis failed: the program then ends at once.
+  bool RunMessageLoop() const { return runMessageLoop_; }
+  const std::string& CommandLineText() const { return commandLineText_; }
+
+  // Enables the commands for the current state: open sound, summary selection, busy.
+  void EnableCommands();
+  void SetStatusLine(int line, const QString& text);
+  void RepaintView();
+  // Shows or hides the tool bar and the status bar after the display options changed.
+  void ApplyDisplayOptions();
+
+  QWidget* Client() const;
+  QAction* MenuItem(const QString& name) const;
+  QToolButton* SpeedButton(const QString& name) const;
+
+  // The command handlers, named after their menu items.
+  void cm_FileNewClick();
+  void cm_FileOpenClick();
+  void cm_FileOpenNoWaveClick();
+  void cm_FileSaveAsClick();
+  void cm_FilePrintClick();
+  void cm_PrintClipboardClick();
+  void MenuEjecutarNuevoTVLClick();
+  void cm_ExitClick();
+  void cm_SintetizarClick();
+  void cm_SintetizarNoArmonicosClick();
+  void MenuSintetitzarCansoClick();
+  void cm_CalculoCoeficientesFourierClick();
+  void cm_Opciones_PresentacionClick();
+  void cm_Ir_A_MuestraClick();
+  void cm_RegistrarClick();
+  void cm_ReproducirClick();
+  void cm_Reproducir_AquiClick();
+  void cm_Reproducir_Seleccion_PreviewClick();
+  void cm_PararClick();
+  void cm_AyudaClick();
+
+  // A file dropped on the window, as WM_DROPFILES hands it over.
+  void DropFile(const QString& path);
+  // The region Copy and Print take, in client coordinates.
+  QRect CopyRect() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  friend class ClientArea;
+  void BuildMenus();
+  void BuildSpeedBar();
+  void BuildStatusBar();
+  void LayoutPanels();
+  void SetCommandEnabled(const char* item, const char* button, bool enabled);
+  CommandContext Context();
+
+  ProgramState& state_;
+  WindowServices& services_;
+  ClientArea* client_ = nullptr;
+  QFrame* speedBar_ = nullptr;
+  QFrame* panelStatusBar_ = nullptr;
+  QLabel* labelStatus1_ = nullptr;
+  QLabel* labelStatus2_ = nullptr;
+  QPlainTextEdit* memoCoeficientsDeFourier_ = nullptr;
+  QPlainTextEdit* memoArxiuNoWavText_ = nullptr;
+  std::map<QString, QAction*> items_;
+  std::map<QString, QToolButton*> buttons_;
+  std::string commandLineText_;
+  std::string executablePath_;
+  bool runMessageLoop_ = true;
+  bool painting_ = false;
+};
+
+}  // namespace tarvelo::gui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/host.h"
+
+namespace tarvelo::gui {
+
+class TFormPrincipal;
+class WindowServices;
+
+// The engine's host in the window program: status lines in the window's labels, boxes
+// through the window services, repaint, caption and command enabling on the main window.
+// Calls before the window is attached (the state's first reset) change nothing visible.
+class QtHost : public Host {
+ public:
+  explicit QtHost(WindowServices& services) : services_(services) {}
+  void Attach(TFormPrincipal* window) { window_ = window; }
+
+  void SetStatusLine(int line, std::string_view text) override;
+  BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override;
+  // Lets the window show progress and takes Escape or a left click as the abort; every
+  // other key or mouse input in between is dropped, so no command runs inside another.
+  bool PollAbort() override;
+  void SetWaitCursor(bool on) override;
+  void Repaint() override;
+  void EnableCommands() override;
+  void SetCaption(std::string_view text) override;
+
+ private:
+  WindowServices& services_;
+  TFormPrincipal* window_ = nullptr;
+  bool waitCursor_ = false;
+  std::chrono::steady_clock::time_point lastEvents_{};
+};
+
+}  // namespace tarvelo::gui

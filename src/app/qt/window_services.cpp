@@ -1,0 +1,71 @@
+#include "app/qt/window_services.h"
+
+#include <QFileDialog>
+#include <QProcess>
+
+#include "app/qt/form_about.h"
+#include "files/qt/region_output.h"
+#include "files/qt/sz_open_dialog.h"
+#include "platform/qt/message_boxes.h"
+
+namespace tarvelo::gui {
+
+namespace {
+
+const char* const kWavFilter = "Archivos de sonido (*.wav)|*.wav|";
+
+}  // namespace
+
+QtWindowServices::QtWindowServices() = default;
+QtWindowServices::~QtWindowServices() = default;
+
+void QtWindowServices::Attach(QWidget* window) {
+  window_ = window;
+  about_ = std::make_unique<TFormAbout>(window);
+
+  openDialogWav_ = std::make_unique<TSzOpenDialog>(window);
+  openDialogWav_->DefaultExt = "wav";
+  openDialogWav_->Filter = kWavFilter;
+  openDialogWav_->Title = QString::fromUtf8("Abrir archivo de audio  en forma de onda - Tarvelo - Zarpel 96");
+
+  openDialogNoWav_ = std::make_unique<TSzOpenDialog>(window);
+  openDialogNoWav_->DefaultExt = "*.txt";
+  openDialogNoWav_->Filter = "Archivo texto (*.txt)|*.txt|Todo tipo de archivo (*.*)|*.*|";
+  openDialogNoWav_->Title = QString::fromUtf8(
+      "Importar archivo de audio sintetizado mediante un lenguaje de programación - Tarvelo - Zarpel 96");
+}
+
+BoxAnswer QtWindowServices::ShowBox(BoxKind kind, std::string_view title, std::string_view text) {
+  return ShowMessageBox(window_, kind, title, text);
+}
+
+void QtWindowServices::ShowAbout() {
+  if (about_) about_->ShowModal();
+}
+
+std::optional<std::string> QtWindowServices::ChooseSoundToOpen() {
+  if (!openDialogWav_ || !openDialogWav_->Execute()) return std::nullopt;
+  return openDialogWav_->FileName().toStdString();
+}
+
+std::optional<std::string> QtWindowServices::ChooseTextToImport() {
+  if (!openDialogNoWav_ || !openDialogNoWav_->Execute()) return std::nullopt;
+  return openDialogNoWav_->FileName().toStdString();
+}
+
+std::optional<std::string> QtWindowServices::ChooseSaveName() {
+  QFileDialog dialog(window_, QString::fromUtf8("Almacenar audio en forma de onda - Tarvelo - Zarpel 96"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(TSzOpenDialog::NameFilters(kWavFilter));
+  dialog.setDefaultSuffix("wav");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void QtWindowServices::Print(const QPixmap& picture) { PrintPicture(window_, picture); }
+
+void QtWindowServices::StartProcess(const QString& program, const QStringList& arguments) {
+  QProcess::startDetached(program, arguments);
+}
+
+}  // namespace tarvelo::gui

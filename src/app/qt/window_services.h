@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/file_commands.h"
+#include "platform/host.h"
+
+class QWidget;
+
+namespace tarvelo::gui {
+
+class TFormAbout;
+class TSzOpenDialog;
+
+// Everything modal or outside the window that the main window asks for: message boxes,
+// file dialogs, the About box, printing, starting a process. The program uses the Qt
+// implementation; tests put a recording one in its place.
+class WindowServices : public FileDialogs {
+ public:
+  virtual BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) = 0;
+  virtual void ShowAbout() = 0;
+  // SzOpenDialogNoWav: the text file to import.
+  virtual std::optional<std::string> ChooseTextToImport() = 0;
+  virtual void Print(const QPixmap& picture) = 0;
+  // Starts a detached process without a shell; the result is not checked.
+  virtual void StartProcess(const QString& program, const QStringList& arguments) = 0;
+};
+
+// The real dialogs, all modal to the main window.
+class QtWindowServices : public WindowServices {
+ public:
+  QtWindowServices();
+  ~QtWindowServices() override;
+  // The window the dialogs belong to; the About box is created here.
+  void Attach(QWidget* window);
+
+  BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override;
+  void ShowAbout() override;
+  std::optional<std::string> ChooseSoundToOpen() override;
+  std::optional<std::string> ChooseSaveName() override;
+  std::optional<std::string> ChooseTextToImport() override;
+  void Print(const QPixmap& picture) override;
+  void StartProcess(const QString& program, const QStringList& arguments) override;
+
+ private:
+  QWidget* window_ = nullptr;
+  std::unique_ptr<TFormAbout> about_;
+  std::unique_ptr<TSzOpenDialog> openDialogWav_;
+  std::unique_ptr<TSzOpenDialog> openDialogNoWav_;
+};
+
+}  // namespace tarvelo::gui

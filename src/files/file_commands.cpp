@@ -1,0 +1,217 @@
+#include "files/file_commands.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "app/program_state.h"
+#include "document/document.h"
+#include "files/open_sound_file.h"
+#include "view/layout.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 255;
+constexpr int kMessageCannotSave = 2016;
+
+// Closes a descriptor on every way out.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() { Close(); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // False when the close itself failed, which for a written file means lost data.
+  bool Close() {
+    if (fd_ < 0) return true;
+    const int r = ::close(fd_);
+    fd_ = -1;
+    return r == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+// The file the rename must replace: a symbolic link is followed, so the link stays.
+std::string ResolvedDestination(const std::string& destination) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(destination, ec)) {
+    auto target = std::filesystem::canonical(destination, ec);
+    if (!ec) return target.string();
+  }
+  return destination;
+}
+
+int CopyInto(ProgramState& state, const std::string& destination) {
+  // A buffer of its own: the document's transfer buffer caches view blocks of the open sound.
+  std::vector<std::uint8_t> buffer;
+  try {
+    buffer.assign(kTransferBufferBytes, 0);
+  } catch (const std::bad_alloc&) {
+    return kCopyNoBuffer;
+  }
+  const std::string& source = state.workFile.path;
+  {
+    FileDescriptor probe(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!probe.valid()) return kCopyNoWorkFile;
+  }
+  FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.valid()) return kCopyNoWorkFile;
+
+  const std::string target = ResolvedDestination(destination);
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A read-only file is refused as the truncating copy would refuse it, although the
+  // rename alone could replace it.
+  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) return kCopyNoDestination;
+
+  std::string temporary = target + ".XXXXXX";
+  FileDescriptor out(::mkstemp(temporary.data()));
+  if (!out.valid()) return kCopyNoDestination;
+  mode_t mode = 0;
+  if (exists) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(out.get(), mode);
+
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    if (!WriteAll(out.get(), buffer.data(), std::size_t(n))) {
+      ok = false;
+      break;
+    }
+  }
+  if (ok) ok = ::fsync(out.get()) == 0;
+  if (!out.Close()) ok = false;
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return kCopyNoDestination;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return kCopyFailedMidway;
+  }
+  state.document.modified = false;
+  return kCopyDone;
+}
+
+}  // namespace
+
+bool SaveIfModified(ProgramState& state, FileDialogs& dialogs) {
+  if (!state.document.modified) return true;
+  switch (AskYesNoCancel(state, 2999)) {
+    case BoxAnswer::Yes:
+      SaveAsCommand(state, dialogs);
+      return true;
+    case BoxAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool NewSound(ProgramState& state, FileDialogs& dialogs) {
+  if (!SaveIfModified(state, dialogs)) return false;
+  ResetDocument(state);
+  state.host->Repaint();
+  state.host->SetCaption(WindowCaption(state, ""));
+  return true;
+}
+
+void OpenCommand(ProgramState& state, FileDialogs& dialogs) {
+  if (IsAudioBusy(state)) return;
+  if (!SaveIfModified(state, dialogs)) return;
+  const std::optional<std::string> name = dialogs.ChooseSoundToOpen();
+  if (!name) return;
+  state.document.documentName = *name;
+  OpenSoundFile(state, *name);
+  state.document.modified = false;
+}
+
+void OpenDroppedFile(ProgramState& state, FileDialogs& dialogs, const std::string& path) {
+  const std::string name = path.substr(0, kMaxNameLength);
+  if (IsAudioBusy(state)) return;
+  if (!SaveIfModified(state, dialogs)) return;
+  OpenSoundFile(state, name);
+}
+
+std::string WithWavExtension(const std::string& name) {
+  const std::size_t from = name.size() > 4 ? name.size() - 4 : 0;
+  if (name.find('.', from) == std::string::npos) return name + ".wav";
+  return name;
+}
+
+void SaveAsCommand(ProgramState& state, FileDialogs& dialogs) {
+  if (IsAudioBusy(state) || !state.document.modified) return;
+  if (!state.document.isOpen) {
+    ShowNotice(state, 2502);
+    return;
+  }
+  const std::optional<std::string> chosen = dialogs.ChooseSaveName();
+  if (!chosen) return;
+  state.document.documentName = WithWavExtension(*chosen);
+  SaveSoundAs(state);
+}
+
+void SaveSoundAs(ProgramState& state) {
+  SoundDocument& doc = state.document;
+  if (CopyWorkFile(state, doc.documentName) == kCopyDone) {
+    state.host->SetCaption(WindowCaption(state, doc.documentName));
+  } else {
+    doc.documentName = state.workFile.path;
+  }
+}
+
+int CopyWorkFile(ProgramState& state, const std::string& destination) {
+  state.host->SetWaitCursor(true);
+  state.host->SetStatusLine(1, MessageText(state, 2526));
+  state.host->SetStatusLine(2, "");
+  const int result = CopyInto(state, destination);
+  state.host->SetWaitCursor(false);
+  if (result != kCopyDone) ReportError(state, kMessageCannotSave);
+  return result;
+}
+
+ClientRect CopyRegion(const ViewState& view, int clientWidth, int clientHeight, int scrollBarHeight) {
+  ClientRect r{0, 0, clientWidth, clientHeight};
+  if (view.showToolBar) r.top += kToolBarHeight;
+  if (view.showStatusBar) r.bottom -= kStatusBarHeight;
+  if (view.reserveScrollBar) r.bottom -= scrollBarHeight;
+  return r;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/sound_document.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// The file choices the file commands ask of the user; the window shows real dialogs, tests
+// answer from a list.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // SzOpenDialogWav: the WAV file to open, or nothing when cancelled.
+  virtual std::optional<std::string> ChooseSoundToOpen() = 0;
+  // SaveFileDialogWav: the name to save under, or nothing when cancelled.
+  virtual std::optional<std::string> ChooseSaveName() = 0;
+};
+
+// True when the caller may discard the current sound: not modified, or the user answered
+// Yes (after the save, saved or not) or No to message 2999.
+bool SaveIfModified(ProgramState& state, FileDialogs& dialogs);
+
+// "&Nuevo": false when the user cancelled the save question.
+bool NewSound(ProgramState& state, FileDialogs& dialogs);
+
+// "&Abrir": the chosen file becomes the current sound, never marked modified.
+void OpenCommand(ProgramState& state, FileDialogs& dialogs);
+
+// A file dropped on the window (its path cut to 255 characters) is opened like "&Abrir".
+void OpenDroppedFile(ProgramState& state, FileDialogs& dialogs, const std::string& path);
+
+// "&Guardar como": only for a modified sound and while no audio device runs.
+void SaveAsCommand(ProgramState& state, FileDialogs& dialogs);
+
+// A name whose last four characters hold no '.' gets ".wav"; toque.wa stays as it is.
+std::string WithWavExtension(const std::string& name);
+
+// Copies the working file to documentName and retitles the window; after a failure the
+// name returns to the working file's.
+void SaveSoundAs(ProgramState& state);
+
+// Results of CopyWorkFile.
+enum CopyResult : int {
+  kCopyDone = 0,
+  kCopyNoWorkFile = 1,      // the working file cannot be opened
+  kCopyNoDestination = 2,   // the destination cannot be created or replaced
+  kCopyNoBuffer = 3,        // no copy buffer
+  kCopyFailedMidway = 4,    // reading or writing failed during the copy
+};
+
+// Copies the working file to destination through a temporary file beside it, which is
+// renamed over the destination only once the copy is complete, so a failure leaves an
+// earlier file of that name untouched. Every failure is reported as message 2016.
+int CopyWorkFile(ProgramState& state, const std::string& destination);
+
+// The part of the client area that Copy and Print take: below the tool bar when shown,
+// above the status bar when shown and above a horizontal scroll bar's height, always.
+ClientRect CopyRegion(const ViewState& view, int clientWidth, int clientHeight, int scrollBarHeight);
+
+}  // namespace tarvelo

@@ -1,0 +1,172 @@
+#include "view/qt/paint_view.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QVarLengthArray>
+#include <algorithm>
+
+#include "app/program_state.h"
+#include "document/format_code.h"
+#include "document/number_text.h"
+#include "view/layout.h"
+#include "view/selection.h"
+
+namespace tarvelo::gui {
+
+namespace {
+
+const QColor kSummarySelection(0, 0, 255);
+const QColor kSummaryInk(0, 0, 0);
+const QColor kViewMarker(255, 0, 0);
+const QColor kSelection(192, 192, 192);
+const QColor kGuide(128, 64, 0);
+const QColor kWaveform(0, 128, 0);
+
+// One-pixel pens with flat caps: a line covers its first point and stops short of its last,
+// so a polyline draws each point once and touching lines do not overlap.
+QPen SolidPen(const QColor& colour) {
+  QPen pen(colour);
+  pen.setWidth(1);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+// Three pixels on, three off.
+QPen DottedPen(const QColor& colour) {
+  QPen pen = SolidPen(colour);
+  pen.setDashPattern({3.0, 3.0});
+  return pen;
+}
+
+int Round(double x) { return int(RoundToInt64(x)); }
+
+// Column of an absolute frame in the strip, which maps the whole sound onto the width.
+int StripColumn(std::int64_t frame, std::int32_t sampleCount, int width) {
+  return Round(double(frame) / double(sampleCount) * width);
+}
+
+// Vertical extremes of one channel's summary columns, one line per column 1..4095.
+void DrawSummaryChannel(QPainter& painter, int h, int width, std::int32_t zero,
+                        const std::array<std::int32_t, kSummaryColumns + 1>& maxRows,
+                        const std::array<std::int32_t, kSummaryColumns + 1>& minRows) {
+  painter.drawLine(0, h + zero, width, h + zero);
+  QVarLengthArray<QLine, kSummaryColumns> lines;
+  for (int i = 1; i < kSummaryColumns; ++i) {
+    const int x = Round(double(i) * width / kSummaryColumns);
+    lines.append(QLine(x, h + maxRows[i], x, h + minRows[i]));
+  }
+  painter.drawLines(lines.constData(), int(lines.size()));
+}
+
+void DrawLevelLines(QPainter& painter, int width, std::int32_t zero, std::int32_t bottom) {
+  const double step = double(zero - bottom) / 4.0;
+  for (int i = -4; i <= 4; ++i) {
+    const int row = Round(step * i) + zero;
+    painter.drawLine(0, row, width, row);
+  }
+}
+
+// The polyline through rows[0..last], shifted down by v.
+void DrawWave(QPainter& painter, const std::array<std::int32_t, kViewFrames + 1>& rows, int v, int last) {
+  QVarLengthArray<QPoint, kViewFrames + 1> points;
+  for (int i = 0; i <= last; ++i) points.append(QPoint(i, v + rows[i]));
+  painter.drawPolyline(points.constData(), int(points.size()));
+}
+
+}  // namespace
+
+void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clientHeight) {
+  SoundDocument& doc = state.document;
+  ViewState& view = state.view;
+  if (!doc.isOpen) return;
+
+  ComputeLayout(view);
+  const AudioFormat format = DecodeFormatCode(doc.formatCode);
+  doc.channels = format.channels;
+  doc.bitsPerSample = format.bitsPerSample;
+  doc.sampleRate = format.sampleRate;
+  view.clientRect = ClientRect{0, 0, clientWidth, clientHeight};
+  const int width = clientWidth;
+  const int h = view.showToolBar ? kToolBarHeight : 0;
+  const bool stereo = doc.channels == 2;
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+
+  if (view.showSummary) {
+    // A sound without frames has no extremes and no position to mark: only the zero lines
+    // and the border are drawn.
+    const bool hasFrames = doc.sampleCount > 0;
+    if (hasFrames && view.previewState != 0) {
+      painter.setPen(SolidPen(kSummarySelection));
+      const int from = StripColumn(view.previewStart, doc.sampleCount, width);
+      const int to = StripColumn(view.previewEnd, doc.sampleCount, width);
+      for (int x = from; x <= to; ++x) painter.drawLine(x, h + 2, x, view.top - 2);
+    }
+    painter.setPen(SolidPen(kSummaryInk));
+    if (hasFrames) {
+      DrawSummaryChannel(painter, h, width, view.summaryZero1, view.summaryMax1, view.summaryMin1);
+      if (stereo) DrawSummaryChannel(painter, h, width, view.summaryZero2, view.summaryMax2, view.summaryMin2);
+    } else {
+      painter.drawLine(0, h + view.summaryZero1, width, h + view.summaryZero1);
+      if (stereo) painter.drawLine(0, h + view.summaryZero2, width, h + view.summaryZero2);
+    }
+    painter.drawLine(0, view.top, width, view.top);
+    if (hasFrames) {
+      painter.setPen(SolidPen(kViewMarker));
+      const int x = StripColumn(view.viewStart, doc.sampleCount, width);
+      painter.drawLine(x, h + 2, x, view.top - 2);
+    }
+  }
+
+  if (view.selectionMode != 0) {
+    const int lo = std::min(view.selectionAnchor, view.selectionEnd);
+    const int hi = std::max(view.selectionAnchor, view.selectionEnd);
+    int rowFrom = view.top1, rowTo = view.bottom1;
+    if (view.selectionMode == 2) {
+      rowFrom = view.top2;
+      rowTo = view.bottom2;
+    } else if (view.selectionMode == 20) {
+      rowTo = view.bottom2;
+    }
+    // One grey line per column from lo to hi, each stopping short of rowTo: this rectangle.
+    if (rowTo > rowFrom) painter.fillRect(QRect(lo, rowFrom, hi - lo + 1, rowTo - rowFrom), kSelection);
+    const auto [line1, line2] = SelectionReadout(state);
+    state.host->SetStatusLine(1, line1);
+    state.host->SetStatusLine(2, line2);
+  }
+
+  if (view.showVerticalLines) {
+    painter.setPen(DottedPen(kGuide));
+    painter.drawLine(1, view.top1, 1, view.bottom1);
+    painter.drawLine(width - 1, view.top1, width - 1, view.bottom1);
+    if (stereo) {
+      painter.drawLine(1, view.top2, 1, view.bottom2);
+      painter.drawLine(width - 1, view.top2, width - 1, view.bottom2);
+    }
+  }
+
+  if (view.showHorizontalLines) {
+    painter.setPen(DottedPen(kGuide));
+    DrawLevelLines(painter, width, view.zero1, view.bottom1);
+    if (stereo) DrawLevelLines(painter, width, view.zero2, view.bottom2);
+  }
+
+  if (view.showZeroLevel) {
+    painter.setPen(SolidPen(kGuide));
+    painter.drawLine(0, view.zero1, width, view.zero1);
+    if (stereo) painter.drawLine(0, view.zero2, width, view.zero2);
+  }
+
+  painter.setPen(SolidPen(kWaveform));
+  const int v = h - (view.showSummary ? 0 : kSummaryHeight);
+  DrawWave(painter, view.rows1, v, kViewFrames - 1);
+  // Channel 2 runs to column W, bounded by the arrays for a client wider than the view.
+  if (stereo) DrawWave(painter, view.rows2, v, std::clamp(width, 0, kViewFrames));
+
+  painter.restore();
+}
+
+}  // namespace tarvelo::gui
