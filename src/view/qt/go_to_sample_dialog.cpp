@@ -1,0 +1,69 @@
+#include "view/qt/go_to_sample_dialog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "view/go_to_sample.h"
+
+namespace tarvelo::gui {
+
+TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName("TFormIrAMuestra");
+  setWindowTitle(QStringLiteral("Ir a muestra, milisegundo o byte"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  EditEditPosicioInicial = new QLineEdit(QStringLiteral("3000"), panel);
+  EditEditPosicioInicial->setObjectName("EditEditPosicioInicial");
+  RadioButtonMuestras = new QRadioButton(QStringLiteral("Muestras"), panel);
+  RadioButtonMuestras->setObjectName("RadioButtonMuestras");
+  RadioButtonMuestras->setChecked(true);
+  RadioButtonMilisegundos = new QRadioButton(QStringLiteral("Milisegundos"), panel);
+  RadioButtonMilisegundos->setObjectName("RadioButtonMilisegundos");
+  RadioButtonBytes = new QRadioButton(QStringLiteral("Bytes"), panel);
+  RadioButtonBytes->setObjectName("RadioButtonBytes");
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->addWidget(EditEditPosicioInicial);
+  panelLayout->addWidget(RadioButtonMuestras);
+  panelLayout->addWidget(RadioButtonMilisegundos);
+  panelLayout->addWidget(RadioButtonBytes);
+
+  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+  BitBtnAceptar->setObjectName("BitBtnAceptar");
+  BitBtnAceptar->setDefault(true);
+  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtnCancelar->setObjectName("BitBtnCancelar");
+  BitBtnAyuda = new QPushButton(QStringLiteral("&Ayuda"), this);
+  BitBtnAyuda->setObjectName("BitBtnAyuda");
+  BitBtnAyuda->setVisible(false);
+  connect(BitBtnAceptar, &QPushButton::clicked, this, &TFormIrAMuestra::accept);
+  connect(BitBtnCancelar, &QPushButton::clicked, this, &TFormIrAMuestra::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BitBtnAceptar);
+  buttons->addWidget(BitBtnCancelar);
+  buttons->addWidget(BitBtnAyuda);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TFormIrAMuestra::accept() {
+  GoToUnit unit = GoToUnit::Samples;
+  if (RadioButtonMilisegundos->isChecked()) unit = GoToUnit::Milliseconds;
+  if (RadioButtonBytes->isChecked()) unit = GoToUnit::Bytes;
+  if (AcceptGoToSample(state_, EditEditPosicioInicial->text().toStdString(), unit) != 0) return;
+  accepted = true;
+  QDialog::accept();
+}
+
+}  // namespace tarvelo::gui

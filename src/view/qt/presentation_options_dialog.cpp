@@ -1,0 +1,88 @@
+#include "view/qt/presentation_options_dialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tarvelo::gui {
+
+namespace {
+
+QCheckBox* MakeBox(const char* name, const QString& caption, QWidget* parent) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  QFont font = box->font();
+  font.setBold(true);
+  box->setFont(font);
+  return box;
+}
+
+}  // namespace
+
+TFormOpcionesDePresentacion::TFormOpcionesDePresentacion(QWidget* parent) : QDialog(parent) {
+  setObjectName("TFormOpcionesDePresentacion");
+  setWindowTitle(QStringLiteral("Opciones de presentación"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(420, 337);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  CheckBoxHerramientas = MakeBox("CheckBoxHerramientas", QStringLiteral("Herramientas"), panel);
+  CheckBoxResumen = MakeBox("CheckBoxResumen", QStringLiteral("Resumen"), panel);
+  CheckBoxBarraDEEstado = MakeBox("CheckBoxBarraDEEstado", QStringLiteral("Barra de estado"), panel);
+  CheckBoxNivelCero = MakeBox("CheckBoxNivelCero", QStringLiteral("Nivel cero"), panel);
+  CheckBoxRatllesVerticals = MakeBox("CheckBoxRatllesVerticals", QStringLiteral("Líneas &verticales"), panel);
+  CheckBoxRatllesHoritzontals =
+      MakeBox("CheckBoxRatllesHoritzontals", QStringLiteral("Líneas horizontales"), panel);
+  auto* grid = new QGridLayout(panel);
+  grid->addWidget(CheckBoxHerramientas, 0, 0);
+  grid->addWidget(CheckBoxResumen, 1, 0);
+  grid->addWidget(CheckBoxBarraDEEstado, 2, 0);
+  grid->addWidget(CheckBoxNivelCero, 0, 1);
+  grid->addWidget(CheckBoxRatllesVerticals, 1, 1);
+  grid->addWidget(CheckBoxRatllesHoritzontals, 2, 1);
+
+  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+  BitBtnAceptar->setObjectName("BitBtnAceptar");
+  BitBtnAceptar->setDefault(true);
+  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtnCancelar->setObjectName("BitBtnCancelar");
+  connect(BitBtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BitBtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BitBtnAceptar);
+  buttons->addWidget(BitBtnCancelar);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel, 1);
+  layout->addLayout(buttons);
+
+  // Centred on the screen, not on the main window.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    move(free.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void TFormOpcionesDePresentacion::SetOptions(const PresentationOptions& options) {
+  CheckBoxHerramientas->setChecked(options.toolBar);
+  CheckBoxResumen->setChecked(options.summary);
+  CheckBoxBarraDEEstado->setChecked(options.statusBar);
+  CheckBoxNivelCero->setChecked(options.zeroLevel);
+  CheckBoxRatllesVerticals->setChecked(options.verticalLines);
+  CheckBoxRatllesHoritzontals->setChecked(options.horizontalLines);
+}
+
+PresentationOptions TFormOpcionesDePresentacion::Options() const {
+  return {CheckBoxHerramientas->isChecked(),     CheckBoxResumen->isChecked(),
+          CheckBoxBarraDEEstado->isChecked(),    CheckBoxNivelCero->isChecked(),
+          CheckBoxRatllesVerticals->isChecked(), CheckBoxRatllesHoritzontals->isChecked()};
+}
+
+}  // namespace tarvelo::gui
