@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "document/number_text.h"
 #include "document/wave_reader.h"
 #include "support/test_state.h"
 #include "support/wav_builder.h"
@@ -236,6 +237,50 @@ TEST(ResetDocument, ClosesTheSoundAndClearsStatusLines) {
   EXPECT_EQ(s.host.statusLine1, "");
   EXPECT_EQ(s.host.statusLine2, "");
   EXPECT_TRUE(s.state.document.documentName.empty());
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// The block-at-a-time summary pass against the frame-by-frame rule, on random sound of
+// every sample layout, with columns that end inside blocks and frames that fold into the
+// last column.
+TEST(ReadWaveFile, SummaryPassMatchesTheFrameByFrameRule) {
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int channels : {1, 2})
+    for (int bits : {8, 16})
+      for (int frames : {4096 * 3 + 777, 6143, 33, 70001}) {
+        std::vector<std::uint8_t> samples(std::size_t(frames * channels * bits / 8));
+        for (auto& b : samples) b = std::uint8_t(next() >> 24);
+        test::TestSession s;
+        auto bytes = test::WavBuilder().Format(channels, 22050, bits).Data(samples).Bytes();
+        ASSERT_EQ(ReadWaveMemory(s.state, bytes, "r.wav"), 0);
+        const ViewState got = s.state.view;
+        const std::int64_t width = std::max<std::int64_t>(1, RoundToInt64(frames / 4096.0));
+        std::vector<std::int32_t> mx1(4096), mn1(4096), mx2(4096), mn2(4096);
+        int column = -1;
+        for (int i = 0; i < frames; ++i) {
+          std::int32_t a = 0, b = 0;
+          ASSERT_TRUE(ReadFrame(s.state, i, a, b));
+          if (i % width == 0 && column < 4095) ++column;
+          auto c = std::size_t(column);
+          mx1[c] = std::max(mx1[c], a), mn1[c] = std::min(mn1[c], a);
+          mx2[c] = std::max(mx2[c], b), mn2[c] = std::min(mn2[c], b);
+        }
+        const double scale = bits == 8 ? got.summaryScale8 : got.summaryScale16;
+        for (std::size_t c = 0; c < 4096; ++c) {
+          ASSERT_EQ(got.summaryMax1[c], RoundToInt64(mx1[c] * scale) + got.summaryZero1) << frames << " " << c;
+          ASSERT_EQ(got.summaryMin1[c], RoundToInt64(mn1[c] * scale) + got.summaryZero1) << frames << " " << c;
+          if (channels == 2) {
+            ASSERT_EQ(got.summaryMax2[c], RoundToInt64(mx2[c] * scale) + got.summaryZero2) << frames;
+            ASSERT_EQ(got.summaryMin2[c], RoundToInt64(mn2[c] * scale) + got.summaryZero2) << frames;
+          }
+        }
+      }
 }
 
 }  // namespace
