@@ -15,10 +15,9 @@ namespace tarvelo {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr int kAnchorSpacing = 256;
-// The recurrence stays within about 1e-13 of the formula over kAnchorSpacing steps; a
-// value is taken from it only when every number within this much relative distance
-// rounds to the same integer.
+// The block sums stay within a few units in the last place of the formula; a value is
+// taken from them only when every number within this much relative distance rounds to the
+// same integer, else the formula itself decides.
 constexpr double kRelativeTolerance = 0x1p-30;
 
 constexpr std::int32_t kMessageAborted = 2043;
@@ -56,7 +55,7 @@ SongSampleGenerator::SongSampleGenerator(const ParsedScore& score, std::int32_t 
   amplitude_ = score.amplitude;
   tolerance_ = std::abs(amplitude_) * kRelativeTolerance;
   decays_ = score.waveform == 2;
-  stepDecay_ = std::exp2(-1.0 / 4000.0);
+  for (std::size_t k = 0; k < kBlock; ++k) stepDecay_[k] = decays_ ? std::exp2(-double(k) / 4000.0) : 1.0;
 }
 
 bool SongSampleGenerator::StartNextNote() {
@@ -66,43 +65,45 @@ bool SongSampleGenerator::StartNextNote() {
     const bool continues =
         i > 0 && score_.notes[i - 1].tiedToNext && score_.notes[i - 1].frequency == note.frequency;
     if (!continues) n_ = 0;
-    omega_ = NoteOmega(note.frequency, sampleRate_);
-    stepSine_ = std::sin(double(omega_));
-    stepCosine_ = std::cos(double(omega_));
+    const float omega = NoteOmega(note.frequency, sampleRate_);
+    if (omega != omega_ || i == 0) stepsKnown_ = 0;
+    omega_ = omega;
     remaining_ = std::max<std::int64_t>(0, RoundToInt64(note.durationSamples));
-    untilAnchor_ = 0;
     if (remaining_ > 0) return true;
   }
   return false;
 }
 
-void SongSampleGenerator::Anchor() {
+void SongSampleGenerator::FillBlock(std::int64_t* out, std::size_t count) {
+  for (; stepsKnown_ < count; ++stepsKnown_) {
+    const double angle = double(stepsKnown_) * double(omega_);
+    stepSine_[stepsKnown_] = std::sin(angle);
+    stepCosine_[stepsKnown_] = std::cos(angle);
+  }
   const double angle = double(n_) * double(omega_);
-  sine_ = std::sin(angle);
-  cosine_ = std::cos(angle);
-  decay_ = decays_ ? std::exp2(-double(n_) / 4000.0) : 1.0;
-  untilAnchor_ = kAnchorSpacing;
+  const double sine = std::sin(angle), cosine = std::cos(angle);
+  const double scale = decays_ ? amplitude_ * std::exp2(-double(n_) / 4000.0) : amplitude_;
+  constexpr double kShift = 6755399441055744.0;  // see RoundSingle
+  // sin((n + k) w) = sin(nw) cos(kw) + cos(nw) sin(kw): independent per k, so it vectorises.
+  for (std::size_t k = 0; k < count; ++k) {
+    const double approx = (sine * stepCosine_[k] + cosine * stepSine_[k]) * (scale * stepDecay_[k]);
+    low_[k] = (double(float(approx - tolerance_)) + kShift) - kShift;
+    high_[k] = (double(float(approx + tolerance_)) + kShift) - kShift;
+  }
+  const std::int32_t waveform = decays_ ? 2 : 1;
+  for (std::size_t k = 0; k < count; ++k)
+    out[k] = low_[k] == high_[k] ? std::int64_t(low_[k])
+                                 : RoundSingle(SongSampleValue(omega_, n_ + std::int64_t(k), score_.amplitude, waveform));
+  n_ += std::int64_t(count);
 }
 
 std::size_t SongSampleGenerator::Next(std::int64_t* out, std::size_t capacity) {
   std::size_t done = 0;
   while (done < capacity) {
     if (remaining_ == 0 && !StartNextNote()) break;
-    const std::size_t take = std::size_t(std::min<std::int64_t>(std::int64_t(capacity - done), remaining_));
-    for (std::size_t k = 0; k < take; ++k) {
-      if (untilAnchor_ == 0) Anchor();
-      const double approx = sine_ * amplitude_ * decay_;
-      const std::int64_t low = RoundSingle(float(approx - tolerance_));
-      const std::int64_t high = RoundSingle(float(approx + tolerance_));
-      out[done++] = low == high ? low
-                                : RoundSingle(SongSampleValue(omega_, n_, score_.amplitude, decays_ ? 2 : 1));
-      ++n_;
-      --untilAnchor_;
-      const double s = sine_;
-      sine_ = s * stepCosine_ + cosine_ * stepSine_;
-      cosine_ = cosine_ * stepCosine_ - s * stepSine_;
-      decay_ *= stepDecay_;
-    }
+    const auto take = std::size_t(std::min<std::int64_t>({std::int64_t(capacity - done), remaining_, std::int64_t(kBlock)}));
+    FillBlock(out + done, take);
+    done += take;
     remaining_ -= std::int64_t(take);
   }
   return done;

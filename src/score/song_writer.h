@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,22 +37,25 @@ class SongSampleGenerator {
   // Up to capacity values into out; fewer only at the end of the song (0 once it is over).
   std::size_t Next(std::int64_t* out, std::size_t capacity);
 
+  static constexpr std::size_t kBlock = 256;
+
  private:
   bool StartNextNote();
-  void Anchor();
+  void FillBlock(std::int64_t* out, std::size_t count);
 
   const ParsedScore& score_;
   std::int32_t sampleRate_;
-  std::size_t noteIndex_ = 0;  // the next note to start
+  std::size_t noteIndex_ = 0;   // the next note to start
   std::int64_t remaining_ = 0;  // samples left in the current note
   std::int64_t n_ = 0;          // phase counter of the current note
   float omega_ = 0;
   double amplitude_ = 0, tolerance_ = 0;
   bool decays_ = false;
-  // Recurrence state, re-anchored on the exact functions every kAnchorSpacing samples.
-  double sine_ = 0, cosine_ = 0, decay_ = 1;
-  double stepSine_ = 0, stepCosine_ = 1, stepDecay_ = 1;
-  int untilAnchor_ = 0;
+  // Within a block of kBlock samples the angle and decay are the block's first ones
+  // combined with these steps of k samples, k < kBlock.
+  std::array<double, kBlock> stepCosine_{}, stepSine_{}, stepDecay_{};
+  std::size_t stepsKnown_ = 0;  // entries of the step tables computed for omega_
+  std::array<double, kBlock> low_{}, high_{};
 };
 
 // Writes the parsed score as the new sound in the working file for the document's format

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/text_import.h"
+#include "support/test_state.h"
+
+namespace tarvelo {
+namespace {
+
+using test::Get32;
+
+constexpr std::size_t kData = 134;
+
+// Hands a text over in pieces of a few bytes, so every line and break crosses a block end.
+class PieceSource : public ImportTextSource {
+ public:
+  PieceSource(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+  std::string_view NextBlock() override {
+    const std::string_view rest = std::string_view(text_).substr(std::min(at_, text_.size()));
+    const std::string_view block = rest.substr(0, piece_);
+    at_ += block.size();
+    return block;
+  }
+
+ private:
+  std::string text_;
+  std::size_t piece_, at_ = 0;
+};
+
+struct Imported {
+  ImportResult outcome;
+  std::vector<std::uint8_t> file, data;
+  std::vector<PlainHost::Box> boxes;
+  bool opened = false, modified = false;
+};
+
+Imported Import(ImportTextSource& source, FormatCode code, long long pollsBeforeAbort = -1) {
+  test::TempDir dir;
+  test::TestSession s;
+  s.state.workFile.path = dir.file("~ZARP002.TMP");
+  s.host.pollsBeforeAbort = pollsBeforeAbort;
+  Imported r;
+  r.outcome = ImportSoundFromText(s.state, code, source);
+  r.file = test::ReadBytes(s.state.workFile.path);
+  if (r.file.size() >= kData) r.data.assign(r.file.begin() + kData, r.file.begin() + kData + Get32(r.file, kData - 4));
+  r.boxes = s.host.boxes;
+  r.opened = s.state.document.isOpen;
+  r.modified = s.state.document.modified;
+  return r;
+}
+
+Imported Import(const std::string& text, FormatCode code) {
+  MemoryTextSource source(text);
+  return Import(source, code);
+}
+
+TEST(TextImport, LinesBecomeFramesAtEverySampleSize) {
+  struct Case {
+    const char* text;
+    FormatCode code;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"0\r\n127\r\n-128\r\n", 0, {128, 255, 0}},
+      {"0\r\n127\r\n-128\r\n", 2, {0x00, 0x00, 0x7F, 0x00, 0x80, 0xFF}},
+      {"300\n-129\n2147483647\n-2147483648", 0, {172, 255, 127, 128}},
+      {"40000\n-32769\n65536", 6, {0x40, 0x9C, 0xFF, 0x7F, 0x00, 0x00}},
+      {"1\n2\n3", 3, {1, 0, 1, 0, 2, 0, 2, 0, 3, 0, 3, 0}},
+      {"-1\n5", 1, {127, 127, 133, 133}},
+      {"0,00E+00\n 12\n+3", 0, {128, 140, 131}},
+      {"$10\nx10\n0x10\n-$10\n$fF\n0xA", 0, {144, 144, 144, 112, 127, 138}},
+      {"1\r2\n3\r\n4", 0, {129, 130, 131, 132}},
+      {"5\n\n\r\n\r", 0, {133}},  // line breaks at the very end of the text are no lines
+      {"", 0, {}},
+      {"\n\n", 0, {}},
+  };
+  for (const auto& c : cases) {
+    // The whole text at once and in pieces of 1, 2 and 3 bytes write the same file.
+    for (std::size_t piece : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(3)}) {
+      MemoryTextSource whole(c.text);
+      PieceSource pieces(c.text, piece);
+      ImportTextSource& source = piece == 0 ? static_cast<ImportTextSource&>(whole) : pieces;
+      const Imported r = Import(source, c.code);
+      EXPECT_EQ(r.outcome.result, 0) << c.text;
+      EXPECT_EQ(r.data, c.bytes) << '"' << c.text << "\" in pieces of " << piece;
+      EXPECT_TRUE(r.opened) << c.text;
+      // A sound without samples is open all the same, with the reader's notice 2017.
+      EXPECT_EQ(r.boxes.size(), c.bytes.empty() ? 1u : 0u) << c.text;
+    }
+  }
+}
+
+TEST(TextImport, AMalformedLineStopsTheImportWithItsNumber) {
+  struct Case {
+    const char* text;
+    std::int64_t line;
+  } cases[] = {
+      {"1\n0,0\n", 2}, {"1E3", 1},    {"12 ", 1},     {"1\n\n2", 2},  {"\n1", 1},
+      {"0x", 1},       {"+", 1},      {"$", 1},       {"2147483648", 1}, {"-2147483649", 1},
+      {"$80000000", 1}, {"\t1", 1},   {"1,5", 1},     {"1 2", 1},     {"0X10", 1},
+      {"5\n6\n0,00E+00 \n", 3},       {"- 1", 1},     {"0g", 1},      {"1\r\n\r\nx", 2},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t piece : {std::size_t(1), std::size_t(64)}) {
+      PieceSource source(c.text, piece);
+      const Imported r = Import(source, 2);
+      EXPECT_EQ(r.outcome.badLine, c.line) << c.text;
+      ASSERT_EQ(r.boxes.size(), 1u) << c.text;
+      EXPECT_EQ(r.boxes[0].kind, BoxKind::Notice);
+      EXPECT_EQ(r.boxes[0].text, "En la entrada, " + std::to_string(c.line) + " hay un número mal formateado.");
+      // The unfinished file is closed with its sizes set and is not opened.
+      EXPECT_FALSE(r.opened) << c.text;
+      EXPECT_FALSE(r.modified) << c.text;
+      EXPECT_EQ(r.file.size(), kData) << c.text;
+      EXPECT_EQ(Get32(r.file, 4), kData - 8) << c.text;
+    }
+  }
+}
+
+TEST(TextImport, AMalformedLineKeepsTheFullBuffersBeforeIt) {
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += std::to_string(i % 200 - 100) + "\r\n";
+  text += "oops\r\n1\r\n";
+  MemoryTextSource source(text);
+  const Imported r = Import(source, 0);
+  EXPECT_EQ(r.outcome.badLine, 40001);
+  ASSERT_EQ(r.data.size(), 32768u);
+  EXPECT_EQ(r.data[0], 28);
+  EXPECT_EQ(r.data[32767], std::uint8_t(32767 % 200 - 100 + 128));
+}
+
+TEST(TextImport, AnOverlongLineIsMalformedAndLongBlanksAreNot) {
+  PieceSource longBlanks(std::string(100000, ' ') + "77\n", 4096);
+  EXPECT_EQ(Import(longBlanks, 0).data, std::vector<std::uint8_t>{205});
+  PieceSource overlong(std::string(kImportMaxLineBytes + 1, ' ') + "77\n8\n", 65536);
+  EXPECT_EQ(Import(overlong, 0).outcome.badLine, 1);
+}
+
+TEST(TextImport, ConversionRange) {
+  struct Case {
+    const char* line;
+    std::optional<std::int32_t> value;
+  } cases[] = {
+      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"$7FFFFFFF", INT32_MAX},
+      {"-$80000000", INT32_MIN}, {"-0x80000000", INT32_MIN}, {"000000000000000000012", 12},
+      {"0", 0},                  {"-0", 0},                  {"0,00E+00", 0},
+      {"0,00e+00", std::nullopt}, {"0,00E+000", std::nullopt}, {"99999999999999999999", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConvertImportLine(c.line), c.value) << c.line;
+}
+
+TEST(TextImport, AnAbortStopsAfterTheLineItFollows) {
+  std::string text;
+  for (int i = 0; i < 50000; ++i) text += "1000\n";
+  MemoryTextSource source(text);
+  const Imported r = Import(source, 2, 20000);
+  EXPECT_EQ(r.outcome.result, 2043);
+  EXPECT_FALSE(r.opened);
+  ASSERT_EQ(r.boxes.size(), 1u);
+  EXPECT_EQ(r.boxes[0].text, "Proceso de síntesis interrumpido por el usuario");
+  EXPECT_EQ(r.data.size(), 32768u);  // 40000 bytes were put; one full buffer reached the file
+}
+
+TEST(TextImport, AFileIsReadAsAStreamAcrossItsBlocks) {
+  // Over 1 MiB of CR LF lines, so lines and breaks cross the file's block ends.
+  test::TempDir dir;
+  std::string text;
+  std::vector<std::uint8_t> expected;
+  for (int i = 0; text.size() < 3 * (1u << 20); ++i) {
+    const int value = (i * 7919) % 65536 - 32768;
+    text += std::to_string(value) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    expected.push_back(std::uint8_t(value));
+    expected.push_back(std::uint8_t(std::uint16_t(value) >> 8));
+  }
+  test::WriteBytes(dir.file("in.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  FileTextSource source;
+  ASSERT_TRUE(source.Open(dir.file("in.txt")));
+  const Imported r = Import(source, 10);
+  EXPECT_EQ(r.outcome.result, 0);
+  EXPECT_TRUE(r.opened);
+  EXPECT_EQ(r.data, expected);
+}
+
+TEST(TextImport, TheCommandLineReportsTheBadLine) {
+  test::TempDir dir;
+  test::WriteBytes(dir.file("t.txt"), {'1', '\n', '2', '\n', 'x', 'y', '\n'});
+  int status = -1;
+  const std::string out = test::RunCommand(std::string(TARVELO_CLI_PATH) + " import --format 0 --text " +
+                                               dir.file("t.txt") + " -o " + dir.file("t.wav"),
+                                           &status);
+  EXPECT_EQ(out, "result=-1\nmessage=En la entrada, 3 hay un número mal formateado.\nline=3\n");
+  EXPECT_NE(status, 0);
+}
+
+}  // namespace
+}  // namespace tarvelo
