@@ -33,11 +33,25 @@ class Builder {
   Kind KindAt(int k) const {
     return k >= 0 && k < e_.count ? KindOfText(e_.text[std::size_t(k)].data()) : kUnknown;
   }
-  int NewRegister(double initial) {
+  int NewRegister(double initial, bool known) {
     p_.initial[std::size_t(p_.registerCount)] = initial;
+    known_[std::size_t(p_.registerCount)] = known;
     return p_.registerCount++;
   }
+  // A step whose operands are all known numbers and that succeeds is done here once: it
+  // cannot be the first failure, and the same operation on the same operands gives the
+  // same double at run time. A failing one stays, to fail in its turn.
   void Emit(Kind op, int target, int source) {
+    if (known_[std::size_t(target)] && known_[std::size_t(source)]) {
+      const double a = p_.initial[std::size_t(target)], b = p_.initial[std::size_t(source)];
+      double r = 0;
+      const int status = IsFunction(op) ? ApplyFunction(op, a, r) : ApplyOperator(op, a, b, r);
+      if (status == 0) {
+        p_.initial[std::size_t(target)] = r;
+        return;
+      }
+    }
+    known_[std::size_t(target)] = false;
     if (p_.stepCount >= kExpressionEntries) {
       ok_ = false;
       return;
@@ -54,10 +68,10 @@ class Builder {
       const Kind t = KindAt(k);
       int r = 0;
       if (t == kNumber) {
-        r = NewRegister(e_.value[std::size_t(k)]);
+        r = NewRegister(e_.value[std::size_t(k)], true);
         ++k;
       } else if (t == kVariable) {
-        r = NewRegister(0);
+        r = NewRegister(0, false);
         p_.xRegisters[std::size_t(p_.xCount++)] = std::uint8_t(r);
         ++k;
       } else if (t == kOpen) {
@@ -100,6 +114,7 @@ class Builder {
 
   CompiledExpression& e_;
   ExpressionProgram& p_;
+  bool known_[kExpressionEntries] = {};  // register holds a number fixed before evaluation
   bool ok_ = true;
 };
 
@@ -112,47 +127,56 @@ void BuildProgram(CompiledExpression& expr) {
 
 int RunProgram(const ExpressionProgram& p, double x, double& value) {
   double reg[kExpressionEntries];
-  std::memcpy(reg, p.initial.data(), sizeof(double) * std::size_t(p.registerCount));
+  for (int i = 0; i < p.registerCount; ++i) reg[i] = p.initial[std::size_t(i)];
   for (int i = 0; i < p.xCount; ++i) reg[p.xRegisters[std::size_t(i)]] = x;
+  // The register that successive steps work on stays in acc; it goes back to the file when
+  // a step works on another one. A binary step's right operand is never that register.
+  int current = p.stepCount > 0 ? p.steps[0].target : 0;
+  double acc = reg[current];
   for (int i = 0; i < p.stepCount; ++i) {
     const ExpressionStep& s = p.steps[std::size_t(i)];
-    double& t = reg[s.target];
+    if (s.target != current) {
+      reg[current] = acc;
+      current = s.target;
+      acc = reg[current];
+    }
     const double b = reg[s.source];
     switch (s.op) {
       case kTimes:
-        if (!Below(t, kLimit) || !Below(b, kLimit)) return 4;
-        t = t * b;
+        if (!Below(acc, kLimit) || !Below(b, kLimit)) return 4;
+        acc = acc * b;
         break;
       case kDivide:
         if (b == 0) return 1;
-        if (!Below(t, kLimit) || !(std::fabs(b) > kTiny)) return 4;
-        t = t / b;
+        if (!Below(acc, kLimit) || !(std::fabs(b) > kTiny)) return 4;
+        acc = acc / b;
         break;
       case kPlus:
-        if (!Below(t, kLimit) || !Below(b, kLimit)) return 4;
-        t = t + b;
+        if (!Below(acc, kLimit) || !Below(b, kLimit)) return 4;
+        acc = acc + b;
         break;
       case kMinus:
-        if (!Below(t, kLimit) || !Below(b, kLimit)) return 4;
-        t = t - b;
+        if (!Below(acc, kLimit) || !Below(b, kLimit)) return 4;
+        acc = acc - b;
         break;
       case kSin:
-        t = GuardedSin(t);
+        acc = GuardedSin(acc);
         break;
       case kPowerSign: {
         double r = 0;
-        if (int status = PowerOf(t, b, r)) return status;
-        t = r;
+        if (int status = PowerOf(acc, b, r)) return status;
+        acc = r;
         break;
       }
       default: {
         double r = 0;
-        if (int status = ApplyFunction(Kind(s.op), t, r)) return status;
-        t = r;
+        if (int status = ApplyFunction(Kind(s.op), acc, r)) return status;
+        acc = r;
         break;
       }
     }
   }
+  reg[current] = acc;
   value = reg[p.resultRegister];
   return FinalStatus(value);
 }
