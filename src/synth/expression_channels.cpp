@@ -1,14 +1,34 @@
 #include "synth/expression_channels.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "app/program_state.h"
 
 namespace tarvelo {
 
 namespace {
+
 constexpr int kSyntax1 = 2039, kSyntax2 = 2040, kCalculation1 = 2041, kCalculation2 = 2042;
+constexpr std::int32_t kChunk = 4096;              // frames a worker evaluates at a time
+constexpr std::int32_t kFramesForWorkers = 16384;  // below this, threads cost more than they save
+constexpr unsigned kMaxWorkers = 8;
+
 }  // namespace
 
-ExpressionChannels::ExpressionChannels(ProgramState& state, bool stereo) : state_(state), stereo_(stereo) {}
+ExpressionChannels::ExpressionChannels(ProgramState& state, bool stereo, std::int32_t frameCount)
+    : state_(state), stereo_(stereo), frameCount_(frameCount) {}
+
+ExpressionChannels::~ExpressionChannels() {
+  stop_.store(true, std::memory_order_relaxed);
+  for (auto& t : workers_) t.join();
+}
+
+int ExpressionChannels::EvaluateOne(std::int32_t x, double& y1, double& y2) const {
+  if (EvaluateExpression(channel1_, double(x), y1) != 0) return kCalculation1;
+  if (stereo_ && EvaluateExpression(channel2_, double(x), y2) != 0) return kCalculation2;
+  return 0;
+}
 
 int ExpressionChannels::Evaluate(std::int32_t x, double& y1, double& y2) {
   // Compiling is deterministic, so compiling once gives what compiling every frame would.
@@ -16,14 +36,71 @@ int ExpressionChannels::Evaluate(std::int32_t x, double& y1, double& y2) {
     if (ParseExpression(channel1_, state_.expressionTexts.channel1, state_.parameters) != 0) return kSyntax1;
     compiled1_ = true;
   }
-  if (EvaluateExpression(channel1_, double(x), y1) != 0) return kCalculation1;
-  if (!stereo_) return 0;
-  if (!compiled2_) {
+  if (stereo_ && !compiled2_) {
+    if (EvaluateExpression(channel1_, double(x), y1) != 0) return kCalculation1;
     if (ParseExpression(channel2_, state_.expressionTexts.channel2, state_.parameters) != 0) return kSyntax2;
     compiled2_ = true;
+    return EvaluateExpression(channel2_, double(x), y2) != 0 ? kCalculation2 : 0;
   }
-  if (EvaluateExpression(channel2_, double(x), y2) != 0) return kCalculation2;
-  return 0;
+  if (!ahead_ && frameCount_ - x >= kFramesForWorkers) StartWorkers(x);
+  if (!ahead_ || x < aheadStart_) return EvaluateOne(x, y1, y2);
+
+  const std::size_t j = std::size_t(x - aheadStart_);
+  std::atomic<bool>& ready = ready_[j / kChunk];
+  while (!ready.load(std::memory_order_acquire)) std::this_thread::yield();
+  y1 = y1_[j];
+  y2 = stereo_ ? y2_[j] : 0.0;
+  return status_[j] == 0 ? 0 : status_[j] == 1 ? kCalculation1 : kCalculation2;
+}
+
+void ExpressionChannels::StartWorkers(std::int32_t first) {
+  const unsigned hardware = std::thread::hardware_concurrency();
+  const unsigned workers = std::min(kMaxWorkers, hardware);
+  if (workers < 2) return;  // one processor: evaluate in the caller's loop
+  ahead_ = true;
+  aheadStart_ = first;
+  const std::size_t frames = std::size_t(frameCount_ - first);
+  const std::size_t chunks = (frames + kChunk - 1) / kChunk;
+  y1_.resize(frames);
+  if (stereo_) y2_.resize(frames);
+  status_.resize(frames);
+  ready_ = std::make_unique<std::atomic<bool>[]>(chunks);
+  for (std::size_t c = 0; c < chunks; ++c) ready_[c].store(false, std::memory_order_relaxed);
+  try {
+    for (unsigned w = 0; w < workers; ++w) workers_.emplace_back(&ExpressionChannels::RunWorker, this, w, workers);
+  } catch (const std::system_error&) {
+    // Fewer threads than planned: the chunks of the missing ones are done by the caller now.
+    const unsigned started = unsigned(workers_.size());
+    for (std::size_t c = 0; c < chunks; ++c)
+      if (c % workers >= started) EvaluateChunk(std::int32_t(c));
+  }
+}
+
+void ExpressionChannels::RunWorker(unsigned worker, unsigned workers) {
+  const std::int32_t chunks = std::int32_t((std::size_t(frameCount_ - aheadStart_) + kChunk - 1) / kChunk);
+  for (std::int32_t c = std::int32_t(worker); c < chunks; c += std::int32_t(workers)) {
+    // Chunks past the first error are never read; those before it always are.
+    if (stop_.load(std::memory_order_relaxed) || c > firstErrorChunk_.load(std::memory_order_relaxed)) return;
+    EvaluateChunk(c);
+  }
+}
+
+void ExpressionChannels::EvaluateChunk(std::int32_t chunk) {
+  const std::int32_t from = chunk * kChunk;
+  const std::int32_t to = std::min(from + kChunk, frameCount_ - aheadStart_);
+  double unused = 0;
+  for (std::int32_t j = from; j < to; ++j) {
+    const std::size_t k = std::size_t(j);
+    const int status = EvaluateOne(aheadStart_ + j, y1_[k], stereo_ ? y2_[k] : unused);
+    if (status != 0) {
+      status_[k] = status == kCalculation1 ? 1 : 2;
+      std::int32_t seen = firstErrorChunk_.load(std::memory_order_relaxed);
+      while (chunk < seen && !firstErrorChunk_.compare_exchange_weak(seen, chunk, std::memory_order_relaxed)) {
+      }
+      break;  // the caller stops at this frame
+    }
+  }
+  ready_[std::size_t(chunk)].store(true, std::memory_order_release);
 }
 
 }  // namespace tarvelo

@@ -22,15 +22,34 @@ constexpr int kMessageProgress = 2527;  // "ESC interrumpir. Sintetizando sonido
 
 // Frames whose values are computed together in mode 2; the loop still writes and polls
 // frame by frame.
-constexpr std::int64_t kFramesPerBlock = 2048;
+constexpr std::int32_t kFramesPerBlock = 2048;
 
 // round(v) modulo m for a finite v, in 0..m-1.
 std::int64_t WrappedRound(double v, double m) {
+  if (v > -2147483648.0 && v < 2147483648.0) {
+    // Adding and removing 1.5 x 2^52 rounds to the nearest integer, halves to even, exactly
+    // as RoundHalfEven does, without its library call.
+    constexpr double kMagic = 6755399441055744.0;
+    return std::int64_t((v + kMagic) - kMagic);
+  }
   const double r = RoundHalfEven(v);
-  if (r > -2147483648.0 && r < 2147483648.0) return std::int64_t(r);
   double w = std::fmod(r, m);  // exact for integral r
   if (w < 0) w += m;
   return std::int64_t(w);
+}
+
+// out[j] += lookup[trunc(frac(f * t[j]) * 1000)] * amp, for 0 <= f * t[j] < 2^31. Built
+// twice, for AVX2 and for the baseline, with the same operations in the same order, so the
+// sums agree to the bit.
+__attribute__((target_clones("avx2", "default"))) void AddPartialTerms(const double* __restrict t, std::size_t m,
+                                                                        double f, double amp,
+                                                                        const double* __restrict lookup,
+                                                                        double* __restrict out) {
+  for (std::size_t j = 0; j < m; ++j) {
+    const double x = f * t[j];
+    const int index = int((x - std::trunc(x)) * 1000);
+    out[j] += lookup[std::min(index, 999)] * amp;
+  }
 }
 
 }  // namespace
@@ -107,12 +126,7 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
     const double* lookup = cosine ? sines.cosine.data() : sines.sine.data();
     const double reach = std::fabs(f) * tMax;
     if (f > 0 && reach < 2147483647.0) {
-      // The common case: f*t stays within int32, so the truncation is one conversion.
-      for (std::size_t j = 0; j < m; ++j) {
-        const double x = f * t[j];
-        const int index = int((x - double(int(x))) * 1000);
-        out[j] += lookup[std::min(index, 999)] * amp;
-      }
+      AddPartialTerms(t.data(), m, f, amp, lookup, out.data());
     } else {
       // Negative, huge or not finite: the true fractional part x - floor(x), kept in the table.
       for (std::size_t j = 0; j < m; ++j) {
@@ -128,6 +142,48 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
   }
 }
 
+namespace {
+
+// The sample loop for one sample layout: progress every q bytes, the frame's values from
+// source(frame, position, y1, y2), the samples, then the abort poll. 0 or the message that
+// ended it.
+template <bool Sixteen, bool Stereo, class Source>
+int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t n, Source&& source) {
+  constexpr std::int32_t kSampleBytes = Sixteen ? 2 : 1;
+  constexpr std::int32_t kBlock = kSampleBytes * (Stereo ? 2 : 1);
+  const std::int32_t q = std::max(1, n / 50);  // at least 1, so short sounds show 0 % too
+  const std::int32_t lastPosition = n - kSampleBytes;  // the final value's byte position
+  const std::string progressHead = MessageText(state, kMessageProgress) + ' ';
+  auto put = [&](double v, std::int32_t position) {
+    if constexpr (Sixteen) return writer.PutSample16(WrapSample16(v), position, position == lastPosition);
+    else return writer.PutSample8(WrapSample8(v), position, position == lastPosition);
+  };
+  std::int32_t nextProgress = 0;  // the next multiple of q at or after i
+  std::int32_t frame = 0;
+  for (std::int32_t i = 0; i <= n - 1; i += kBlock, ++frame) {
+    if (i >= nextProgress) {
+      if (i == nextProgress) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
+      nextProgress += q * ((i - nextProgress) / q + 1);
+    }
+    double y1 = 0, y2 = 0;
+    if (const int status = source(frame, i, y1, y2)) return status;
+    if (put(y1, i) || (Stereo && put(y2, i + kSampleBytes))) return kMessageDataNotWritten;
+    if (state.host->PollAbort()) return kMessageAborted;
+  }
+  return 0;
+}
+
+template <class Source>
+int WriteFramesOfFormat(ProgramState& state, BufferedSampleWriter& writer, const AudioFormat& format,
+                        std::int32_t n, Source&& source) {
+  const bool stereo = format.channels == 2;
+  if (format.bitsPerSample == 16)
+    return stereo ? WriteFrames<true, true>(state, writer, n, source) : WriteFrames<true, false>(state, writer, n, source);
+  return stereo ? WriteFrames<false, true>(state, writer, n, source) : WriteFrames<false, false>(state, writer, n, source);
+}
+
+}  // namespace
+
 int WriteSynthesis(ProgramState& state, int mode) {
   int result = BeginWaveFile(state, kSynthesisMessages, kSynthesisIcopText);
   if (result != 0) {
@@ -136,17 +192,11 @@ int WriteSynthesis(ProgramState& state, int mode) {
   }
   SoundDocument& doc = state.document;
   const AudioFormat format = DecodeFormatCode(doc.formatCode);
-  const std::int32_t bytesPerSample = format.bitsPerSample / 8;
-  const std::int32_t block = format.channels * bytesPerSample;
+  const std::int32_t block = format.channels * (format.bitsPerSample / 8);
   const std::int32_t byteRate = format.sampleRate * block;
-  const bool stereo = format.channels == 2;
-  const bool sixteen = bytesPerSample == 2;
-
   const bool shaped = mode == kSynthesisPartials && !state.envelope.uniform;
   const std::int32_t n = SynthesisByteCount(state.envelope, doc.formatCode, shaped);
-  const std::int32_t q = std::max(1, n / 50);  // at least 1, so short sounds show 0 % too
-  const std::int32_t lastPosition = n - bytesPerSample;  // the final value's byte position
-  const EnvelopeShape shape = MakeEnvelopeShape(state.envelope);
+  const std::int32_t frameCount = n > 0 ? n / block : 0;
 
   {
     BufferedSampleWriter writer(doc.file);
@@ -154,44 +204,29 @@ int WriteSynthesis(ProgramState& state, int mode) {
       FinishWaveFile(state, kMessageDataNotWritten);
       return kMessageDataNotWritten;
     }
-    const std::string progressHead = MessageText(state, kMessageProgress) + ' ';
-    ExpressionChannels expressions(state, stereo);
-    std::vector<double> partialValues;
-    std::int64_t blockStart = 0, blockEnd = 0;  // frames held in partialValues
-
-    auto put = [&](double v, std::int32_t position) {
-      const bool last = position == lastPosition;
-      return sixteen ? writer.PutSample16(WrapSample16(v), position, last)
-                     : writer.PutSample8(WrapSample8(v), position, last);
-    };
-
-    for (std::int32_t i = 0; i <= n - 1; i += block) {
-      if (i % q == 0) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
-      double y1 = 0, y2 = 0;
-      if (mode == kSynthesisExpressions) {
-        const std::int32_t x = i / block;  // the frame number
-        result = expressions.Evaluate(x, y1, y2);
-        if (result != 0) break;
-      } else {
-        const std::int64_t frame = i / block;
-        if (frame >= blockEnd) {
-          blockStart = frame;
-          blockEnd = std::min<std::int64_t>(frame + kFramesPerBlock, n / block);
-          partialValues.resize(std::size_t(blockEnd - blockStart));
-          SumPartials(state.partials, state.sineTable, byteRate, i, block, partialValues);
-        }
-        y1 = partialValues[std::size_t(frame - blockStart)];
-        if (shaped) y1 = ShapeWithEnvelope(y1, double(i) / byteRate * 1000, shape);
-        y2 = y1;
-      }
-      if (put(y1, i) || (stereo && put(y2, i + bytesPerSample))) {
-        result = kMessageDataNotWritten;
-        break;
-      }
-      if (state.host->PollAbort()) {
-        result = kMessageAborted;
-        break;
-      }
+    if (mode == kSynthesisExpressions) {
+      ExpressionChannels expressions(state, format.channels == 2, frameCount);
+      result = WriteFramesOfFormat(state, writer, format, n,
+                                   [&](std::int32_t frame, std::int32_t, double& y1, double& y2) {
+                                     return expressions.Evaluate(frame, y1, y2);
+                                   });
+    } else {
+      const EnvelopeShape shape = MakeEnvelopeShape(state.envelope);
+      std::vector<double> values;
+      std::int32_t blockStart = 0, blockEnd = 0;  // frames held in values
+      result = WriteFramesOfFormat(state, writer, format, n,
+                                   [&](std::int32_t frame, std::int32_t i, double& y1, double& y2) {
+                                     if (frame >= blockEnd) {
+                                       blockStart = frame;
+                                       blockEnd = std::min<std::int32_t>(frame + kFramesPerBlock, frameCount);
+                                       values.resize(std::size_t(blockEnd - blockStart));
+                                       SumPartials(state.partials, state.sineTable, byteRate, i, block, values);
+                                     }
+                                     y1 = values[std::size_t(frame - blockStart)];
+                                     if (shaped) y1 = ShapeWithEnvelope(y1, double(i) / byteRate * 1000, shape);
+                                     y2 = y1;
+                                     return 0;
+                                   });
     }
   }  // the buffer goes before the file is finished
   if (result == 0) state.host->SetWaitCursor(false);

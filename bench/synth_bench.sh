@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The synthesis writer against other programs making the same sound, in one run:
+# - `tarvelo-cli synth-expr` of the largest sound (1 MiB of data: 524288 samples, 44100 Hz,
+#   16 bits, mono, 100*SIN(2*PI*440*X/44100)) against `praat --run` building the same samples
+#   from the formula 100/32768*sin(2*pi*440*x) and saving them as WAV, and against
+#   `sox -n -r 44100 -b 16 OUT synth` of the same length; target at least 3x faster than both.
+# - partial synthesis of 500 partials into the largest sound; target under 0.5 s of CPU.
+# Each figure is the best of RUNS runs. TARVELO_CLI names the binary when it is not in build/.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+source "$ROOT/bench/bench_lib.sh"
+CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
+RUNS="${RUNS:-5}"
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-synth-bench.XXXXXX")"
+trap 'rm -rf "$WORK"' EXIT
+SAMPLES=524288
+LENGTH=$(echo "scale=12; $SAMPLES / 44100" | bc -l)
+
+cat >"$WORK/make.praat" <<PRAAT
+Create Sound from formula: "tone", 1, 0, $SAMPLES / 44100, 44100, "100/32768*sin(2*pi*440*x)"
+Save as WAV file: "$WORK/praat.wav"
+PRAAT
+
+# The best CPU seconds (user + system) of N runs of a command.
+best_cpu_seconds() {
+  local runs="$1"; shift
+  local best=""
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f '%U %S' -o "$WORK/cpu" "$@" >/dev/null 2>&1
+    local t
+    t=$(awk '{ print $1 + $2 }' "$WORK/cpu")
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  done
+  printf '%.3f\n' "$best"
+}
+
+# Every run must make the sound it is timed for.
+"$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav" | grep -q '^sampleCount=524288$'
+praat --run "$WORK/make.praat"
+sox -n -r 44100 -b 16 "$WORK/sox.wav" synth "$LENGTH" sine 440
+for f in praat sox; do
+  n=$(soxi -s "$WORK/$f.wav")
+  [ "$n" = "$SAMPLES" ] || { echo "$f made $n samples, not $SAMPLES" >&2; exit 1; }
+done
+
+ours=$(best_seconds "$RUNS" "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav")
+praats=$(best_seconds "$RUNS" praat --run "$WORK/make.praat")
+soxs=$(best_seconds "$RUNS" sox -n -r 44100 -b 16 "$WORK/sox.wav" synth "$LENGTH" sine 440)
+echo "tarvelo_synth_expr_s=$ours"
+echo "praat_s=$praats"
+echo "sox_s=$soxs"
+echo "faster_than_praat=$(ratio "$praats" "$ours")x (target >= 3)"
+echo "faster_than_sox=$(ratio "$soxs" "$ours")x (target >= 3)"
+
+# 500 partials, harmonics of 37 Hz with falling amplitudes, then the terminator row.
+for k in $(seq 1 500); do printf '%d\t%d\r\n' $((k * 37)) $((20000 / k + 1)); done >"$WORK/partials.txt"
+"$CLI" synth-partials --format 10 --ms 20000 --table "$WORK/partials.txt" -o "$WORK/partials.wav" | grep -q '^count=500$'
+cpu=$(best_cpu_seconds "$RUNS" "$CLI" synth-partials --format 10 --ms 20000 --table "$WORK/partials.txt" -o "$WORK/partials.wav")
+echo "partials_500_cpu_s=$cpu (target < 0.5)"
