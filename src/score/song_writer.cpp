@@ -138,29 +138,35 @@ SongWriteResult WriteSong(ProgramState& state, const ParsedScore& score) {
     BufferedSampleWriter writer(doc.file);
     if (!writer.Obtain()) return finish(kSynthesisMessages.dataNotWritten);
     SongSampleGenerator generator(score, format.sampleRate);
-    std::array<std::int64_t, 4096> values;
-    std::int64_t position = 0;
-    while (result == 0 && position < size) {
-      const auto wanted = std::size_t(std::min<std::int64_t>(values.size(), (size - position) / blockSize));
-      const std::size_t got = generator.Next(values.data(), wanted);
-      if (got == 0) break;  // cannot happen: the size came from the same notes
-      for (std::size_t k = 0; k < got && result == 0; ++k) {
-        // Nothing is clipped: the value wraps to the sample size.
-        const auto bits = std::uint64_t(values[k]);
-        for (std::int32_t c = 0; c < format.channels; ++c) {
-          const bool last = position + bytesPerSample == size;
-          const bool failed = bytesPerSample == 1
-                                  ? writer.PutSample8(std::uint8_t(bits + 128), std::int32_t(position), last)
-                                  : writer.PutSample16(std::int16_t(std::uint16_t(bits)), std::int32_t(position), last);
-          if (failed) {
-            result = kSynthesisMessages.dataNotWritten;
-            break;
+    Host& host = *state.host;
+    // One loop per sample size and channel count, so the frame loop carries no choices.
+    auto writeFrames = [&]<int kBytes, int kChannels>() {
+      std::array<std::int64_t, 4096> values;
+      std::int64_t position = 0;
+      while (position < size) {
+        const auto wanted = std::size_t(std::min<std::int64_t>(values.size(), (size - position) / blockSize));
+        const std::size_t got = generator.Next(values.data(), wanted);
+        if (got == 0) return 0;  // cannot happen: the size came from the same notes
+        for (std::size_t k = 0; k < got; ++k) {
+          // Nothing is clipped: the value wraps to the sample size.
+          const auto bits = std::uint64_t(values[k]);
+          for (int c = 0; c < kChannels; ++c) {
+            const bool last = position + kBytes == size;
+            const bool failed = kBytes == 1
+                                    ? writer.PutSample8(std::uint8_t(bits + 128), std::int32_t(position), last)
+                                    : writer.PutSample16(std::int16_t(std::uint16_t(bits)), std::int32_t(position), last);
+            if (failed) return kSynthesisMessages.dataNotWritten;
+            position += kBytes;
           }
-          position += bytesPerSample;
+          if (host.PollAbort()) return kMessageAborted;
         }
-        if (result == 0 && state.host->PollAbort()) result = kMessageAborted;
       }
-    }
+      return 0;
+    };
+    if (bytesPerSample == 1)
+      result = format.channels == 1 ? writeFrames.operator()<1, 1>() : writeFrames.operator()<1, 2>();
+    else
+      result = format.channels == 1 ? writeFrames.operator()<2, 1>() : writeFrames.operator()<2, 2>();
   }  // the buffer is released before the file is finished
   return finish(result);
 }
