@@ -20,6 +20,7 @@ TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog
   auto* panel = new QFrame(this);
   panel->setObjectName("Panel1");
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setMinimumWidth(280);  // room for the whole caption in the title bar
   EditEditPosicioInicial = new QLineEdit(QStringLiteral("3000"), panel);
   EditEditPosicioInicial->setObjectName("EditEditPosicioInicial");
   RadioButtonMuestras = new QRadioButton(QStringLiteral("Muestras"), panel);
