@@ -85,8 +85,10 @@ int CopyInto(ProgramState& state, const std::string& destination) {
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // A read-only file is refused as the truncating copy would refuse it, although the
-  // rename alone could replace it.
-  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) return kCopyNoDestination;
+  // rename alone could replace it; without write bits it counts as read-only even for root.
+  if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                 ::access(target.c_str(), W_OK) != 0))
+    return kCopyNoDestination;
 
   std::string temporary = target + ".XXXXXX";
   FileDescriptor out(::mkstemp(temporary.data()));

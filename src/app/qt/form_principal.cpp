@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -185,6 +186,7 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
 
   // Client area 1024 x 725 below the menu bar, centred on the screen.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (layout() != nullptr) layout()->activate();  // the client gets its size before the first show
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);

@@ -1,0 +1,142 @@
+// The real message boxes, the open dialog and the About box, driven by a timer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/qt/form_about.h"
+#include "app/message_table.h"
+#include "files/qt/sz_open_dialog.h"
+#include "platform/qt/message_boxes.h"
+
+namespace tarvelo::test {
+namespace {
+
+// Runs `act` on the modal window once it is up.
+void WhenModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+      WhenModal(act);
+      return;
+    }
+    act(modal);
+  });
+}
+
+TEST(MessageBoxes, IconsButtonsAndAnswers) {
+  struct Case {
+    BoxKind kind;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton press;  // NoButton: closed with Escape
+    BoxAnswer answer;
+  };
+  const Case cases[] = {
+      {BoxKind::Notice, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, BoxAnswer::Ok},
+      {BoxKind::Error, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, BoxAnswer::Ok},
+      {BoxKind::Information, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, BoxAnswer::Ok},
+      {BoxKind::Question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::Yes, BoxAnswer::Yes},
+      {BoxKind::Question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::No, BoxAnswer::No},
+      {BoxKind::Question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::NoButton, BoxAnswer::Cancel},
+  };
+  for (const Case& c : cases) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    WhenModal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->standardButtons();
+      if (c.press == QMessageBox::NoButton)
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        box->button(c.press)->click();
+    });
+    EXPECT_EQ(gui::ShowMessageBox(nullptr, c.kind, "Tarvelo", "Texto ñ á"), c.answer);
+    EXPECT_EQ(title, "Tarvelo");
+    EXPECT_EQ(text, QString::fromUtf8("Texto ñ á"));
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(buttons, c.buttons);
+  }
+}
+
+TEST(SzOpenDialog, FiltersOfBothInstances) {
+  EXPECT_EQ(gui::TSzOpenDialog::NameFilters("Archivos de sonido (*.wav)|*.wav|"),
+            QStringList{"Archivos de sonido (*.wav)"});
+  EXPECT_EQ(gui::TSzOpenDialog::NameFilters("Archivo texto (*.txt)|*.txt|Todo tipo de archivo (*.*)|*.*|"),
+            (QStringList{"Archivo texto (*.txt)", "Todo tipo de archivo (*.*)"}));
+  EXPECT_EQ(gui::TSzOpenDialog::NameFilters("Sonidos|*.wav;*.WAV|"), QStringList{"Sonidos (*.wav *.WAV)"});
+}
+
+TEST(SzOpenDialog, PlacedCentredWithTwiceTheFreeSpaceBelow) {
+  const QPoint p = gui::TSzOpenDialog::PlaceOnScreen(QRect(0, 0, 1280, 1024), QSize(600, 400));
+  EXPECT_EQ(p, QPoint(340, 208));
+  EXPECT_EQ(1024 - 400 - p.y(), 2 * p.y());
+}
+
+TEST(SzOpenDialog, CancelKeepsTheFileNameAndAcceptTakesTheChoice) {
+  gui::TSzOpenDialog dialog;
+  dialog.Title = "Abrir";
+  dialog.Filter = "Archivos de sonido (*.wav)|*.wav|";
+  dialog.SetFileName("/antes.wav");
+  bool shown = false, closed = false;
+  dialog.OnShow = [&] { shown = true; };
+  dialog.OnClose = [&] { closed = true; };
+  QString title;
+  bool sizeGrip = false;
+  WhenModal([&](QWidget* w) {
+    title = w->windowTitle();
+    if (auto* d = qobject_cast<QFileDialog*>(w)) sizeGrip = d->isSizeGripEnabled();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), "/antes.wav");
+  EXPECT_EQ(title, "Abrir");
+  EXPECT_TRUE(sizeGrip) << "resizable by default";
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(closed);
+
+  WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->selectFile("/tmp/elegido.wav");
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  bool asked = false;
+  dialog.OnCanClose = [&] {
+    asked = true;
+    return true;
+  };
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(dialog.FileName(), "/tmp/elegido.wav");
+}
+
+TEST(AboutBox, LabelAndClickToClose) {
+  gui::TFormAbout about;
+  EXPECT_EQ(about.size(), QSize(302, 356));
+  EXPECT_EQ(about.windowTitle().toStdString(), AboutCaption());
+  auto* label = about.findChild<QLabel*>("LabelVersion");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "V: 1 (19/96/1996)");
+  EXPECT_EQ(label->pos(), QPoint(48, 192));
+  WhenModal([](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(150, 100)); });
+  about.ShowModal();
+  EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace tarvelo::test

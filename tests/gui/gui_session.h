@@ -1,0 +1,91 @@
+#pragma once
+
+// A main window over a state of its own, with services that record what would have been
+// shown and answer from lists instead of opening modal windows.
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPixmap>
+#include <QStringList>
+
+#include "app/program_state.h"
+#include "app/qt/form_principal.h"
+#include "app/qt/qt_host.h"
+#include "app/qt/window_services.h"
+#include "files/open_sound_file.h"
+#include "support/test_state.h"
+
+namespace tarvelo::test {
+
+class RecordingServices : public gui::WindowServices {
+ public:
+  struct Box {
+    BoxKind kind;
+    std::string title;
+    std::string text;
+  };
+
+  BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override {
+    boxes.push_back({kind, std::string(title), std::string(text)});
+    if (kind != BoxKind::Question) return BoxAnswer::Ok;
+    if (answers.empty()) return BoxAnswer::Cancel;
+    const BoxAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void ShowAbout() override { events.push_back("about"); }
+  std::optional<std::string> ChooseSoundToOpen() override { return Next(openNames, "open dialog"); }
+  std::optional<std::string> ChooseSaveName() override { return Next(saveNames, "save dialog"); }
+  std::optional<std::string> ChooseTextToImport() override { return Next(importNames, "import dialog"); }
+  void Print(const QPixmap& picture) override {
+    printed = picture;
+    events.push_back("print");
+  }
+  void StartProcess(const QString& program, const QStringList& arguments) override {
+    events.push_back("start " + program.toStdString() + " " + arguments.join(' ').toStdString());
+  }
+
+  std::vector<Box> boxes;
+  std::deque<BoxAnswer> answers;
+  // nullopt entries answer as a cancelled dialog; an empty list too.
+  std::deque<std::optional<std::string>> openNames, saveNames, importNames;
+  std::vector<std::string> events;
+  QPixmap printed;
+
+ private:
+  std::optional<std::string> Next(std::deque<std::optional<std::string>>& names, const char* event) {
+    events.push_back(event);
+    if (names.empty()) return std::nullopt;
+    auto name = names.front();
+    names.pop_front();
+    return name;
+  }
+};
+
+// The program body up to the message loop, in a directory of its own.
+struct GuiSession {
+  explicit GuiSession(const QStringList& arguments = {"NOABOUT"}) {
+    window = std::make_unique<gui::TFormPrincipal>(state, services, arguments, dir.file("tarvelo"));
+    host.Attach(window.get());
+    window->EnableCommands();
+  }
+  ~GuiSession() { host.Attach(nullptr); }
+
+  // Writes a WAV file into the working file and opens it as a producer would: modified.
+  void Produce(const std::vector<std::uint8_t>& wave) {
+    WriteBytes(state.workFile.path, wave);
+    OpenSoundFile(state, state.workFile.path);
+    state.document.modified = true;
+  }
+
+  TempDir dir;
+  RecordingServices services;
+  gui::QtHost host{services};
+  ProgramState state{host};
+  std::unique_ptr<gui::TFormPrincipal> window;
+};
+
+}  // namespace tarvelo::test
