@@ -75,6 +75,24 @@ TEST(ExpressionEvaluate, Powers) {
   for (const auto& c : cases) ExpectRow(c);
 }
 
+TEST(ExpressionEvaluate, PowerOnItsOwn) {
+  struct Case {
+    double base, exponent, value;
+    int status;
+  } cases[] = {
+      {-8, 1.0 / 3, -2, 0},     {-27, 1.0 / 3, -3, 0},  {-8, 2.0 / 3, 4, 0},   {-4, 0.5, 0, 2},
+      {-4, 1.5, 0, 2},          {-2, 100.5, 0, 2},      {-2, 1e-7, std::pow(2, 1e-7), 0},      {-2, 0.2, -std::pow(2, 0.2), 0},
+      {-1e20, 2, 1e40, 0},      {-1e20, 3, 0, 4},       {1e20, 1, 0, 4},       {3, -2, 1.0 / 9, 0},
+      {1e-10, -2, 0, 4},        {5, 0, 1, 0},           {-5, 0, 1, 0},         {0, 0, 0, 2},
+      {2, 127.5, 0, 4},         {0.5, 127.5, 0, 4},     {0.5, 126.5, std::exp(126.5 * std::log(0.5)), 0},
+  };
+  for (const auto& c : cases) {
+    double value = 0;
+    EXPECT_EQ(Power(c.base, c.exponent, value), c.status) << c.base << " ^ " << c.exponent;
+    if (c.status == 0) EXPECT_NEAR(value, c.value, std::fabs(c.value) * 1e-12) << c.base << " ^ " << c.exponent;
+  }
+}
+
 TEST(ExpressionEvaluate, Functions) {
   const EvalCase cases[] = {
       {"ALO(19)", 0, 1e19, 0},        {"ALO(20)", 0, kNoValue, 4},       {"ALO(-2)", 0, 0.01, 0},
