@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
+#include <cstring>
 
 #include "app/program_state.h"
 #include "document/buffered_sample_writer.h"
@@ -24,6 +26,37 @@ int DigitValue(char c, int base) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   }
   return -1;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+
+// The bytes of x that are 0, as their high bits; exact up to the lowest such byte.
+inline std::uint64_t ZeroBytes(std::uint64_t x) { return (x - kOnes) & ~x & (kOnes * 0x80); }
+
+// The common line, a plain decimal of at most 7 characters with an optional sign followed
+// by a line break, read eight bytes at a time without a branch per character. p has at
+// least 16 readable bytes. False sends the line to the full conversion, which gives the
+// same value for every line accepted here.
+inline bool ShortDecimalLine(const char* p, std::size_t& length, std::int32_t& value) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);  // little-endian: p[0] in the low byte
+  const std::uint64_t breaks = ZeroBytes(word ^ (kOnes * '\n')) | ZeroBytes(word ^ (kOnes * '\r'));
+  if (breaks == 0) return false;
+  length = std::size_t(std::countr_zero(breaks) / 8);
+  const int signBytes = p[0] == '-' || p[0] == '+';
+  const int digits = int(length) - signBytes;
+  if (digits <= 0) return false;
+  // The digits right-aligned in eight characters, '0' before them.
+  const int padBits = 8 * (8 - digits);
+  std::uint64_t d = (word >> (8 * signBytes)) << padBits;
+  d |= (kOnes * '0') & ((std::uint64_t{1} << padBits) - 1);
+  const std::uint64_t high = kOnes * 0xF0;
+  if ((d & high) != kOnes * 0x30 || ((d + kOnes * 0x06) & high) != kOnes * 0x30) return false;
+  d = (d & (kOnes * 0x0F)) * 2561 >> 8;
+  d = (d & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+  const auto magnitude = std::int32_t((d & 0x0000FFFF0000FFFF) * 42949672960001 >> 32);
+  value = p[0] == '-' ? -magnitude : magnitude;
+  return true;
 }
 
 // The end of a file that failed on its way: sizes fixed, closed, not read back and no
@@ -108,6 +141,18 @@ bool ImportLineReader::Next(std::optional<std::int32_t>& value) {
     value.reset();
     return true;
   }
+  if (pos_ == block_.size()) Fill();
+  if (!skipLineFeed_ && block_.size() - pos_ >= 16) {
+    const char* p = block_.data() + pos_;
+    std::size_t length;
+    std::int32_t number;
+    if (ShortDecimalLine(p, length, number)) {
+      value = number;
+      pos_ += length + 1;
+      if (p[length] == '\r' && p[length + 1] == '\n') ++pos_;
+      return true;
+    }
+  }
   // At the start of a line: each break here ends an empty line, unless nothing but breaks
   // follows until the end of the text.
   std::int64_t breaks = 0;
@@ -138,8 +183,12 @@ bool ImportLineReader::Next(std::optional<std::int32_t>& value) {
   while (p != end && *p != '\n' && *p != '\r') ++p;
   if (p != end) {
     value = ConvertImportLine({begin, std::size_t(p - begin)});
-    skipLineFeed_ = *p == '\r';
     pos_ = std::size_t(p - block_.data()) + 1;
+    skipLineFeed_ = *p == '\r';
+    if (skipLineFeed_ && pos_ < block_.size()) {
+      skipLineFeed_ = false;
+      if (block_[pos_] == '\n') ++pos_;
+    }
     return true;
   }
   // The line runs on into the next blocks.
@@ -188,43 +237,47 @@ ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source) {
 
   const AudioFormat format = DecodeFormatCode(state.document.formatCode);
   const std::int32_t bytesPerSample = format.bitsPerSample / 8;
-  const std::int32_t blockAlign = format.channels * bytesPerSample;
 
   int result = 0;
   {
     BufferedSampleWriter writer(state.document.file);
     if (!writer.Obtain()) return finish(kSynthesisMessages.dataNotWritten);
     ImportLineReader reader(source);
-    std::optional<std::int32_t> value, following;
-    bool have = reader.Next(value);
-    std::int64_t position = 0, lineNumber = 0;
-    while (have && position < kImportLimitBytes) {
-      ++lineNumber;
-      if (!value) {
-        outcome.badLine = lineNumber;
-        break;
+    Host& host = *state.host;
+    // One loop per sample size and channel count, so the line loop carries no choices.
+    auto writeLines = [&]<int kBytes, int kChannels>() {
+      std::optional<std::int32_t> value, following;
+      bool have = reader.Next(value);
+      std::int64_t position = 0, lineNumber = 0;
+      while (have && position < kImportLimitBytes) {
+        ++lineNumber;
+        if (!value) {
+          outcome.badLine = lineNumber;
+          return 0;
+        }
+        // The final value is the one of the last line, or the one that reaches the limit.
+        const bool haveNext = position + kBytes * kChannels < kImportLimitBytes && reader.Next(following);
+        // 8 bits: (value + 128) mod 256; 16 bits: the low 16 bits. Other values wrap.
+        const auto bits = std::uint32_t(*value);
+        for (int c = 0; c < kChannels; ++c) {
+          const bool last = !haveNext && c == kChannels - 1;
+          const bool failed = kBytes == 1
+                                  ? writer.PutSample8(std::uint8_t(bits + 128), std::int32_t(position), last)
+                                  : writer.PutSample16(std::int16_t(std::uint16_t(bits)), std::int32_t(position), last);
+          if (failed) return kSynthesisMessages.dataNotWritten;
+          position += kBytes;
+        }
+        outcome.dataBytes = position;
+        if (host.PollAbort()) return kMessageAborted;
+        value = following;
+        have = haveNext;
       }
-      // The final value is the one of the last line, or the one that reaches the limit.
-      const bool haveNext = position + blockAlign < kImportLimitBytes && reader.Next(following);
-      // 8 bits: (value + 128) mod 256; 16 bits: the low 16 bits. Other values wrap.
-      const auto bits = std::uint32_t(*value);
-      for (std::int32_t c = 0; c < format.channels && result == 0; ++c) {
-        const bool last = !haveNext && c == format.channels - 1;
-        const bool failed = bytesPerSample == 1
-                                ? writer.PutSample8(std::uint8_t(bits + 128), std::int32_t(position), last)
-                                : writer.PutSample16(std::int16_t(std::uint16_t(bits)), std::int32_t(position), last);
-        if (failed) result = kSynthesisMessages.dataNotWritten;
-        position += bytesPerSample;
-      }
-      if (result != 0) break;
-      outcome.dataBytes = position;
-      if (state.host->PollAbort()) {
-        result = kMessageAborted;
-        break;
-      }
-      value = following;
-      have = haveNext;
-    }
+      return 0;
+    };
+    if (bytesPerSample == 1)
+      result = format.channels == 1 ? writeLines.operator()<1, 1>() : writeLines.operator()<1, 2>();
+    else
+      result = format.channels == 1 ? writeLines.operator()<2, 1>() : writeLines.operator()<2, 2>();
     // A text that could not be read to its end must not pass for a complete sound.
     if (result == 0 && outcome.badLine == 0 && source.Failed()) result = kSynthesisMessages.dataNotWritten;
   }  // the buffer is released before the file is finished

@@ -133,6 +133,39 @@ TEST(TextImport, AMalformedLineKeepsTheFullBuffersBeforeIt) {
   EXPECT_EQ(r.data[32767], std::uint8_t(32767 % 200 - 100 + 128));
 }
 
+TEST(TextImport, TheReaderAgreesWithTheLineConversionOnEveryKindOfLine) {
+  // Short decimals take a quicker road than the rest; both must read every line alike,
+  // whatever the block ends and line breaks around them.
+  const char* forms[] = {"7",     "-7",     "+7",     "1234567", "-123456", "12345678", "-1234567", "0000012",
+                         "00",    "-",      "+",      " 5",      "5 ",      "$1F",     "x1f",      "0x1F",
+                         "0,00E+00", "1E3", "",       "99999999999", "-2147483648", "12a", "a12", "--1"};
+  const char* breaks[] = {"\n", "\r\n", "\r"};
+  std::string text;
+  std::vector<std::optional<std::int32_t>> expected;
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 8; };
+  for (int i = 0; i < 20000; ++i) {
+    const char* form = forms[next() % std::size(forms)];
+    std::string lineBreak = breaks[next() % std::size(breaks)];
+    // An LF right after a CR would join it; the empty line then ends with a CR of its own.
+    if (*form == '\0' && lineBreak == "\n" && !text.empty() && text.back() == '\r') lineBreak = "\r";
+    text += form;
+    text += lineBreak;
+    expected.push_back(ConvertImportLine(form));
+  }
+  text += "42";  // the last line without a break
+  expected.push_back(42);
+  for (std::size_t piece : {std::size_t(3), std::size_t(1000), text.size()}) {
+    PieceSource source(text, piece);
+    ImportLineReader reader(source);
+    std::vector<std::optional<std::int32_t>> read;
+    std::optional<std::int32_t> value;
+    while (reader.Next(value)) read.push_back(value);
+    ASSERT_EQ(read.size(), expected.size()) << piece;
+    for (std::size_t i = 0; i < read.size(); ++i) ASSERT_EQ(read[i], expected[i]) << "line " << i + 1 << ", pieces of " << piece;
+  }
+}
+
 TEST(TextImport, AnOverlongLineIsMalformedAndLongBlanksAreNot) {
   PieceSource longBlanks(std::string(100000, ' ') + "77\n", 4096);
   EXPECT_EQ(Import(longBlanks, 0).data, std::vector<std::uint8_t>{205});
