@@ -84,7 +84,7 @@ std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool a
     envelope.durationMs = std::int32_t(RoundToInt64(double(kMaxSynthesisBytes) * 1000.0 / byteRate));
     return kMaxSynthesisBytes;
   }
-  return std::int32_t(frames) * block;  // 0 or negative for a non-positive duration: no frames
+  return frames > 0 ? std::int32_t(frames) * block : 0;  // a duration of 0 or less has no frames
 }
 
 EnvelopeShape MakeEnvelopeShape(const SynthEnvelope& envelope) {
