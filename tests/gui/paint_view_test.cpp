@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <set>
 
 #include "engine/selection_test_sound.h"
@@ -220,13 +221,55 @@ TEST(PaintView, SoundWithoutFramesShowsZeroLinesAndBorderOnly) {
   EXPECT_EQ(CountInRow(image, kBlack, 34), 1024);
 }
 
+// Entry 4096 of the view arrays is no view column; a line to it would cross the window.
 TEST(PaintView, WideClientDrawsNoPointPastTheView) {
   SoundSession s;
   ASSERT_EQ(s.Open(2, 16, 11025, 10000, Constant(1000)), 0);
   const QImage image = Render(s.state, 5000, 725);
   const std::set<int> green = ColumnsWith(image, kGreen);
   ASSERT_FALSE(green.empty());
-  EXPECT_LE(*green.rbegin(), 4096);
+  EXPECT_EQ(*green.rbegin(), 4094) << "the line to the last column stops short of it";
+  EXPECT_EQ(Find(image, kGreen, image.rect()).first, 41 + 167 - 4) << "no stray line past the view's arrays";
+}
+
+// The strip merges the summary lines that share a pixel column; the pixels must be those of
+// one line per summary column drawn from the maximum's row towards the minimum's, covering
+// its first point and stopping short of its last.
+TEST(PaintView, StripColumnsMatchOneLinePerSummaryColumn) {
+  for (int width : {1024, 700, 4096, 5000}) {
+    SoundSession s;
+    ASSERT_EQ(s.Open(2, 16, 11025, 30000, [](std::int32_t n, int c) {
+                return std::int32_t(12000 * std::sin(n * (c == 0 ? 0.01 : 0.37)) + ((n * 7919) % 9000) - 4500);
+              }),
+              0);
+    s.state.view.showToolBar = false;
+    s.state.view.viewStart = 0;
+    const QImage image = Render(s.state, width, 725);
+
+    QImage reference(width, 725, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    const ViewState& v = s.state.view;
+    auto line = [&](int x, int from, int to) {
+      const int step = to > from ? 1 : -1;
+      for (int y = from; y != to; y += step)
+        if (x < width) reference.setPixelColor(x, y, kBlack);
+    };
+    for (int x = 0; x < width; ++x) {
+      line(x, v.summaryZero1, v.summaryZero1 + 1);
+      line(x, v.summaryZero2, v.summaryZero2 + 1);
+    }
+    for (int i = 1; i < 4096; ++i) {
+      const int x = int(std::nearbyint(double(i) * width / 4096));
+      line(x, v.summaryMax1[i], v.summaryMin1[i]);
+      line(x, v.summaryMax2[i], v.summaryMin2[i]);
+    }
+    int differences = 0;
+    for (int y = 0; y < 34; ++y)
+      for (int x = 1; x < width; ++x)  // column 0 holds the red view marker
+        differences += (image.pixelColor(x, y) == kBlack) != (reference.pixelColor(x, y) == kBlack);
+    EXPECT_EQ(differences, 0) << "width " << width;
+    EXPECT_GT(Find(image, kBlack, QRect(0, 0, width, 34)).count, 2 * width) << "width " << width;
+  }
 }
 
 TEST(PaintView, NothingWithoutASound) {

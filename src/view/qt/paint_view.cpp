@@ -46,17 +46,40 @@ int StripColumn(std::int64_t frame, std::int32_t sampleCount, int width) {
   return Round(double(frame) / double(sampleCount) * width);
 }
 
-// Vertical extremes of one channel's summary columns, one line per column 1..4095.
+// Vertical extremes of one channel's summary columns, one line per column 1..4095, from
+// the maximum's row to the minimum's, the last point left out. Narrower clients put several
+// columns on one pixel column; their pixels are merged there and filled once, which gives
+// the same pixels as drawing every line.
 void DrawSummaryChannel(QPainter& painter, int h, int width, std::int32_t zero,
                         const std::array<std::int32_t, kSummaryColumns + 1>& maxRows,
                         const std::array<std::int32_t, kSummaryColumns + 1>& minRows) {
   painter.drawLine(0, h + zero, width, h + zero);
-  QVarLengthArray<QLine, kSummaryColumns> lines;
+  struct Span {
+    int from, to;  // rows from..to-1
+  };
+  QVarLengthArray<Span, 64> spans;
+  int spanColumn = -1;
+  const QColor ink = painter.pen().color();
+  auto flush = [&] {
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    for (qsizetype k = 0; k < spans.size();) {
+      Span merged = spans[k++];
+      while (k < spans.size() && spans[k].from <= merged.to) merged.to = std::max(merged.to, spans[k++].to);
+      painter.fillRect(QRect(spanColumn, merged.from, 1, merged.to - merged.from), ink);
+    }
+    spans.clear();
+  };
   for (int i = 1; i < kSummaryColumns; ++i) {
     const int x = Round(double(i) * width / kSummaryColumns);
-    lines.append(QLine(x, h + maxRows[i], x, h + minRows[i]));
+    if (x != spanColumn) {
+      flush();
+      spanColumn = x;
+    }
+    const int start = h + maxRows[i], end = h + minRows[i];
+    if (start == end) continue;  // a line of no length draws nothing
+    spans.append(start > end ? Span{end + 1, start + 1} : Span{start, end});
   }
-  painter.drawLines(lines.constData(), int(lines.size()));
+  flush();
 }
 
 void DrawLevelLines(QPainter& painter, int width, std::int32_t zero, std::int32_t bottom) {
@@ -163,8 +186,9 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
   painter.setPen(SolidPen(kWaveform));
   const int v = h - (view.showSummary ? 0 : kSummaryHeight);
   DrawWave(painter, view.rows1, v, kViewFrames - 1);
-  // Channel 2 runs to column W, bounded by the arrays for a client wider than the view.
-  if (stereo) DrawWave(painter, view.rows2, v, std::clamp(width, 0, kViewFrames));
+  // Channel 2 runs to column W, but never past the view's last column: entry 4096 of the
+  // arrays holds no frame, and a line to it would cross the window.
+  if (stereo) DrawWave(painter, view.rows2, v, std::clamp(width, 0, kViewFrames - 1));
 
   painter.restore();
 }
