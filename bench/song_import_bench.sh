@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The song writer and the text import against sox doing the same work, in one run:
+# - `tarvelo-cli song` of 26,460,000 samples (ten whole notes at tempo 4: 10 minutes at
+#   44100 Hz, 16 bits, mono) against `sox -n -r 44100 -b 16 OUT synth 600 sine 440`;
+#   target at least 5x faster, peak memory under 64 MB.
+# - `tarvelo-cli import` of a 100 MB text of integers against sox converting the same
+#   samples from its own text format (`sox IN.dat OUT.wav`); target at least 5x faster and
+#   at least 200 MB/s, peak memory under 64 MB.
+# Times are the best of RUNS runs (SOX_RUNS for sox); peak memory comes from /usr/bin/time -v.
+# TARVELO_CLI names the binary when it is not in build/. Exit status 1 when a target is missed.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+source "$ROOT/bench/bench_lib.sh"
+CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
+RUNS="${RUNS:-3}"
+SOX_RUNS="${SOX_RUNS:-1}"
+TEXT_BYTES="${TEXT_BYTES:-100000000}"
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-song-import-bench.XXXXXX")"
+trap 'rm -rf "$WORK"' EXIT
+missed=0
+
+# peak_kb command...: the peak resident memory of one run, in KiB, from /usr/bin/time -v.
+peak_kb() {
+  /usr/bin/time -v -o "$WORK/time-v" "$@" >/dev/null 2>&1
+  awk -F': *' '/Maximum resident set size/ { print $2 }' "$WORK/time-v"
+}
+
+# check NAME VALUE OP LIMIT: prints the figure with its target and remembers a miss.
+check() {
+  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
+  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
+  echo "$name=$value (target $op $limit: $verdict)"
+}
+
+# --- Song ---------------------------------------------------------------------------
+{
+  printf '1\n10000\n4\n'
+  for _ in $(seq 10); do printf 'la3,rodona\n'; done
+} >"$WORK/score.txt"
+"$CLI" song --format 10 --score "$WORK/score.txt" -o "$WORK/song.wav" | grep -q '^sampleCount=26460000$' ||
+  { echo "the song did not make 26460000 samples" >&2; exit 1; }
+sox -n -r 44100 -b 16 "$WORK/sox-song.wav" synth 600 sine 440
+[ "$(soxi -s "$WORK/sox-song.wav")" = 26460000 ] || { echo "sox did not make 26460000 samples" >&2; exit 1; }
+[ "$(soxi -s "$WORK/song.wav")" = 26460000 ] || { echo "sox does not read the song's 26460000 samples" >&2; exit 1; }
+
+song_s=$(best_seconds "$RUNS" "$CLI" song --format 10 --score "$WORK/score.txt" -o "$WORK/song.wav")
+sox_song_s=$(best_seconds "$SOX_RUNS" sox -n -r 44100 -b 16 "$WORK/sox-song.wav" synth 600 sine 440)
+song_kb=$(peak_kb "$CLI" song --format 10 --score "$WORK/score.txt" -o "$WORK/song.wav")
+echo "song_s=$song_s"
+echo "sox_synth_s=$sox_song_s"
+check song_faster_than_sox "$(ratio "$sox_song_s" "$song_s")" '>=' 5
+check song_peak_mb "$(echo "scale=1; $song_kb / 1024" | bc -l)" '<' 64
+
+# --- Import -------------------------------------------------------------------------
+# Random 16-bit values, one per CR LF line, until the text holds TEXT_BYTES bytes.
+python3 - "$WORK/samples.txt" "$TEXT_BYTES" <<'PY'
+import random, sys
+random.seed(96)
+pool = [str(v) + "\r\n" for v in range(-32768, 32768)]
+left = int(sys.argv[2])
+with open(sys.argv[1], "w", newline="") as out:
+    while left > 0:
+        chunk = "".join(random.choices(pool, k=max(1, min(200000, left // 7))))
+        out.write(chunk)
+        left -= len(chunk)
+PY
+text_bytes=$(stat -c %s "$WORK/samples.txt")
+lines=$(wc -l <"$WORK/samples.txt")
+"$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav" | grep -q "^sampleCount=$lines\$" ||
+  { echo "the import did not make $lines samples" >&2; exit 1; }
+# sox's own text format of the same samples, made from the imported sound.
+sox "$WORK/import.wav" "$WORK/samples.dat"
+sox "$WORK/samples.dat" "$WORK/sox-import.wav"
+[ "$(soxi -s "$WORK/sox-import.wav")" = "$lines" ] || { echo "sox did not convert $lines samples" >&2; exit 1; }
+
+import_s=$(best_seconds "$RUNS" "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav")
+sox_import_s=$(best_seconds "$SOX_RUNS" sox "$WORK/samples.dat" "$WORK/sox-import.wav")
+import_kb=$(peak_kb "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav")
+echo "import_text_bytes=$text_bytes"
+echo "import_lines=$lines"
+echo "import_s=$import_s"
+echo "sox_dat_s=$sox_import_s"
+check import_faster_than_sox "$(ratio "$sox_import_s" "$import_s")" '>=' 5
+check import_mb_per_s "$(printf '%.1f' "$(echo "$text_bytes / 1000000 / $import_s" | bc -l)")" '>=' 200
+check import_peak_mb "$(echo "scale=1; $import_kb / 1024" | bc -l)" '<' 64
+exit "$missed"
