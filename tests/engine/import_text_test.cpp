@@ -218,6 +218,18 @@ TEST(TextImport, AFileIsReadAsAStreamAcrossItsBlocks) {
   EXPECT_EQ(r.data, expected);
 }
 
+TEST(TextImport, AWorkingFileThatCannotBeCreatedLeavesTheDocumentEmpty) {
+  test::TempDir dir;
+  test::TestSession s;
+  s.state.workFile.path = dir.file("missing/~ZARP003.TMP");
+  MemoryTextSource source("1\n2\n");
+  const ImportResult r = ImportSoundFromText(s.state, 0, source);
+  EXPECT_EQ(r.result, 2018);
+  EXPECT_FALSE(s.state.document.isOpen);
+  ASSERT_EQ(s.host.boxes.size(), 1u);
+  EXPECT_EQ(s.host.boxes[0].text, "No puedo abrir el archivo donde guardar el sonido sintetizado.");
+}
+
 TEST(TextImport, TheCommandLineReportsTheBadLine) {
   test::TempDir dir;
   test::WriteBytes(dir.file("t.txt"), {'1', '\n', '2', '\n', 'x', 'y', '\n'});

@@ -207,6 +207,22 @@ TEST(SongWriter, AnAbortKeepsTheFullBuffersAndOpensNothing) {
   EXPECT_EQ(song.file.size(), kData + 2 * 32768);
 }
 
+TEST(SongWriter, SoxReadsTheSamplesThatWereWritten) {
+  if (!test::HaveProgram("sox")) GTEST_SKIP() << "sox is not installed";
+  for (FormatCode code : {1, 11}) {  // 11025 Hz 8-bit stereo, 44100 Hz 16-bit stereo
+    test::TempDir dir;
+    test::TestSession s;
+    s.state.workFile.path = dir.file("song.wav");
+    ASSERT_EQ(SynthesizeSong(s.state, code, "2\n90\n200\nsol4,corchea/ll\nsol4,negra\ndo,fusa\n").write.result, 0);
+    const std::string raw = dir.file("song.raw");
+    int status = -1;
+    test::RunCommand("sox " + s.state.workFile.path + (code == 1 ? " -t u8 " : " -t s16 ") + raw, &status);
+    ASSERT_EQ(status, 0);
+    const auto file = test::ReadBytes(s.state.workFile.path);
+    EXPECT_EQ(test::ReadBytes(raw), std::vector<std::uint8_t>(file.begin() + kData, file.end())) << code;
+  }
+}
+
 TEST(SongWriter, TheCommandLinePrintsTheParseAndItsErrors) {
   test::TempDir dir;
   const std::string score = dir.file("s.txt"), out = dir.file("s.wav");
