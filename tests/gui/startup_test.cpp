@@ -1,6 +1,7 @@
 // Start-up: the command line, the About box, the exchange file of a second instance.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/selection_test_sound.h"
@@ -75,15 +76,36 @@ TEST(StartUp, NameLongerThan255CharactersIsOpenedWhole) {
   EXPECT_TRUE(s.services.boxes.empty());
 }
 
-TEST(StartUp, MissingExchangeFileEndsTheSecondInstance) {
-  GuiSession s({"~FOUCOE.TMP"});
-  s.window->StartUp();
-  EXPECT_FALSE(s.window->RunMessageLoop());
-  EXPECT_TRUE(s.services.events.empty()) << "no About box in a second instance";
-  ASSERT_EQ(s.services.boxes.size(), 1u);
-  EXPECT_EQ(s.services.boxes[0].kind, BoxKind::Information);
-  EXPECT_EQ(s.services.boxes[0].title, "Tarvelo");
-  EXPECT_EQ(s.services.boxes[0].text, MessageText(s.state, 2036));
+TEST(StartUp, ExchangeFileOfASecondInstance) {
+  struct Case {
+    const char* name;
+    const char* content;  // null: no exchange file
+    bool runsLoop;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, false},
+      {"a line that is not a number", "22050\r\nabc\r\n0\r\n", false},
+      {"one coefficient", "22050\r\n16\r\n1\r\n440\r\n1000\r\n440\r\n0\r\n", true},
+  };
+  for (const Case& c : cases) {
+    GuiSession s({"~FOUCOE.TMP"});
+    const std::string exchange = s.state.workFile.programDirectory + "~FOUCOE.TMP";
+    if (c.content != nullptr) WriteBytes(exchange, std::vector<std::uint8_t>(c.content, c.content + std::strlen(c.content)));
+    s.window->StartUp();
+    EXPECT_EQ(s.window->RunMessageLoop(), c.runsLoop) << c.name;
+    EXPECT_TRUE(s.services.events.empty()) << c.name << ": no About box in a second instance";
+    if (c.runsLoop) {
+      EXPECT_TRUE(s.services.boxes.empty()) << c.name;
+      EXPECT_EQ(s.state.document.sampleRate, 22050) << c.name;
+      EXPECT_EQ(s.state.document.bitsPerSample, 16) << c.name;
+    } else {
+      ASSERT_EQ(s.services.boxes.size(), 1u) << c.name;
+      EXPECT_EQ(s.services.boxes[0].kind, BoxKind::Information) << c.name;
+      EXPECT_EQ(s.services.boxes[0].title, "Tarvelo") << c.name;
+      EXPECT_EQ(s.services.boxes[0].text, MessageText(s.state, 2036)) << c.name;
+      EXPECT_EQ(std::filesystem::exists(exchange), c.content != nullptr) << c.name << ": left in place";
+    }
+  }
 }
 
 TEST(StartUp, WindowCreationChoosesTheWorkingFileBesideTheExecutable) {

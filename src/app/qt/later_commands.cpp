@@ -1,8 +1,6 @@
 #include "app/qt/later_commands.h"
 
-#include <fstream>
-
-#include "app/message_table.h"
+#include "analysis/fourier.h"
 
 namespace tarvelo::gui {
 
@@ -16,13 +14,10 @@ void PlayCommand(CommandContext&, int) {}
 void StopCommand(CommandContext&) {}
 
 bool FourierResynthesisStartUp(CommandContext& context) {
-  // Until the coefficient reader and the partial synthesis come, only the file's presence
-  // is checked: a missing exchange file ends this instance as a failed reading does.
-  std::ifstream exchange(context.state.workFile.programDirectory + "~FOUCOE.TMP", std::ios::binary);
-  if (!exchange) {
-    ReportError(context.state, 2036);
-    return false;
-  }
+  std::int32_t coefficientCount = 0;
+  if (ReadFourierExchangeFile(context.state, FourierExchangePath(context.state), coefficientCount) != 0) return false;
+  // The partial synthesis of the coefficients, and the removal of the exchange file after
+  // it, come with the partial synthesis flow.
   return true;
 }
 
