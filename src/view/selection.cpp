@@ -134,15 +134,14 @@ void FormMouseMove(ProgramState& state, bool, int x, int y) {
   if (!MouseActive(state)) return;
   ViewState& view = state.view;
   ComputeLayout(view);
-  state.host->SetStatusLine(1, "");
+  // The first line is emptied on every move; the painting or the pointer read-out refills it.
   if (view.dragging) {
+    state.host->SetStatusLine(1, "");
     view.selectionEnd = ViewColumn(x);
     state.host->Repaint();
     return;
   }
-  if (view.selectionMode != 0) return;
-  const std::string line = PointerReadout(state, x, y);
-  if (!line.empty()) state.host->SetStatusLine(1, line);
+  state.host->SetStatusLine(1, view.selectionMode == 0 ? PointerReadout(state, x, y) : std::string());
 }
 
 void FormMouseUp(ProgramState& state, MouseButton, bool, int, int) {
