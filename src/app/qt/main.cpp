@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QTranslator>
 
 #include "app/program_state.h"
 #include "app/qt/form_principal.h"
@@ -13,6 +15,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvelo");
+  // The interface is Spanish: Qt's own dialogs and buttons too, where the translation is installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
 
   tarvelo::gui::QtWindowServices services;
   tarvelo::gui::QtHost host(services);
