@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <functional>
 #include <QLabel>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -333,6 +337,37 @@ TEST(Print, HandsTheSameRegionToThePrintStep) {
   ASSERT_EQ(s.services.events, std::vector<std::string>{"print"});
   EXPECT_EQ(s.services.printed.size(), s.window->CopyRect().size());
   EXPECT_EQ(s.window->CopyRect().top(), 41);
+}
+
+TEST(PollAbort, EscapeOrLeftClickAbortsAndOtherInputIsDropped) {
+  struct Case {
+    const char* name;
+    std::function<QEvent*()> make;
+    bool aborts;
+  };
+  const Case cases[] = {
+      {"Escape", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier); }, true},
+      {"left click",
+       [] {
+         return new QMouseEvent(QEvent::MouseButtonPress, QPointF(300, 300), QPointF(300, 300), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+       },
+       true},
+      {"another key", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); }, false},
+      {"right click",
+       [] {
+         return new QMouseEvent(QEvent::MouseButtonPress, QPointF(300, 300), QPointF(300, 300), Qt::RightButton,
+                                Qt::RightButton, Qt::NoModifier);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    GuiSession s;
+    s.Produce(Tone());
+    QCoreApplication::postEvent(s.window->Client(), c.make());
+    EXPECT_EQ(s.host.PollAbort(), c.aborts) << c.name;
+    EXPECT_EQ(s.state.view.selectionMode, 0) << c.name << ": the input reached no handler";
+  }
 }
 
 TEST(StatusLines, HostWritesTheWindowLabels) {

@@ -249,6 +249,7 @@ void TFormPrincipal::BuildSpeedBar() {
   speedBar_->setObjectName("SpeedBar");
   speedBar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   speedBar_->setAutoFillBackground(true);
+  speedBar_->setAttribute(Qt::WA_NoMousePropagation);  // a click on the panel is no click on the view
   for (const Command& c : kCommands) {
     if (c.button == nullptr) continue;
     auto* button = new QToolButton(speedBar_);
@@ -269,6 +270,7 @@ void TFormPrincipal::BuildStatusBar() {
   panelStatusBar_->setObjectName("PanelStatusBar");
   panelStatusBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panelStatusBar_->setAutoFillBackground(true);
+  panelStatusBar_->setAttribute(Qt::WA_NoMousePropagation);
   QFont font("MS Sans Serif");
   font.setPixelSize(13);
   labelStatus1_ = new QLabel(panelStatusBar_);
