@@ -204,7 +204,7 @@ TEST(TextImport, AFileIsReadAsAStreamAcrossItsBlocks) {
   std::string text;
   std::vector<std::uint8_t> expected;
   for (int i = 0; text.size() < 3 * (1u << 20); ++i) {
-    const int value = (i * 7919) % 65536 - 32768;
+    const int value = int((std::int64_t(i) * 7919) % 65536) - 32768;
     text += std::to_string(value) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     expected.push_back(std::uint8_t(value));
     expected.push_back(std::uint8_t(std::uint16_t(value) >> 8));
