@@ -6,14 +6,17 @@ namespace tarvelo::cli {
 
 namespace {
 
+// "No puedo abrir el archivo origen del sonido a importar."
+constexpr int kMessageImportSourceNotOpened = 2029;
+
 int RunImport(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
   FileTextSource source;
   const std::string textPath = args.require("text");
-  if (!source.Open(textPath)) throw UsageError{"cannot read " + textPath};
   Session session;
   ProgramState& state = session.state;
+  if (!source.Open(textPath)) return Fail(state, kMessageImportSourceNotOpened);
   state.workFile.path = args.require("o");
   const ImportResult outcome = ImportSoundFromText(state, code, source);
   if (outcome.badLine != 0) {
