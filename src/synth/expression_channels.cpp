@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/program_state.h"
+#include "synth/synthesis_writer.h"
 
 namespace tarvelo {
 
@@ -16,54 +17,64 @@ constexpr unsigned kMaxWorkers = 8;
 
 }  // namespace
 
-ExpressionChannels::ExpressionChannels(ProgramState& state, bool stereo, std::int32_t frameCount)
-    : state_(state), stereo_(stereo), frameCount_(frameCount) {}
+ExpressionChannels::ExpressionChannels(ProgramState& state, bool stereo, bool sixteen, std::int32_t frameCount)
+    : state_(state), stereo_(stereo), sixteen_(sixteen), frameCount_(frameCount) {}
 
 ExpressionChannels::~ExpressionChannels() {
   stop_.store(true, std::memory_order_relaxed);
   for (auto& t : workers_) t.join();
 }
 
-int ExpressionChannels::EvaluateOne(std::int32_t x, double& y1, double& y2) const {
-  if (EvaluateExpression(channel1_, double(x), y1) != 0) return kCalculation1;
-  if (stereo_ && EvaluateExpression(channel2_, double(x), y2) != 0) return kCalculation2;
+std::int32_t ExpressionChannels::Sample(double v) const { return sixteen_ ? WrapSample16(v) : WrapSample8(v); }
+
+int ExpressionChannels::EvaluateOne(std::int32_t x, std::int32_t& s1, std::int32_t& s2) const {
+  double y = 0;
+  if (EvaluateExpression(channel1_, double(x), y) != 0) return kCalculation1;
+  s1 = Sample(y);
+  if (!stereo_) return 0;
+  if (EvaluateExpression(channel2_, double(x), y) != 0) return kCalculation2;
+  s2 = Sample(y);
   return 0;
 }
 
-int ExpressionChannels::Evaluate(std::int32_t x, double& y1, double& y2) {
+int ExpressionChannels::EvaluateSlow(std::int32_t x, std::int32_t& s1, std::int32_t& s2) {
   // Compiling is deterministic, so compiling once gives what compiling every frame would.
   if (!compiled1_) {
     if (ParseExpression(channel1_, state_.expressionTexts.channel1, state_.parameters) != 0) return kSyntax1;
     compiled1_ = true;
   }
   if (stereo_ && !compiled2_) {
-    if (EvaluateExpression(channel1_, double(x), y1) != 0) return kCalculation1;
+    double y = 0;
+    if (EvaluateExpression(channel1_, double(x), y) != 0) return kCalculation1;
+    s1 = Sample(y);
     if (ParseExpression(channel2_, state_.expressionTexts.channel2, state_.parameters) != 0) return kSyntax2;
     compiled2_ = true;
-    return EvaluateExpression(channel2_, double(x), y2) != 0 ? kCalculation2 : 0;
+    if (EvaluateExpression(channel2_, double(x), y) != 0) return kCalculation2;
+    s2 = Sample(y);
+    return 0;
   }
   if (!ahead_ && frameCount_ - x >= kFramesForWorkers) StartWorkers(x);
-  if (!ahead_ || x < aheadStart_) return EvaluateOne(x, y1, y2);
+  if (!ahead_ || x < aheadStart_) return EvaluateOne(x, s1, s2);
 
   const std::size_t j = std::size_t(x - aheadStart_);
   std::atomic<bool>& ready = ready_[j / kChunk];
   while (!ready.load(std::memory_order_acquire)) std::this_thread::yield();
-  y1 = y1_[j];
-  y2 = stereo_ ? y2_[j] : 0.0;
-  return status_[j] == 0 ? 0 : status_[j] == 1 ? kCalculation1 : kCalculation2;
+  // The caller asks for the frames in order, so this chunk follows the ones taken before.
+  readyEnd_ = std::min(frameCount_, aheadStart_ + std::int32_t((j / kChunk + 1) * kChunk));
+  return TakeReady(j, s1, s2);
 }
 
 void ExpressionChannels::StartWorkers(std::int32_t first) {
-  const unsigned hardware = std::thread::hardware_concurrency();
-  const unsigned workers = std::min(kMaxWorkers, hardware);
+  const unsigned workers = std::min(kMaxWorkers, std::thread::hardware_concurrency());
   if (workers < 2) return;  // one processor: evaluate in the caller's loop
   ahead_ = true;
   aheadStart_ = first;
+  readyEnd_ = first;
   const std::size_t frames = std::size_t(frameCount_ - first);
   const std::size_t chunks = (frames + kChunk - 1) / kChunk;
-  y1_.resize(frames);
-  if (stereo_) y2_.resize(frames);
-  status_.resize(frames);
+  sample1_.reset(new std::int16_t[frames]);
+  if (stereo_) sample2_.reset(new std::int16_t[frames]);
+  status_.reset(new std::uint8_t[frames]);
   ready_ = std::make_unique<std::atomic<bool>[]>(chunks);
   for (std::size_t c = 0; c < chunks; ++c) ready_[c].store(false, std::memory_order_relaxed);
   try {
@@ -88,12 +99,14 @@ void ExpressionChannels::RunWorker(unsigned worker, unsigned workers) {
 void ExpressionChannels::EvaluateChunk(std::int32_t chunk) {
   const std::int32_t from = chunk * kChunk;
   const std::int32_t to = std::min(from + kChunk, frameCount_ - aheadStart_);
-  double unused = 0;
   for (std::int32_t j = from; j < to; ++j) {
     const std::size_t k = std::size_t(j);
-    const int status = EvaluateOne(aheadStart_ + j, y1_[k], stereo_ ? y2_[k] : unused);
+    std::int32_t s1 = 0, s2 = 0;
+    const int status = EvaluateOne(aheadStart_ + j, s1, s2);
+    sample1_[k] = std::int16_t(s1);
+    if (stereo_) sample2_[k] = std::int16_t(s2);
+    status_[k] = status == 0 ? 0 : status == kCalculation1 ? 1 : 2;
     if (status != 0) {
-      status_[k] = status == kCalculation1 ? 1 : 2;
       std::int32_t seen = firstErrorChunk_.load(std::memory_order_relaxed);
       while (chunk < seen && !firstErrorChunk_.compare_exchange_weak(seen, chunk, std::memory_order_relaxed)) {
       }

@@ -21,36 +21,52 @@ struct ProgramState;
 // Evaluation is pure, so once both are compiled a few worker threads evaluate the frames
 // ahead, chunk by chunk, touching nothing but the two compiled expressions and their own
 // chunks of the results; the caller still takes the frames one by one, in order, and sees
-// the same values and the same first error as a frame-by-frame evaluation.
+// the same samples and the same first error as a frame-by-frame evaluation.
 class ExpressionChannels {
  public:
-  // frameCount: the frames the synthesis will ask for, 0..frameCount-1.
-  ExpressionChannels(ProgramState& state, bool stereo, std::int32_t frameCount);
+  // frameCount: the frames the synthesis will ask for, 0..frameCount-1; sixteen: the
+  // samples are 16-bit values, else 8-bit bytes.
+  ExpressionChannels(ProgramState& state, bool stereo, bool sixteen, std::int32_t frameCount);
   ~ExpressionChannels();  // stops and joins the workers
   ExpressionChannels(const ExpressionChannels&) = delete;
   ExpressionChannels& operator=(const ExpressionChannels&) = delete;
 
-  // y1 (and y2 in stereo) for the frame number x; 0 or the message 2039..2042.
-  int Evaluate(std::int32_t x, double& y1, double& y2);
+  // The samples of channel 1 (and 2 in stereo) for the frame number x, as WrapSample8 or
+  // WrapSample16 make them; 0 or the message 2039..2042.
+  int Evaluate(std::int32_t x, std::int32_t& s1, std::int32_t& s2) {
+    if (x < readyEnd_ && x >= aheadStart_) return TakeReady(std::size_t(x - aheadStart_), s1, s2);
+    return EvaluateSlow(x, s1, s2);
+  }
 
  private:
-  int EvaluateOne(std::int32_t x, double& y1, double& y2) const;
+  int TakeReady(std::size_t j, std::int32_t& s1, std::int32_t& s2) const {
+    s1 = sample1_[j];
+    s2 = stereo_ ? sample2_[j] : 0;
+    return status_[j] == 0 ? 0 : status_[j] == 1 ? 2041 : 2042;
+  }
+  int EvaluateSlow(std::int32_t x, std::int32_t& s1, std::int32_t& s2);
+  int EvaluateOne(std::int32_t x, std::int32_t& s1, std::int32_t& s2) const;
+  std::int32_t Sample(double v) const;
   void StartWorkers(std::int32_t first);
   void RunWorker(unsigned worker, unsigned workers);
   void EvaluateChunk(std::int32_t chunk);
 
   ProgramState& state_;
   bool stereo_;
+  bool sixteen_;
   std::int32_t frameCount_;
   bool compiled1_ = false, compiled2_ = false;
   CompiledExpression channel1_{}, channel2_{};
 
   // Ahead of the caller: frames from aheadStart_ on, in chunks; chunk c is evaluated by
-  // worker c mod the number of workers and published through ready_[c].
+  // worker c mod the number of workers and published through ready_[c]. Frames before
+  // readyEnd_ are known published. The arrays are left uninitialised so that their pages
+  // are first touched by the workers that fill them.
   bool ahead_ = false;
   std::int32_t aheadStart_ = 0;
-  std::vector<double> y1_, y2_;
-  std::vector<std::uint8_t> status_;  // 0, 1 channel 1 failed, 2 channel 2 failed
+  std::int32_t readyEnd_ = 0;
+  std::unique_ptr<std::int16_t[]> sample1_, sample2_;
+  std::unique_ptr<std::uint8_t[]> status_;  // 0, 1 channel 1 failed, 2 channel 2 failed
   std::unique_ptr<std::atomic<bool>[]> ready_;
   std::atomic<bool> stop_{false};
   std::atomic<std::int32_t> firstErrorChunk_{INT32_MAX};

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,18 +41,42 @@ std::int64_t WrappedRound(double v, double m) {
   return std::int64_t(w);
 }
 
-// out[j] += lookup[trunc(frac(f * t[j]) * 1000)] * amp, for 0 <= f * t[j] < 2^31. Built
-// twice, for AVX2 and for the baseline, with the same operations in the same order, so the
-// sums agree to the bit.
-__attribute__((target_clones("avx2", "default"))) void AddPartialTerms(const double* __restrict t, std::size_t m,
-                                                                        double f, double amp,
-                                                                        const double* __restrict lookup,
-                                                                        double* __restrict out) {
+// out[j] += lookup[trunc(frac(f * t[j]) * 1000)] * amp, for 0 <= f * t[j] < 2^31.
+void AddPartialTerms(const double* __restrict t, std::size_t m, double f, double amp,
+                     const double* __restrict lookup, double* __restrict out) {
   for (std::size_t j = 0; j < m; ++j) {
     const double x = f * t[j];
-    const int index = int((x - std::trunc(x)) * 1000);
+    const int index = int((x - double(int(x))) * 1000);
     out[j] += lookup[std::min(index, 999)] * amp;
   }
+}
+
+#if defined(__x86_64__)
+// The same four frames at a time: the same operations on the same doubles in the same
+// order (truncation, subtraction, product, truncation, lookup, product, sum), so every
+// sum agrees with the plain loop to the bit.
+__attribute__((target("avx2"))) void AddPartialTermsAvx2(const double* __restrict t, std::size_t m, double f,
+                                                         double amp, const double* __restrict lookup,
+                                                         double* __restrict out) {
+  const __m256d vf = _mm256_set1_pd(f), va = _mm256_set1_pd(amp), thousand = _mm256_set1_pd(1000.0);
+  const __m128i last = _mm_set1_epi32(999);
+  std::size_t j = 0;
+  for (; j + 4 <= m; j += 4) {
+    const __m256d x = _mm256_mul_pd(vf, _mm256_loadu_pd(t + j));
+    const __m256d fraction = _mm256_sub_pd(x, _mm256_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
+    const __m128i index = _mm_min_epi32(_mm256_cvttpd_epi32(_mm256_mul_pd(fraction, thousand)), last);
+    const __m256d term = _mm256_mul_pd(_mm256_i32gather_pd(lookup, index, 8), va);
+    _mm256_storeu_pd(out + j, _mm256_add_pd(_mm256_loadu_pd(out + j), term));
+  }
+  AddPartialTerms(t + j, m - j, f, amp, lookup, out + j);
+}
+#endif
+
+void AddPartialTermsBest(const double* t, std::size_t m, double f, double amp, const double* lookup, double* out) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return AddPartialTermsAvx2(t, m, f, amp, lookup, out);
+#endif
+  AddPartialTerms(t, m, f, amp, lookup, out);
 }
 
 }  // namespace
@@ -126,7 +153,7 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
     const double* lookup = cosine ? sines.cosine.data() : sines.sine.data();
     const double reach = std::fabs(f) * tMax;
     if (f > 0 && reach < 2147483647.0) {
-      AddPartialTerms(t.data(), m, f, amp, lookup, out.data());
+      AddPartialTermsBest(t.data(), m, f, amp, lookup, out.data());
     } else {
       // Negative, huge or not finite: the true fractional part x - floor(x), kept in the table.
       for (std::size_t j = 0; j < m; ++j) {
@@ -144,9 +171,9 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
 
 namespace {
 
-// The sample loop for one sample layout: progress every q bytes, the frame's values from
-// source(frame, position, y1, y2), the samples, then the abort poll. 0 or the message that
-// ended it.
+// The sample loop for one sample layout: progress every q bytes, the frame's samples from
+// source(frame, position, s1, s2) (as WrapSample8 or WrapSample16 give them), the writes,
+// then the abort poll. 0 or the message that ended it.
 template <bool Sixteen, bool Stereo, class Source>
 int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t n, Source&& source) {
   constexpr std::int32_t kSampleBytes = Sixteen ? 2 : 1;
@@ -154,9 +181,9 @@ int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t 
   const std::int32_t q = std::max(1, n / 50);  // at least 1, so short sounds show 0 % too
   const std::int32_t lastPosition = n - kSampleBytes;  // the final value's byte position
   const std::string progressHead = MessageText(state, kMessageProgress) + ' ';
-  auto put = [&](double v, std::int32_t position) {
-    if constexpr (Sixteen) return writer.PutSample16(WrapSample16(v), position, position == lastPosition);
-    else return writer.PutSample8(WrapSample8(v), position, position == lastPosition);
+  auto put = [&](std::int32_t sample, std::int32_t position) {
+    if constexpr (Sixteen) return writer.PutSample16(std::int16_t(sample), position, position == lastPosition);
+    else return writer.PutSample8(std::uint8_t(sample), position, position == lastPosition);
   };
   std::int32_t nextProgress = 0;  // the next multiple of q at or after i
   std::int32_t frame = 0;
@@ -165,9 +192,9 @@ int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t 
       if (i == nextProgress) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
       nextProgress += q * ((i - nextProgress) / q + 1);
     }
-    double y1 = 0, y2 = 0;
-    if (const int status = source(frame, i, y1, y2)) return status;
-    if (put(y1, i) || (Stereo && put(y2, i + kSampleBytes))) return kMessageDataNotWritten;
+    std::int32_t s1 = 0, s2 = 0;
+    if (const int status = source(frame, i, s1, s2)) return status;
+    if (put(s1, i) || (Stereo && put(s2, i + kSampleBytes))) return kMessageDataNotWritten;
     if (state.host->PollAbort()) return kMessageAborted;
   }
   return 0;
@@ -197,6 +224,7 @@ int WriteSynthesis(ProgramState& state, int mode) {
   const bool shaped = mode == kSynthesisPartials && !state.envelope.uniform;
   const std::int32_t n = SynthesisByteCount(state.envelope, doc.formatCode, shaped);
   const std::int32_t frameCount = n > 0 ? n / block : 0;
+  const bool sixteen = format.bitsPerSample == 16;
 
   {
     BufferedSampleWriter writer(doc.file);
@@ -205,26 +233,26 @@ int WriteSynthesis(ProgramState& state, int mode) {
       return kMessageDataNotWritten;
     }
     if (mode == kSynthesisExpressions) {
-      ExpressionChannels expressions(state, format.channels == 2, frameCount);
+      ExpressionChannels expressions(state, format.channels == 2, format.bitsPerSample == 16, frameCount);
       result = WriteFramesOfFormat(state, writer, format, n,
-                                   [&](std::int32_t frame, std::int32_t, double& y1, double& y2) {
-                                     return expressions.Evaluate(frame, y1, y2);
+                                   [&](std::int32_t frame, std::int32_t, std::int32_t& s1, std::int32_t& s2) {
+                                     return expressions.Evaluate(frame, s1, s2);
                                    });
     } else {
       const EnvelopeShape shape = MakeEnvelopeShape(state.envelope);
       std::vector<double> values;
       std::int32_t blockStart = 0, blockEnd = 0;  // frames held in values
       result = WriteFramesOfFormat(state, writer, format, n,
-                                   [&](std::int32_t frame, std::int32_t i, double& y1, double& y2) {
+                                   [&](std::int32_t frame, std::int32_t i, std::int32_t& s1, std::int32_t& s2) {
                                      if (frame >= blockEnd) {
                                        blockStart = frame;
                                        blockEnd = std::min<std::int32_t>(frame + kFramesPerBlock, frameCount);
                                        values.resize(std::size_t(blockEnd - blockStart));
                                        SumPartials(state.partials, state.sineTable, byteRate, i, block, values);
                                      }
-                                     y1 = values[std::size_t(frame - blockStart)];
-                                     if (shaped) y1 = ShapeWithEnvelope(y1, double(i) / byteRate * 1000, shape);
-                                     y2 = y1;
+                                     double v = values[std::size_t(frame - blockStart)];
+                                     if (shaped) v = ShapeWithEnvelope(v, double(i) / byteRate * 1000, shape);
+                                     s1 = s2 = sixteen ? std::int32_t(WrapSample16(v)) : WrapSample8(v);
                                      return 0;
                                    });
     }
