@@ -370,6 +370,24 @@ TEST(PollAbort, EscapeOrLeftClickAbortsAndOtherInputIsDropped) {
   }
 }
 
+TEST(Window, PanelsLieOverTheClientArea) {
+  GuiSession s;
+  s.Produce(MakeWave(1, 8, 11025, 5000, [](std::int32_t, int) { return 0; }));
+  QImage client = s.window->Client()->grab().toImage();
+  ASSERT_EQ(client.size(), QSize(1024, 725));
+  EXPECT_EQ(client.pixelColor(500, 41 + 167), QColor(0, 128, 0)) << "silence 41 rows down under the tool bar";
+  EXPECT_EQ(client.pixelColor(500, 41 + 16), QColor(0, 0, 0)) << "the strip's zero line";
+  EXPECT_NE(client.pixelColor(700, 20), QColor(Qt::white)) << "the tool bar";
+  EXPECT_NE(client.pixelColor(700, 700), QColor(Qt::white)) << "the status bar";
+
+  s.state.view.showToolBar = false;
+  s.state.view.showStatusBar = false;
+  s.window->ApplyDisplayOptions();
+  client = s.window->Client()->grab().toImage();
+  EXPECT_EQ(client.pixelColor(500, 167), QColor(0, 128, 0));
+  EXPECT_EQ(client.pixelColor(700, 700), QColor(Qt::white));
+}
+
 TEST(StatusLines, HostWritesTheWindowLabels) {
   GuiSession s;
   s.host.SetStatusLine(1, "uno");

@@ -36,7 +36,10 @@ class RecordingServices : public gui::WindowServices {
     answers.pop_front();
     return a;
   }
-  void ShowAbout() override { events.push_back("about"); }
+  // "about", or "about after a sound was opened" when the order is wrong.
+  void ShowAbout() override {
+    events.push_back(state != nullptr && state->document.isOpen ? "about after a sound was opened" : "about");
+  }
   std::optional<std::string> ChooseSoundToOpen() override { return Next(openNames, "open dialog"); }
   std::optional<std::string> ChooseSaveName() override { return Next(saveNames, "save dialog"); }
   std::optional<std::string> ChooseTextToImport() override { return Next(importNames, "import dialog"); }
@@ -48,6 +51,7 @@ class RecordingServices : public gui::WindowServices {
     events.push_back("start " + program.toStdString() + " " + arguments.join(' ').toStdString());
   }
 
+  const ProgramState* state = nullptr;
   std::vector<Box> boxes;
   std::deque<BoxAnswer> answers;
   // nullopt entries answer as a cancelled dialog; an empty list too.
@@ -68,6 +72,7 @@ class RecordingServices : public gui::WindowServices {
 // The program body up to the message loop, in a directory of its own.
 struct GuiSession {
   explicit GuiSession(const QStringList& arguments = {"NOABOUT"}) {
+    services.state = &state;
     window = std::make_unique<gui::TFormPrincipal>(state, services, arguments, dir.file("tarvelo"));
     host.Attach(window.get());
     window->EnableCommands();

@@ -1,6 +1,7 @@
 #include "app/qt/form_principal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -92,6 +93,13 @@ const Command kCommands[] = {
     {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick},
     {"cm_Ayuda", "&?", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
 };
+
+// The panels keep the face colour of buttons over the white client area.
+QPalette PanelPalette() {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+  return palette;
+}
 
 MouseButton ToMouseButton(Qt::MouseButton button) {
   switch (button) {
@@ -249,6 +257,7 @@ void TFormPrincipal::BuildSpeedBar() {
   speedBar_->setObjectName("SpeedBar");
   speedBar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   speedBar_->setAutoFillBackground(true);
+  speedBar_->setPalette(PanelPalette());
   speedBar_->setAttribute(Qt::WA_NoMousePropagation);  // a click on the panel is no click on the view
   for (const Command& c : kCommands) {
     if (c.button == nullptr) continue;
@@ -270,6 +279,7 @@ void TFormPrincipal::BuildStatusBar() {
   panelStatusBar_->setObjectName("PanelStatusBar");
   panelStatusBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panelStatusBar_->setAutoFillBackground(true);
+  panelStatusBar_->setPalette(PanelPalette());
   panelStatusBar_->setAttribute(Qt::WA_NoMousePropagation);
   QFont font("MS Sans Serif");
   font.setPixelSize(13);
