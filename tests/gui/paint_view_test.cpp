@@ -206,6 +206,9 @@ TEST(PaintView, SummaryMarkers) {
   const std::set<int> blue = ColumnsWith(image, kBlue);
   EXPECT_EQ(*blue.begin(), 128);
   EXPECT_EQ(*blue.rbegin(), 256);
+  const Extent blueRows = Find(image, kBlue, QRect(200, 0, 1, 725));
+  EXPECT_EQ(blueRows.first, 2);
+  EXPECT_EQ(blueRows.last, 31);
 }
 
 TEST(PaintView, SoundWithoutFramesShowsZeroLinesAndBorderOnly) {

@@ -123,10 +123,11 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
     // and the border are drawn.
     const bool hasFrames = doc.sampleCount > 0;
     if (hasFrames && view.previewState != 0) {
-      painter.setPen(SolidPen(kSummarySelection));
+      // One blue line per column from h + 2 down to top - 2, which it stops short of.
       const int from = StripColumn(view.previewStart, doc.sampleCount, width);
       const int to = StripColumn(view.previewEnd, doc.sampleCount, width);
-      for (int x = from; x <= to; ++x) painter.drawLine(x, h + 2, x, view.top - 2);
+      if (to >= from && view.top - 2 > h + 2)
+        painter.fillRect(QRect(from, h + 2, to - from + 1, view.top - 2 - (h + 2)), kSummarySelection);
     }
     painter.setPen(SolidPen(kSummaryInk));
     if (hasFrames) {
