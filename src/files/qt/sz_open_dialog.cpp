@@ -90,7 +90,6 @@ bool TSzOpenDialog::Execute() {
     dialog.setFileMode(QFileDialog::ExistingFiles);
   else
     dialog.setFileMode(Options[ofFileMustExist] ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::ReadOnly, Options[ofReadOnly]);
   dialog.setOption(QFileDialog::DontResolveSymlinks, Options[ofNoDereferenceLinks]);
   dialog.setSizeGripEnabled(Options[ofEnableSizing]);
   const QStringList filters = NameFilters(Filter);
@@ -113,13 +112,12 @@ bool TSzOpenDialog::Execute() {
   QObject::connect(&dialog, &QFileDialog::directoryEntered, [this] {
     if (OnFolderChange) OnFolderChange();
   });
-  QObject::connect(&dialog, &QFileDialog::filterSelected, [this, &dialog, filters](const QString& chosen) {
+  QObject::connect(&dialog, &QFileDialog::filterSelected, [this, filters](const QString& chosen) {
     const int index = int(filters.indexOf(chosen)) + 1;
     if (index > 0 && index != FilterIndex) {
       FilterIndex = index;
       if (OnTypeChange) OnTypeChange();
     }
-    (void)dialog;
   });
 
   handle_ = &dialog;

@@ -30,7 +30,9 @@ class TAMCommonDialog {
 // horizontally centred with twice as much free space below it as above, and resizable.
 class TSzOpenDialog : public TAMCommonDialog {
  public:
-  // The 19 options, in the order of the system's open-file flags.
+  // The 19 options, in the order of the system's open-file flags. Qt's dialog honours
+  // multiple selection, file must exist, no dereferencing of links and enable
+  // sizing; the others are kept so that settings read from stored forms survive.
   enum Option {
     ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate,
     ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt,
