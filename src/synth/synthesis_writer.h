@@ -23,7 +23,8 @@ int WriteSynthesis(ProgramState& state, int mode);
 
 // The number of data bytes of a synthesis of the given format. With applyEnvelope (mode 2
 // of a non-uniform sound) durationMs first becomes the sum of the four envelope times plus 1
-// ms; a sound over kMaxSynthesisBytes is cut there and durationMs shortened to match.
+// ms; a sound over kMaxSynthesisBytes is cut there and durationMs shortened to match. A
+// duration of 0 or less gives 0 bytes.
 std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope);
 
 // The sample a value becomes: round half to even, wrapped (never clipped) to 8 bits offset by

@@ -248,9 +248,10 @@ TEST(SynthWriter, AbortKeepsTheWrittenBuffersAndDropsThePartOne) {
     ASSERT_EQ(t.s.host.boxes.size(), 1u);
     EXPECT_EQ(t.s.host.boxes[0].text, "Proceso de síntesis interrumpido por el usuario");
     EXPECT_FALSE(t.s.state.document.isOpen);
-    if (mode == kSynthesisExpressions)
+    if (mode == kSynthesisExpressions) {
       EXPECT_TRUE(std::equal(t.bytes.begin() + kData, t.bytes.end(), whole.bytes.begin() + kData))
           << "the kept samples are those of the whole run";
+    }
   }
 }
 
