@@ -139,7 +139,8 @@ class ClientArea : public QWidget {
   }
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint p = event->position().toPoint();
-    FormMouseDown(window_.state_, ToMouseButton(event->button()), event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
+    FormMouseDown(window_.state_, ToMouseButton(event->button()), event->modifiers() & Qt::ShiftModifier, p.x(), p.y(),
+                  width());
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint p = event->position().toPoint();
