@@ -72,6 +72,7 @@ void ExpressionChannels::StartWorkers(std::int32_t first) {
   readyEnd_ = first;
   const std::size_t frames = std::size_t(frameCount_ - first);
   const std::size_t chunks = (frames + kChunk - 1) / kChunk;
+  aheadLast_ = frames - 1;
   sample1_.reset(new std::int16_t[frames]);
   if (stereo_) sample2_.reset(new std::int16_t[frames]);
   status_.reset(new std::uint8_t[frames]);

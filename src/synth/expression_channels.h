@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,9 @@ class ExpressionChannels {
 
  private:
   int TakeReady(std::size_t j, std::int32_t& s1, std::int32_t& s2) const {
+    // The workers wrote these lines on other cores; ask for them a little ahead.
+    __builtin_prefetch(&sample1_[std::min(j + 256, aheadLast_)]);
+    __builtin_prefetch(&status_[std::min(j + 512, aheadLast_)]);
     s1 = sample1_[j];
     s2 = stereo_ ? sample2_[j] : 0;
     return status_[j] == 0 ? 0 : status_[j] == 1 ? 2041 : 2042;
@@ -65,6 +69,7 @@ class ExpressionChannels {
   bool ahead_ = false;
   std::int32_t aheadStart_ = 0;
   std::int32_t readyEnd_ = 0;
+  std::size_t aheadLast_ = 0;  // the last index of the arrays
   std::unique_ptr<std::int16_t[]> sample1_, sample2_;
   std::unique_ptr<std::uint8_t[]> status_;  // 0, 1 channel 1 failed, 2 channel 2 failed
   std::unique_ptr<std::atomic<bool>[]> ready_;
