@@ -340,14 +340,13 @@ TEST(SynthWriter, EnvelopeLevelsAtItsCorners) {
   }
 }
 
-TEST(SynthWriter, UniformPartialSoundsIgnoreTheEnvelopeTimes) {
+TEST(SynthWriter, UniformStereoPartialSoundsIgnoreTheEnvelopeTimes) {
   Synthesis t;
   t.s.state.envelope.attackMs = 300;  // uniform: not used
-  t.Partials(0, 1000, {{0.001, 0}, {0.001, 100}});
+  t.Partials(1, 1000, {{0.001, 0}, {0.001, 100}});
   ASSERT_EQ(t.result, 0);
-  EXPECT_EQ(t.DataSize(), 11025u);
-  EXPECT_EQ(t.bytes[kData], 228);
-  EXPECT_EQ(t.bytes[kData + 11024], 228);
+  EXPECT_EQ(t.DataSize(), 22050u);
+  for (std::size_t at : {0u, 1u, 22048u, 22049u}) EXPECT_EQ(t.bytes[kData + at], 228) << at;  // both channels
 }
 
 }  // namespace
