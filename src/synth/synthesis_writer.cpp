@@ -233,7 +233,7 @@ int WriteSynthesis(ProgramState& state, int mode) {
       return kMessageDataNotWritten;
     }
     if (mode == kSynthesisExpressions) {
-      ExpressionChannels expressions(state, format.channels == 2, format.bitsPerSample == 16, frameCount);
+      ExpressionChannels expressions(state, format.channels == 2, sixteen, frameCount);
       result = WriteFramesOfFormat(state, writer, format, n,
                                    [&](std::int32_t frame, std::int32_t, std::int32_t& s1, std::int32_t& s2) {
                                      return expressions.Evaluate(frame, s1, s2);
