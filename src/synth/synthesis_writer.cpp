@@ -41,42 +41,78 @@ std::int64_t WrappedRound(double v, double m) {
   return std::int64_t(w);
 }
 
-// out[j] += lookup[trunc(frac(f * t[j]) * 1000)] * amp, for 0 <= f * t[j] < 2^31.
-void AddPartialTerms(const double* __restrict t, std::size_t m, double f, double amp,
-                     const double* __restrict lookup, double* __restrict out) {
-  for (std::size_t j = 0; j < m; ++j) {
-    const double x = f * t[j];
-    const int index = int((x - double(int(x))) * 1000);
-    out[j] += lookup[std::min(index, 999)] * amp;
+// One partial of the sum: its frequency, amplitude and table (sine or cosine).
+struct PartialTerm {
+  double frequency;
+  double amplitude;
+  const double* lookup;
+};
+
+// out[j] += lookup[trunc(frac(f * t[j]) * 1000)] * amp for each term in order, for
+// 0 <= f * t[j] < 2^31.
+void AddPartialTerms(const double* __restrict t, std::size_t m, const PartialTerm* terms, std::size_t count,
+                     double* __restrict out) {
+  for (std::size_t p = 0; p < count; ++p) {
+    const double f = terms[p].frequency, amp = terms[p].amplitude;
+    const double* __restrict lookup = terms[p].lookup;
+    for (std::size_t j = 0; j < m; ++j) {
+      const double x = f * t[j];
+      const int index = int((x - double(int(x))) * 1000);
+      out[j] += lookup[std::min(index, 999)] * amp;
+    }
   }
 }
 
 #if defined(__x86_64__)
-// The same four frames at a time: the same operations on the same doubles in the same
-// order (truncation, subtraction, product, truncation, lookup, product, sum), so every
-// sum agrees with the plain loop to the bit.
-__attribute__((target("avx2"))) void AddPartialTermsAvx2(const double* __restrict t, std::size_t m, double f,
-                                                         double amp, const double* __restrict lookup,
-                                                         double* __restrict out) {
-  const __m256d vf = _mm256_set1_pd(f), va = _mm256_set1_pd(amp), thousand = _mm256_set1_pd(1000.0);
+// Four frames at a time and up to four terms per pass over them: the same operations on
+// the same doubles (truncation, subtraction, product, truncation, lookup, product, sum),
+// each frame's terms added in the same order, so every sum agrees with the plain loop to
+// the bit.
+template <std::size_t P>
+__attribute__((target("avx2"))) void AddTermsAvx2(const double* __restrict t, std::size_t m,
+                                                  const PartialTerm* terms, double* __restrict out) {
+  const __m256d thousand = _mm256_set1_pd(1000.0);
   const __m128i last = _mm_set1_epi32(999);
+  alignas(16) std::int32_t index[P][4];
   std::size_t j = 0;
   for (; j + 4 <= m; j += 4) {
-    const __m256d x = _mm256_mul_pd(vf, _mm256_loadu_pd(t + j));
-    const __m256d fraction = _mm256_sub_pd(x, _mm256_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
-    const __m128i index = _mm_min_epi32(_mm256_cvttpd_epi32(_mm256_mul_pd(fraction, thousand)), last);
-    const __m256d term = _mm256_mul_pd(_mm256_i32gather_pd(lookup, index, 8), va);
-    _mm256_storeu_pd(out + j, _mm256_add_pd(_mm256_loadu_pd(out + j), term));
+    const __m256d time = _mm256_loadu_pd(t + j);
+    for (std::size_t p = 0; p < P; ++p) {
+      const __m256d x = _mm256_mul_pd(_mm256_set1_pd(terms[p].frequency), time);
+      const __m256d fraction = _mm256_sub_pd(x, _mm256_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC));
+      _mm_store_si128(reinterpret_cast<__m128i*>(index[p]),
+                      _mm_min_epi32(_mm256_cvttpd_epi32(_mm256_mul_pd(fraction, thousand)), last));
+    }
+    __m256d sum = _mm256_loadu_pd(out + j);
+    for (std::size_t p = 0; p < P; ++p) {
+      const double* lookup = terms[p].lookup;
+      const __m256d value = _mm256_set_pd(lookup[index[p][3]], lookup[index[p][2]], lookup[index[p][1]],
+                                          lookup[index[p][0]]);
+      sum = _mm256_add_pd(sum, _mm256_mul_pd(value, _mm256_set1_pd(terms[p].amplitude)));
+    }
+    _mm256_storeu_pd(out + j, sum);
   }
-  AddPartialTerms(t + j, m - j, f, amp, lookup, out + j);
+  for (; j < m; ++j) AddPartialTerms(t + j, 1, terms, P, out + j);
+}
+
+__attribute__((target("avx2"))) void AddPartialTermsAvx2(const double* t, std::size_t m, const PartialTerm* terms,
+                                                         std::size_t count, double* out) {
+  std::size_t p = 0;
+  for (; p + 4 <= count; p += 4) AddTermsAvx2<4>(t, m, terms + p, out);
+  switch (count - p) {
+    case 3: AddTermsAvx2<3>(t, m, terms + p, out); break;
+    case 2: AddTermsAvx2<2>(t, m, terms + p, out); break;
+    case 1: AddTermsAvx2<1>(t, m, terms + p, out); break;
+    default: break;
+  }
 }
 #endif
 
-void AddPartialTermsBest(const double* t, std::size_t m, double f, double amp, const double* lookup, double* out) {
+void AddPartialTermsBest(const double* t, std::size_t m, const PartialTerm* terms, std::size_t count, double* out) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) return AddPartialTermsAvx2(t, m, f, amp, lookup, out);
+  if (__builtin_cpu_supports("avx2")) return AddPartialTermsAvx2(t, m, terms, count, out);
 #endif
-  AddPartialTerms(t, m, f, amp, lookup, out);
+  AddPartialTerms(t, m, terms, count, out);
 }
 
 }  // namespace
@@ -144,6 +180,14 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
   const double tMax = t[m - 1];
   std::fill(out.begin(), out.end(), 0.0);
 
+  // Runs of ordinary terms go through the fast loops together; a negative, huge or
+  // non-finite frequency takes the careful one, in its place in the order.
+  std::vector<PartialTerm> run;
+  run.reserve(kMaxPartials);
+  auto flush = [&] {
+    AddPartialTermsBest(t.data(), m, run.data(), run.size(), out.data());
+    run.clear();
+  };
   const std::int32_t count = std::clamp(table.count, 0, kMaxPartials);
   for (std::int32_t k = 1; k <= count; ++k) {
     const double f = table.frequency[std::size_t(k)];
@@ -151,22 +195,23 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
     const double amp = table.amplitude[std::size_t(k)];
     const bool cosine = k >= 2 && k % 2 == 0 && f == table.frequency[std::size_t(k) - 1];
     const double* lookup = cosine ? sines.cosine.data() : sines.sine.data();
-    const double reach = std::fabs(f) * tMax;
-    if (f > 0 && reach < 2147483647.0) {
-      AddPartialTermsBest(t.data(), m, f, amp, lookup, out.data());
-    } else {
-      // Negative, huge or not finite: the true fractional part x - floor(x), kept in the table.
-      for (std::size_t j = 0; j < m; ++j) {
-        const double x = f * t[j];
-        int index = 0;
-        if (std::isfinite(x)) {
-          const double fraction = x - std::floor(x);
-          index = std::clamp(int(fraction * 1000), 0, 999);
-        }
-        out[j] += lookup[std::size_t(index)] * amp;
+    if (f > 0 && f * tMax < 2147483647.0) {
+      run.push_back({f, amp, lookup});
+      continue;
+    }
+    flush();
+    // The true fractional part x - floor(x), kept in the table.
+    for (std::size_t j = 0; j < m; ++j) {
+      const double x = f * t[j];
+      int index = 0;
+      if (std::isfinite(x)) {
+        const double fraction = x - std::floor(x);
+        index = std::clamp(int(fraction * 1000), 0, 999);
       }
+      out[j] += lookup[std::size_t(index)] * amp;
     }
   }
+  flush();
 }
 
 namespace {
