@@ -317,6 +317,26 @@ TEST(SynthWriter, PartialTonesHaveTheirPeriod) {
   }
 }
 
+TEST(SynthWriter, PeaksOfMixedTables) {
+  struct Row {
+    std::vector<std::pair<double, double>> entries;
+    int peak, tolerance;  // the largest absolute sample
+  } rows[] = {
+      {{{440, 10000}, {-440, 10000}}, 0, 70},                 // a negative frequency is the mirrored sine
+      {{{440, 10000}, {1e12, 0}, {440, 10000}}, 20000, 5},    // an odd entry: a sine again, summed
+      {{{440, 6000}, {440, 8000}}, 10000, 5},                 // sine and cosine in quadrature
+      {{{300, 4000}, {300, 3000}, {-300, 4000}, {-300, 3000}}, 6000, 70},
+  };
+  for (const auto& row : rows) {
+    Synthesis t;
+    t.Partials(10, 500, row.entries);
+    ASSERT_EQ(t.result, 0);
+    int peak = 0;
+    for (int v : t.Mono16()) peak = std::max(peak, std::abs(v));
+    EXPECT_NEAR(peak, row.peak, row.tolerance) << row.entries.size() << " entries";
+  }
+}
+
 TEST(SynthWriter, EnvelopeLevelsAtItsCorners) {
   Synthesis t;
   SynthEnvelope& e = t.s.state.envelope;
