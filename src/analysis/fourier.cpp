@@ -73,6 +73,27 @@ std::vector<FourierCoefficient> ComputeViewFourier(const SineTable& table, const
                                     sampleRate, count);
 }
 
+FourierSelection CheckFourierSelection(const ViewState& view) {
+  FourierSelection selection;
+  const int mode = view.selectionMode;
+  if (mode != 1 && mode != 2 && mode != 10) {
+    selection.message = kMessageSelectOneChannel;
+    return selection;
+  }
+  selection.channel = mode == 2 ? 2 : 1;
+  selection.s = std::min(view.selectionAnchor, view.selectionEnd);
+  selection.e = std::max(view.selectionAnchor, view.selectionEnd);
+  if (selection.e - selection.s < 2) selection.message = kMessageSelectTwoIntervals;
+  return selection;
+}
+
+int CheckFourierCoefficientCount(const std::string& text, std::int32_t& count) {
+  std::int32_t value = 0;
+  if (!ParseExchangeInteger(text, value)) return kMessageCountOutOfRange;
+  count = value;
+  return value >= 1 && value <= kMaxFourierCoefficients ? 0 : kMessageCountOutOfRange;
+}
+
 std::string FrequencyText(double x) {
   if (!std::isfinite(x)) return "0";
   if (x == 0) return "0";

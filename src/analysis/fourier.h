@@ -16,6 +16,23 @@ inline constexpr const char* kFourierExchangeName = "~FOUCOE.TMP";
 inline constexpr int kMaxFourierCoefficients = 200;  // what the dialog allows
 inline constexpr int kMessageExchangeNotWritten = 2035;
 inline constexpr int kMessageExchangeNotRead = 2036;
+inline constexpr int kMessageSelectOneChannel = 2521;
+inline constexpr int kMessageSelectTwoIntervals = 2522;
+inline constexpr int kMessageCountOutOfRange = 2529;
+
+// What the command needs of the view's selection: 0 with the channel (1 or 2) and the
+// columns s < e, or 2521 when the selection is not in exactly one channel, or 2522 when it
+// spans fewer than 2 intervals.
+struct FourierSelection {
+  int message = 0;
+  int channel = 1;
+  std::int32_t s = 0, e = 0;
+};
+FourierSelection CheckFourierSelection(const ViewState& view);
+
+// The dialog's check of the typed count: a text that converts as an integer is stored in
+// count; 0 when it lies in 1..200, else (or when it does not convert) 2529.
+int CheckFourierCoefficientCount(const std::string& text, std::int32_t& count);
 
 // sin and cos of theta >= 0 from the 1000-entry table, one period per 1000 x 0.0062832.
 double SineLookup(const SineTable& table, double theta);

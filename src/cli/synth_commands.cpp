@@ -16,8 +16,6 @@ namespace tarvelo::cli {
 
 namespace {
 
-constexpr int kMessageDurationNotPositive = 2023;
-
 FormatCode RequireFormat(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
@@ -78,10 +76,7 @@ int RunSynthPartials(const Arguments& args) {
     envelope.uniform = false;
   }
   // The dialog's checks in its order: the times, then the grid as shown and pasted over.
-  const std::int64_t envelopeSum =
-      std::int64_t(envelope.attackMs) + envelope.decayMs + envelope.sustainMs + envelope.releaseMs;
-  if ((envelope.uniform && envelope.durationMs <= 0) || (!envelope.uniform && envelopeSum <= 0))
-    return Fail(state, kMessageDurationNotPositive);
+  if (const int message = CheckSynthesisTimes(envelope)) return Fail(state, message);
   PartialGrid grid;
   FillPartialGrid(grid, state.partials);
   PastePartialGridText(grid, ReadTextFile(args.require("table")));
@@ -109,15 +104,20 @@ int RunFourier(const Arguments& args) {
   const int channel = ParseInt(args.require("channel"), "--channel");
   if (channel != 1 && channel != 2) throw UsageError{"--channel must be 1 or 2"};
   if (channel == 2 && state.document.channels != 2) throw UsageError{"the sound has one channel"};
-  const int from = ParseInt(args.require("from"), "--from");
-  const int to = ParseInt(args.require("to"), "--to");
-  const int count = ParseInt(args.require("K"), "--K");
-  if (count < 1 || count > kMaxFourierCoefficients) return Fail(state, 2529);
-  const int s = std::min(from, to), e = std::max(from, to);
-  if (s < 0 || e >= state.view.viewCount) throw UsageError{"--from and --to must be columns of the view"};
-  if (e - s < 2) return Fail(state, 2522);
-  const auto coefficients =
-      ComputeViewFourier(state.sineTable, state.view, channel, s, e, state.document.sampleRate, count);
+  // The columns as a selection in the view, checked as the command checks it.
+  ViewState& view = state.view;
+  view.selectionMode = state.document.channels == 1 ? 10 : channel;
+  view.selectionAnchor = ParseInt(args.require("from"), "--from");
+  view.selectionEnd = ParseInt(args.require("to"), "--to");
+  if (std::max(view.selectionAnchor, view.selectionEnd) >= view.viewCount ||
+      std::min(view.selectionAnchor, view.selectionEnd) < 0)
+    throw UsageError{"--from and --to must be columns of the view"};
+  const FourierSelection selection = CheckFourierSelection(view);
+  if (selection.message != 0) return Fail(state, selection.message);
+  std::int32_t count = 0;
+  if (const int message = CheckFourierCoefficientCount(args.require("K"), count)) return Fail(state, message);
+  const auto coefficients = ComputeViewFourier(state.sineTable, view, selection.channel, selection.s, selection.e,
+                                               state.document.sampleRate, count);
   const auto lines = FourierExchangeLines(state.document.sampleRate, state.document.bitsPerSample, coefficients);
   if (auto out = args.get("o")) {
     const int written = WriteFourierExchangeFile(state, *out, lines);

@@ -34,6 +34,16 @@ void EmptyRows(PartialGrid& grid, std::size_t lastRow) {
 
 }  // namespace
 
+int CheckSynthesisTimes(const SynthEnvelope& e) {
+  const std::int64_t envelopeSum = std::int64_t(e.attackMs) + e.decayMs + e.sustainMs + e.releaseMs;
+  if (e.uniform ? e.durationMs <= 0 : envelopeSum <= 0) return kMessageTimeNotPositive;
+  return 0;
+}
+
+void ShowPartialsMessage(ProgramState& state, int message) {
+  state.host->ShowBox(BoxKind::Information, MessageText(state, kMessagePartialsCaption), MessageText(state, message));
+}
+
 void FillPartialGrid(PartialGrid& grid, const PartialTable& table) {
   for (std::size_t r = 1; r <= kMaxPartials; ++r) {
     grid.frequency[r] = NumberText(table.frequency[r]);

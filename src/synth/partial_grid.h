@@ -22,6 +22,15 @@ inline constexpr int kMessageNoDataInRow1 = 1230;   // "No hay datos en la líne
 inline constexpr int kMessageHalfRow = 227;         // "Hay una línea en la que no hay dos valores"
 inline constexpr int kMessageCellError = 228;       // "Error de cálculo en la celda"
 inline constexpr int kMessagePartialsCaption = 1231;
+inline constexpr int kMessageTimeNotPositive = 2023;  // "El tiempo de síntesis debe de ser mayor que 0."
+
+// The dialog's check of the times it accepts: 2023 when a uniform sound lasts 0 ms or less
+// or the four envelope times of a shaped one add up to 0 or less; else 0. Single times may
+// be negative and the decay percentage is not checked.
+int CheckSynthesisTimes(const SynthEnvelope& envelope);
+
+// A message of the partials dialog: an information box captioned with message 1231.
+void ShowPartialsMessage(ProgramState& state, int message);
 
 // Every row written from the table with NumberText, as the dialog shows it.
 void FillPartialGrid(PartialGrid& grid, const PartialTable& table);

@@ -95,6 +95,40 @@ TEST(FourierCoefficients, ViewColumnsInEitherOrderAndEitherChannel) {
   EXPECT_TRUE(ComputeViewFourier(table, view, 1, 100, 101, 22050, 3).empty());  // fewer than 2 intervals
 }
 
+TEST(FourierCoefficients, CommandChecks) {
+  struct Selection {
+    int mode, anchor, end;
+    int message, channel, s, e;
+  } selections[] = {
+      {1, 10, 50, 0, 1, 10, 50}, {2, 50, 10, 0, 2, 10, 50}, {10, 7, 9, 0, 1, 7, 9},
+      {20, 10, 50, 2521, 1, 0, 0}, {0, 10, 50, 2521, 1, 0, 0}, {10, 7, 8, 2522, 1, 7, 8},
+  };
+  for (const auto& row : selections) {
+    ViewState view;
+    view.selectionMode = row.mode;
+    view.selectionAnchor = row.anchor;
+    view.selectionEnd = row.end;
+    const FourierSelection got = CheckFourierSelection(view);
+    EXPECT_EQ(got.message, row.message) << row.mode;
+    if (row.message != 2521) {
+      EXPECT_EQ(got.channel, row.channel);
+      EXPECT_EQ(got.s, row.s);
+      EXPECT_EQ(got.e, row.e);
+    }
+  }
+  struct Count {
+    const char* text;
+    int message;
+    std::int32_t count;
+  } counts[] = {{"200", 0, 200}, {"1", 0, 1}, {"abc", 2529, -1}, {"0", 2529, 0}, {"201", 2529, 201}, {"", 2529, -1},
+                {"2,5", 2529, -1}};
+  for (const auto& row : counts) {
+    std::int32_t count = -1;
+    EXPECT_EQ(CheckFourierCoefficientCount(row.text, count), row.message) << row.text;
+    EXPECT_EQ(count, row.count) << row.text;
+  }
+}
+
 TEST(FourierCoefficients, FrequencyText) {
   struct Row {
     double value;

@@ -88,6 +88,34 @@ TEST(PartialGrid, ValidatedValuesAndAFullTable) {
   EXPECT_EQ(t.amplitude[500], 500);
 }
 
+TEST(PartialGrid, TimesTheDialogAccepts) {
+  struct Row {
+    bool uniform;
+    std::int32_t duration, attack, decay, sustain, release;
+    int message;
+  } rows[] = {
+      {true, 500, 0, 0, 0, 0, 0},      {true, 0, 100, 0, 0, 0, 2023},   {true, -1, 0, 0, 0, 0, 2023},
+      {false, 500, 0, 0, 0, 0, 2023},  {false, 0, 0, 0, 0, 1, 0},       {false, 0, -50, 20, 20, 20, 0},
+      {false, 0, -50, 20, 20, 10, 2023},
+  };
+  for (const auto& row : rows) {
+    SynthEnvelope e;
+    e.uniform = row.uniform;
+    e.durationMs = row.duration;
+    e.attackMs = row.attack;
+    e.decayMs = row.decay;
+    e.sustainMs = row.sustain;
+    e.releaseMs = row.release;
+    EXPECT_EQ(CheckSynthesisTimes(e), row.message) << row.uniform << ' ' << row.duration;
+  }
+  test::TestSession s;
+  ShowPartialsMessage(s.state, kMessageHalfRow);
+  ASSERT_EQ(s.host.boxes.size(), 1u);
+  EXPECT_EQ(s.host.boxes[0].kind, BoxKind::Information);
+  EXPECT_EQ(s.host.boxes[0].title, "Síntesis de un sonido mediante su contenido armónico");
+  EXPECT_EQ(s.host.boxes[0].text, "Hay una línea en la que no hay dos valores");
+}
+
 TEST(PartialGrid, CopyTextEndsAtTheLastUsedRow) {
   PartialGrid g = Grid({{"440", "100"}, {"", ""}, {"0", ""}}, true);
   EXPECT_EQ(LastUsedRow(g), 3);
