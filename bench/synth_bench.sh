@@ -10,7 +10,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
 CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
-RUNS="${RUNS:-5}"
+RUNS="${RUNS:-9}"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-synth-bench.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
 SAMPLES=524288
