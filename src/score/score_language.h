@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memo_lines.h"
+
 namespace tarvelo {
 
 struct ProgramState;
@@ -39,10 +41,6 @@ struct ScoreError {
   Kind kind;
   std::string text;
 };
-
-// The lines of a text as a memo holds them: split at CR LF, CR or LF; a line break at the
-// very end does not start another line.
-std::vector<std::string_view> SplitMemoLines(std::string_view text);
 
 // "do".."si" with an optional octave digit (3 when absent) to Hz, in the single-precision
 // steps the language fixes; nothing for an invalid note text.

@@ -5,25 +5,11 @@
 
 #include "app/program_state.h"
 #include "document/number_text.h"
+#include "platform/memo_lines.h"
 
 namespace tarvelo {
 
 namespace {
-
-// Lines as a text box takes them: CR LF, CR or LF end a line; an empty line after the
-// last line end does not count.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
 
 void EmptyRows(PartialGrid& grid, std::size_t lastRow) {
   for (std::size_t r = 1; r <= std::min<std::size_t>(lastRow, kMaxPartials); ++r) {
@@ -91,7 +77,7 @@ std::string PartialGridCopyText(const PartialGrid& grid) {
 }
 
 int PastePartialGridText(PartialGrid& grid, std::string_view text) {
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = SplitMemoLines(text);
   EmptyRows(grid, lines.size() + 1);
   bool twoColumns = true;
   for (std::size_t l = 0; l < lines.size() && !lines[l].empty(); ++l) {
