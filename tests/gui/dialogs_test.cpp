@@ -125,6 +125,42 @@ TEST(SzOpenDialog, CancelKeepsTheFileNameAndAcceptTakesTheChoice) {
   EXPECT_EQ(dialog.FileName(), "/tmp/elegido.wav");
 }
 
+TEST(SzOpenDialog, InitialDirLosesOneTrailingDelimiterButKeepsARoot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/tmp/", "/tmp"}, {"/tmp", "/tmp"},        {"/", "/"},
+      {"C:\\", "C:\\"},  {"C:\\Sonidos\\", "C:\\Sonidos"}, {"", ""},
+  };
+  for (const auto& [given, kept] : cases) {
+    gui::TSzOpenDialog dialog;
+    dialog.SetInitialDir(given);
+    EXPECT_EQ(dialog.InitialDir(), kept) << given;
+  }
+}
+
+TEST(SzOpenDialog, FileNameGivesTheDefaultExtensionOnlyToTheOldStyle) {
+  struct Case {
+    const char* defaultExt;
+    bool oldStyle;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"", false, ""}, {"", true, "wav"}, {"wav", false, "wav"}, {"*.txt", false, "txt"},
+  };
+  for (const Case& c : cases) {
+    gui::TSzOpenDialog dialog;
+    dialog.DefaultExt = c.defaultExt;
+    dialog.Options[gui::TSzOpenDialog::ofOldStyleDialog] = c.oldStyle;
+    dialog.SetFileName("/antes.wav");
+    QString suffix = "not shown";
+    WhenModal([&](QWidget* w) {
+      if (auto* d = qobject_cast<QFileDialog*>(w)) suffix = d->defaultSuffix();
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    dialog.Execute();
+    EXPECT_EQ(suffix, c.suffix) << c.defaultExt << (c.oldStyle ? " old style" : " explorer style");
+  }
+}
+
 TEST(AboutBox, LabelAndClickToClose) {
   gui::TFormAbout about;
   EXPECT_EQ(about.size(), QSize(302, 356));

@@ -48,7 +48,9 @@ TSzOpenDialog::OptionSet TSzOpenDialog::DefaultOptions() {
 
 void TSzOpenDialog::SetInitialDir(const QString& dir) {
   QString d = dir;
-  while (d.size() > 1 && (d.endsWith('/') || d.endsWith('\\'))) d.chop(1);
+  // "/" and a drive root such as "C:\" keep their delimiter: without it they name another folder.
+  const bool driveRoot = d.size() == 3 && d[0].isLetter() && d[1] == ':';
+  if (d.size() > 1 && !driveRoot && (d.endsWith('/') || d.endsWith('\\'))) d.chop(1);
   initialDir_ = d;
 }
 
@@ -101,7 +103,9 @@ bool TSzOpenDialog::Execute() {
   // A default extension written as a pattern ("*.txt") adds its plain extension.
   QString extension = DefaultExt;
   while (extension.startsWith('*') || extension.startsWith('.')) extension.remove(0, 1);
-  if (extension.isEmpty() && !fileName_.isEmpty()) extension = QFileInfo(fileName_).suffix();
+  // Only the old-style dialog borrows the extension of the name it starts with.
+  if (extension.isEmpty() && Options[ofOldStyleDialog] && !fileName_.isEmpty())
+    extension = QFileInfo(fileName_).suffix();
   if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
   if (!initialDir_.isEmpty()) dialog.setDirectory(initialDir_);
   if (!fileName_.isEmpty()) dialog.selectFile(fileName_);

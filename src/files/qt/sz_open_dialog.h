@@ -58,7 +58,7 @@ class TSzOpenDialog : public TAMCommonDialog {
   // The chosen path; while the dialog is open, the one it currently shows.
   QString FileName() const;
   void SetFileName(const QString& name) { fileName_ = name; }
-  // A trailing separator is dropped unless the folder is the root.
+  // One trailing separator is dropped unless the folder is a root ("/", "C:\").
   QString InitialDir() const { return initialDir_; }
   void SetInitialDir(const QString& dir);
   // Every chosen file; one unless multiple selection is on.
