@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "app/qt/form_about.h"
+#include "app/qt/window_services.h"
 #include "app/message_table.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
@@ -159,6 +161,63 @@ TEST(SzOpenDialog, FileNameGivesTheDefaultExtensionOnlyToTheOldStyle) {
     dialog.Execute();
     EXPECT_EQ(suffix, c.suffix) << c.defaultExt << (c.oldStyle ? " old style" : " explorer style");
   }
+}
+
+TEST(WindowServices, TheThreeFileDialogs) {
+  QWidget window;
+  gui::QtWindowServices services;
+  services.Attach(&window);
+  struct Seen {
+    QString title;
+    QStringList filters;
+    QString suffix;
+    bool asksBeforeReplacing = false;
+  };
+  auto look = [](Seen& seen) {
+    WhenModal([&seen](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      seen = {d->windowTitle(), d->nameFilters(), d->defaultSuffix(),
+              !d->testOption(QFileDialog::DontConfirmOverwrite)};
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+  };
+  Seen open, import, save;
+  look(open);
+  EXPECT_FALSE(services.ChooseSoundToOpen());
+  look(import);
+  EXPECT_FALSE(services.ChooseTextToImport());
+  look(save);
+  EXPECT_FALSE(services.ChooseSaveName());
+
+  EXPECT_EQ(open.title, QString::fromUtf8("Abrir archivo de audio  en forma de onda - Tarvelo - Zarpel 96"));
+  EXPECT_EQ(open.filters, QStringList{"Archivos de sonido (*.wav)"});
+  EXPECT_EQ(open.suffix, "wav");
+  EXPECT_EQ(import.title, QString::fromUtf8("Importar archivo de audio sintetizado mediante un lenguaje de "
+                                            "programación - Tarvelo - Zarpel 96"));
+  EXPECT_EQ(import.filters, (QStringList{"Archivo texto (*.txt)", "Todo tipo de archivo (*.*)"}));
+  EXPECT_EQ(save.title, QString::fromUtf8("Almacenar audio en forma de onda - Tarvelo - Zarpel 96"));
+  EXPECT_EQ(save.filters, QStringList{"Archivos de sonido (*.wav)"});
+  EXPECT_EQ(save.suffix, "wav");
+  // A standard save dialog with its default options replaces a file without asking.
+  EXPECT_FALSE(save.asksBeforeReplacing);
+
+  // The save dialog starts with the name chosen last.
+  const QString chosen = QDir::tempPath() + "/guardado.wav";
+  WhenModal([&chosen](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->selectFile(chosen);
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  EXPECT_EQ(services.ChooseSaveName(), chosen.toStdString());
+  QStringList shown;
+  WhenModal([&shown](QWidget* w) {
+    if (auto* d = qobject_cast<QFileDialog*>(w)) shown = d->selectedFiles();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(services.ChooseSaveName());
+  EXPECT_EQ(shown, QStringList{chosen});
 }
 
 TEST(AboutBox, LabelAndClickToClose) {

@@ -58,8 +58,13 @@ std::optional<std::string> QtWindowServices::ChooseSaveName() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(TSzOpenDialog::NameFilters(kWavFilter));
   dialog.setDefaultSuffix("wav");
+  // The standard save dialog's default options: an existing file is replaced without a question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Like the open dialogs, it starts with the name chosen last.
+  if (!saveName_.isEmpty()) dialog.selectFile(saveName_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
+  saveName_ = dialog.selectedFiles().front();
+  return saveName_.toStdString();
 }
 
 void QtWindowServices::Print(const QPixmap& picture) { PrintPicture(window_, picture); }

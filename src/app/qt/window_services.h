@@ -53,6 +53,7 @@ class QtWindowServices : public WindowServices {
   std::unique_ptr<TFormAbout> about_;
   std::unique_ptr<TSzOpenDialog> openDialogWav_;
   std::unique_ptr<TSzOpenDialog> openDialogNoWav_;
+  QString saveName_;  // SaveFileDialogWav's FileName, kept between uses
 };
 
 }  // namespace tarvelo::gui
