@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <functional>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -386,6 +388,36 @@ TEST(Window, PanelsLieOverTheClientArea) {
   client = s.window->Client()->grab().toImage();
   EXPECT_EQ(client.pixelColor(500, 167), QColor(0, 128, 0));
   EXPECT_EQ(client.pixelColor(700, 700), QColor(Qt::white));
+}
+
+TEST(MainMenu, CaptionsInTheirOrder) {
+  GuiSession s;
+  // Each menu of the bar with its entries; "-" is a separator.
+  const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
+      {"&Archivo",
+       {"&Nuevo", "&Abrir", "&Importar archivo no WAV", "&Guardar como", "Im&primir", "&Copiar en el portapapeles", "-",
+        "Ejecutar: nuevo Tarvelo", "-", "&Salir"}},
+      {"&Sintetizar",
+       {"Sonido mediante funciones &matemáticas", "Sonido mediante &parciales",
+        "Canción a partir de una partitura textual", "-", "Cálculo coeficientes de Fourier"}},
+      {"&Opciones", {"de &presentación", "Ir a muestra nº"}},
+      {"&Gravadora",
+       {"&Registrar", "-", "Reproducir &toda la grabación", "Reproducir &a partir de aquí",
+        "Reproducir &selección resumen", "-", "Parar"}},
+      {"&?", {}},
+  };
+  const QList<QAction*> bar = s.window->menuBar()->actions();
+  ASSERT_EQ(bar.size(), qsizetype(menus.size()));
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    EXPECT_EQ(bar[qsizetype(m)]->text(), QString::fromUtf8(menus[m].first));
+    QStringList entries;
+    if (QMenu* menu = bar[qsizetype(m)]->menu())
+      for (QAction* a : menu->actions()) entries << (a->isSeparator() ? QString("-") : a->text());
+    QStringList expected;
+    for (const char* e : menus[m].second) expected << QString::fromUtf8(e);
+    EXPECT_EQ(entries, expected) << menus[m].first;
+  }
+  EXPECT_EQ(bar.back(), s.window->MenuItem("cm_Ayuda"));
 }
 
 TEST(StatusLines, HostWritesTheWindowLabels) {
