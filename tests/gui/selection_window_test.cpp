@@ -41,6 +41,21 @@ TEST_F(ViewWindowTest, ADragReadsTheRangeOfOneChannel) {
   EXPECT_EQ(Line(2).substr(0, 48), "Dx: 100 muestras | Tiempo: 9,07 ms. | Frecuencia");
 }
 
+TEST_F(ViewWindowTest, ExtraMouseButtonsLeaveTheSelectionAlone) {
+  Open(1, 16, 11025, 5000, Sine(100, 8000));
+  QTest::mousePress(Client(), Qt::LeftButton, {}, QPoint(100, 150));
+  QTest::mouseMove(Client(), QPoint(200, 160));
+  for (Qt::MouseButton extra : {Qt::BackButton, Qt::ForwardButton}) {
+    QTest::mousePress(Client(), extra, {}, QPoint(300, 150));
+    QTest::mouseRelease(Client(), extra, {}, QPoint(300, 150));
+    EXPECT_EQ(state.view.selectionAnchor, 100) << extra;
+    EXPECT_TRUE(state.view.dragging) << extra << ": the drag goes on";
+  }
+  QTest::mouseRelease(Client(), Qt::LeftButton, {}, QPoint(200, 160));
+  EXPECT_EQ(state.view.selectionMode, 10);
+  EXPECT_EQ(state.view.selectionEnd, 200);
+}
+
 TEST_F(ViewWindowTest, TwoRightClicksOnATonesPeriodReadItsFrequencyAndNote) {
   Open(1, 16, 44100, 6000, Sine(100, 12000));
   Press(Qt::RightButton, 30, 150);

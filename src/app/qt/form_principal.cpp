@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
+#include <optional>
 
 #include "app/message_table.h"
 #include "app/program_state.h"
@@ -101,14 +102,17 @@ QPalette PanelPalette() {
   return palette;
 }
 
-MouseButton ToMouseButton(Qt::MouseButton button) {
+// Only the three buttons of the view's events; side buttons mean nothing to it.
+std::optional<MouseButton> ToMouseButton(Qt::MouseButton button) {
   switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
     case Qt::RightButton:
       return MouseButton::Right;
     case Qt::MiddleButton:
       return MouseButton::Middle;
     default:
-      return MouseButton::Left;
+      return std::nullopt;
   }
 }
 
@@ -138,17 +142,20 @@ class ClientArea : public QWidget {
     update();
   }
   void mousePressEvent(QMouseEvent* event) override {
+    const std::optional<MouseButton> button = ToMouseButton(event->button());
+    if (!button) return;
     const QPoint p = event->position().toPoint();
-    FormMouseDown(window_.state_, ToMouseButton(event->button()), event->modifiers() & Qt::ShiftModifier, p.x(), p.y(),
-                  width());
+    FormMouseDown(window_.state_, *button, event->modifiers() & Qt::ShiftModifier, p.x(), p.y(), width());
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint p = event->position().toPoint();
     FormMouseMove(window_.state_, event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
+    const std::optional<MouseButton> button = ToMouseButton(event->button());
+    if (!button) return;
     const QPoint p = event->position().toPoint();
-    FormMouseUp(window_.state_, ToMouseButton(event->button()), event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
+    FormMouseUp(window_.state_, *button, event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
   }
 
  private:
