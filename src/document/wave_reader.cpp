@@ -145,8 +145,10 @@ int ReadOpenedFile(ProgramState& state, const std::string& path) {
   if (doc.riffChunk.type != kWave) return fail(2009);
   doc.fmtChunk.id = FourCC("fmt ");
   if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return fail(2010);
-  std::uint8_t formatBytes[18];
-  if (file.Read(formatBytes, sizeof formatBytes) != std::int64_t(sizeof formatBytes)) return fail(2011);
+  // Only a read error refuses the format: a file that ends inside it has no data chunk
+  // after it either, which the search below reports.
+  std::uint8_t formatBytes[18] = {};
+  if (file.Read(formatBytes, sizeof formatBytes) < 0) return fail(2011);
   file.Ascend(doc.fmtChunk);
   doc.dataChunk.id = FourCC("data");
   if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return fail(2012);

@@ -26,14 +26,16 @@ struct RefusedCase {
 TEST(ReadWaveFile, RefusesBrokenFilesWithTheirMessageAndKeepsNothingOpen) {
   const std::vector<std::uint8_t> four = {0, 0, 0, 0};
   std::vector<std::uint8_t> truncatedFormat = WavBuilder().Format(1, 11025, 8).Bytes();
-  truncatedFormat.resize(12 + 8 + 10);  // the fmt header promises 18 bytes, 10 follow
+  // The fmt header promises 18 bytes and 10 follow: a short read is no read error, so the
+  // search for the data chunk runs and finds nothing.
+  truncatedFormat.resize(12 + 8 + 10);
   const RefusedCase cases[] = {
       {"empty", {}, 2008},
       {"not RIFF", WavBuilder("RIFX").Format(1, 11025, 8).Data(four).Bytes(), 2008},
       {"not WAVE", WavBuilder("RIFF", "AVI ").Format(1, 11025, 8).Data(four).Bytes(), 2009},
       {"form type case", WavBuilder("RIFF", "wave").Format(1, 11025, 8).Data(four).Bytes(), 2009},
       {"no fmt", WavBuilder().Data(four).Bytes(), 2010},
-      {"format cut short", truncatedFormat, 2011},
+      {"format cut short", truncatedFormat, 2012},
       {"data before fmt", WavBuilder().Data(four).Format(1, 11025, 8).Bytes(), 2012},
       {"no data", WavBuilder().Format(1, 11025, 8).Chunk("LIST", four).Bytes(), 2012},
       {"24 bits", WavBuilder().Format(1, 44100, 24).Data(four).Bytes(), kMessageUnsupportedSampleSize},
