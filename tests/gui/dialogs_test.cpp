@@ -127,6 +127,31 @@ TEST(SzOpenDialog, CancelKeepsTheFileNameAndAcceptTakesTheChoice) {
   EXPECT_EQ(dialog.FileName(), "/tmp/elegido.wav");
 }
 
+TEST(SzOpenDialog, TheClosingQuestionSeesTheChosenNamesAndCanRefuse) {
+  gui::TSzOpenDialog dialog;
+  const QString chosen = QDir::tempPath() + "/elegido.wav";
+  QStringList seen;
+  int asked = 0;
+  dialog.OnCanClose = [&] {
+    seen = dialog.Files();
+    ++asked;
+    return false;
+  };
+  bool stayedOpen = false;
+  WhenModal([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->selectFile(chosen);
+    QMetaObject::invokeMethod(d, "accept");
+    stayedOpen = d->isVisible();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(seen, QStringList{chosen});
+  EXPECT_TRUE(stayedOpen) << "a refusal keeps the dialog open";
+}
+
 TEST(SzOpenDialog, InitialDirLosesOneTrailingDelimiterButKeepsARoot) {
   const std::pair<const char*, const char*> cases[] = {
       {"/tmp/", "/tmp"}, {"/tmp", "/tmp"},        {"/", "/"},

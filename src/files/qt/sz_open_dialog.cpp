@@ -12,7 +12,9 @@ namespace {
 // Qt's file dialog with the placement and the closing question of TSzOpenDialog.
 class PlacedFileDialog : public QFileDialog {
  public:
-  PlacedFileDialog(QWidget* parent, TSzOpenDialog& owner) : QFileDialog(parent), owner_(owner) {}
+  // `collect` takes the chosen names before the closing question is asked.
+  PlacedFileDialog(QWidget* parent, TSzOpenDialog& owner, std::function<void(const QStringList&)> collect)
+      : QFileDialog(parent), owner_(owner), collect_(std::move(collect)) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -25,13 +27,18 @@ class PlacedFileDialog : public QFileDialog {
     }
   }
 
-  void accept() override {
-    if (owner_.OnCanClose && !owner_.OnCanClose()) return;
-    QFileDialog::accept();
+  // Reached once Qt's own checks have accepted a file, not when Enter only opens a folder.
+  void done(int result) override {
+    if (result == QDialog::Accepted) {
+      collect_(selectedFiles());
+      if (owner_.OnCanClose && !owner_.OnCanClose()) return;
+    }
+    QFileDialog::done(result);
   }
 
  private:
   TSzOpenDialog& owner_;
+  std::function<void(const QStringList&)> collect_;
   bool placed_ = false;
 };
 
@@ -84,7 +91,7 @@ QPoint TSzOpenDialog::PlaceOnScreen(const QRect& screen, const QSize& dialog) {
 
 bool TSzOpenDialog::Execute() {
   files_.clear();
-  PlacedFileDialog dialog(owner_, *this);
+  PlacedFileDialog dialog(owner_, *this, [this](const QStringList& chosen) { files_ = chosen; });
   dialog.setWindowTitle(Title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // so that the placement holds
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
