@@ -9,6 +9,7 @@
 
 #include "app/program_state.h"
 #include "document/number_text.h"
+#include "view/go_to_sample.h"
 
 namespace tarvelo {
 
@@ -88,10 +89,11 @@ FourierSelection CheckFourierSelection(const ViewState& view) {
 }
 
 int CheckFourierCoefficientCount(const std::string& text, std::int32_t& count) {
-  std::int32_t value = 0;
-  if (!ParseExchangeInteger(text, value)) return kMessageCountOutOfRange;
-  count = value;
-  return value >= 1 && value <= kMaxFourierCoefficients ? 0 : kMessageCountOutOfRange;
+  // Typed by the user, so read as every integer field of the dialogs reads its text.
+  const auto value = ParseTypedInteger(text);
+  if (!value) return kMessageCountOutOfRange;
+  count = *value;
+  return *value >= 1 && *value <= kMaxFourierCoefficients ? 0 : kMessageCountOutOfRange;
 }
 
 std::string FrequencyText(double x) {

@@ -30,8 +30,9 @@ struct FourierSelection {
 };
 FourierSelection CheckFourierSelection(const ViewState& view);
 
-// The dialog's check of the typed count: a text that converts as an integer is stored in
-// count; 0 when it lies in 1..200, else (or when it does not convert) 2529.
+// The dialog's check of the typed count: a text that converts as a typed integer
+// (ParseTypedInteger) is stored in count; 0 when it lies in 1..200, else (or when it does
+// not convert) 2529.
 int CheckFourierCoefficientCount(const std::string& text, std::int32_t& count);
 
 // sin and cos of theta >= 0 from the 1000-entry table, one period per 1000 x 0.0062832.

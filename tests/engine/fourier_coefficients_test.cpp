@@ -121,7 +121,9 @@ TEST(FourierCoefficients, CommandChecks) {
     int message;
     std::int32_t count;
   } counts[] = {{"200", 0, 200}, {"1", 0, 1}, {"abc", 2529, -1}, {"0", 2529, 0}, {"201", 2529, 201}, {"", 2529, -1},
-                {"2,5", 2529, -1}};
+                {"2,5", 2529, -1},
+                // read as every typed integer field reads: blanks only before it, hexadecimal too
+                {" 20", 0, 20}, {"20 ", 2529, -1}, {"\t20", 2529, -1}, {"$14", 0, 20}, {"-3", 2529, -3}};
   for (const auto& row : counts) {
     std::int32_t count = -1;
     EXPECT_EQ(CheckFourierCoefficientCount(row.text, count), row.message) << row.text;
