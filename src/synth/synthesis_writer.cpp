@@ -230,12 +230,16 @@ int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t 
     if constexpr (Sixteen) return writer.PutSample16(std::int16_t(sample), position, position == lastPosition);
     else return writer.PutSample8(std::uint8_t(sample), position, position == lastPosition);
   };
-  std::int32_t nextProgress = 0;  // the next multiple of q at or after i
+  std::int32_t nextProgress = 0;  // the first multiple of q at or after the last i seen
   std::int32_t frame = 0;
   for (std::int32_t i = 0; i <= n - 1; i += kBlock, ++frame) {
     if (i >= nextProgress) {
-      if (i == nextProgress) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
-      nextProgress += q * ((i - nextProgress) / q + 1);
+      // A step shorter than a frame can pass several multiples at once: catch up to i first.
+      nextProgress += q * ((i - nextProgress + q - 1) / q);
+      if (i == nextProgress) {
+        state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
+        nextProgress += q;
+      }
     }
     std::int32_t s1 = 0, s2 = 0;
     if (const int status = source(frame, i, s1, s2)) return status;

@@ -184,10 +184,14 @@ TEST(SynthWriter, ProgressEveryTwoPercent) {
       {2, 1000, 25, "96 %"},   // q = 441 is odd and only even positions are frames
       {0, 1, 11, "20 %"},      // 11 bytes: the step is taken as 1
       {10, 20000, 26, "100 %"},
+      // steps shorter than a frame: every frame position that is a multiple of q shows
+      {2, 4, 44, "172 %"},     // 88 bytes, q = 1
+      {3, 2, 22, "168 %"},     // 88 bytes, q = 1, four bytes a frame
+      {11, 1, 15, "112 %"},    // 176 bytes, q = 3: the positions 0, 12, 24, ...
   };
   for (const auto& row : rows) {
     Synthesis t;
-    t.Expressions(row.code, row.ms, "0");
+    t.Expressions(row.code, row.ms, "0", "0");
     ASSERT_EQ(t.result, 0);
     const auto history = t.ProgressTexts();
     ASSERT_EQ(history.size(), row.texts) << row.code << ' ' << row.ms;
