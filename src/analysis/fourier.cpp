@@ -9,7 +9,7 @@
 
 #include "app/program_state.h"
 #include "document/number_text.h"
-#include "view/go_to_sample.h"
+#include "platform/typed_integer.h"
 
 namespace tarvelo {
 

@@ -4,16 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/typed_integer.h"
+
 namespace tarvelo {
 
 struct ProgramState;
 
 // What the number typed in "Ir a muestra, milisegundo o byte" counts.
 enum class GoToUnit { Samples, Milliseconds, Bytes };
-
-// A typed integer as the program's integer fields read it: leading blanks, an optional sign,
-// decimal digits or hexadecimal after "$", "x" or "0x", nothing after them, within 32 bits.
-std::optional<std::int32_t> ParseTypedInteger(const std::string& text);
 
 // The check of the dialog's OK: 0 when the typed position is a frame of the sound (0 up to
 // sampleCount), which becomes viewStart. Otherwise the box the user sees is shown, nothing
