@@ -1,7 +1,6 @@
 #include "platform/riff_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -119,13 +118,6 @@ std::int64_t RiffFile::Seek(std::int64_t offset) {
   if (at < 0) return -1;
   position_ = at;
   return position_;
-}
-
-std::int64_t RiffFile::Size() const {
-  if (memory_ != nullptr) return std::int64_t(memorySize_);
-  struct stat info {};
-  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return -1;
-  return info.st_size;
 }
 
 RiffStatus RiffFile::Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendMode mode) {

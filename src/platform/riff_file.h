@@ -66,7 +66,6 @@ class RiffFile {
   // Absolute position; -1 on failure.
   std::int64_t Seek(std::int64_t offset);
   std::int64_t Position() const { return position_; }
-  std::int64_t Size() const;
 
   // Reads a chunk header (and the type of a RIFF or LIST chunk) into chunk. With a parent,
   // the search stays within the parent's data; FindChunk, FindRiff and FindList skip other

@@ -54,11 +54,6 @@ Imported Import(ImportTextSource& source, FormatCode code, long long pollsBefore
   return r;
 }
 
-Imported Import(const std::string& text, FormatCode code) {
-  MemoryTextSource source(text);
-  return Import(source, code);
-}
-
 TEST(TextImport, LinesBecomeFramesAtEverySampleSize) {
   struct Case {
     const char* text;

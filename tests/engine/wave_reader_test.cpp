@@ -11,12 +11,6 @@ namespace {
 
 using test::WavBuilder;
 
-std::vector<std::uint8_t> Ramp8(int n) {
-  std::vector<std::uint8_t> v;
-  for (int i = 0; i < n; ++i) v.push_back(std::uint8_t(i));
-  return v;
-}
-
 struct RefusedCase {
   const char* name;
   std::vector<std::uint8_t> bytes;
