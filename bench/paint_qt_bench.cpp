@@ -9,10 +9,10 @@
 #include <memory>
 #include <numbers>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/document.h"
 #include "document/wave_reader.h"
-#include "platform/plain_host.h"
+#include "program/plain_host.h"
 #include "view/qt/paint_view.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/program_state.h"
-#include "platform/plain_host.h"
+#include "program/program_state.h"
+#include "program/plain_host.h"
 #include "synth/synthesis_writer.h"
 
 namespace tarvelo {

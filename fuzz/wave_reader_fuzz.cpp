@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/document.h"
 #include "document/wave_reader.h"
-#include "platform/plain_host.h"
+#include "program/plain_host.h"
 
 namespace {
 

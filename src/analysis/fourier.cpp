@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/program_state.h"
+#include "document/format_code.h"
+#include "program/program_state.h"
 #include "document/number_text.h"
 #include "platform/typed_integer.h"
 

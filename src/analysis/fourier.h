@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "synth/synth_records.h"
+#include "program/synth_records.h"
 
 namespace tarvelo {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
-#include "platform/plain_host.h"
+#include "program/program_state.h"
+#include "program/plain_host.h"
 
 namespace tarvelo::cli {
 

@@ -34,8 +34,9 @@ int RunEval(const Arguments& args) {
 int RunEvalText(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one TEXT is needed"};
   Session session;
+  CompiledExpression expr;
   float value = 0;
-  const int status = EvaluateText(session.state, args.positionals()[0], value);
+  const int status = EvaluateText(expr, session.state.parameters, args.positionals()[0], value);
   Print("status", std::to_string(status));
   Print("value", Formatted("%.9g", double(value)));
   return status == 0 ? 0 : 1;

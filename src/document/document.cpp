@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/number_text.h"
 
 namespace tarvelo {

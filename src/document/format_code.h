@@ -3,10 +3,9 @@
 #include <array>
 #include <cstdint>
 
-namespace tarvelo {
+#include "program/sound_document.h"
 
-// 0..11: 4 x rate index (11025, 22050, 44100 Hz) + 2 x (16 bits) + (stereo).
-using FormatCode = std::int32_t;
+namespace tarvelo {
 
 struct AudioFormat {
   std::int32_t channels = 1;

@@ -10,7 +10,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/program_state.h"
+#include "document/format_code.h"
+#include "program/program_state.h"
 #include "document/number_text.h"
 
 namespace tarvelo {

@@ -1,7 +1,8 @@
 #include "document/wave_writer.h"
 
-#include "app/program_state.h"
-#include "files/open_sound_file.h"
+#include "document/format_code.h"
+#include "program/program_state.h"
+#include "document/open_sound_file.h"
 
 namespace tarvelo {
 

@@ -1,25 +1,11 @@
-// The single-instance entry points and the token list as text.
+// The parse with default parameters and the token list as text.
 #include "expression/expression.h"
 
 #include <cstdio>
 
-#include "app/program_state.h"
-
 namespace tarvelo {
 
 int ParseExpression(CompiledExpression& out, std::string_view text) { return ParseExpression(out, text, ParameterTable{}); }
-
-int ParseExpression(ProgramState& state, std::string_view text) {
-  return ParseExpression(state.compiled, text, state.parameters);
-}
-
-int EvaluateExpression(const ProgramState& state, double x, double& value) {
-  return EvaluateExpression(state.compiled, x, value);
-}
-
-int EvaluateText(ProgramState& state, std::string_view text, float& value) {
-  return EvaluateText(state.compiled, state.parameters, text, value);
-}
 
 std::string_view TokenText(const CompiledExpression& expr, int k) {
   if (k < 0 || k >= kExpressionEntries) return {};

@@ -27,17 +27,11 @@
 #include <string>
 #include <string_view>
 
+#include "program/synth_records.h"
+
 namespace tarvelo {
 
-struct ProgramState;
-
 inline constexpr int kExpressionEntries = 200;
-inline constexpr int kParameterCount = 10;
-
-// Parameters 1..10 (values[0..9]); 1..6 are written A..F. All start at 1.
-struct ParameterTable {
-  std::array<double, kParameterCount> values{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-};
 
 // One step of the compiled evaluation order; internal to the evaluator.
 struct ExpressionStep {
@@ -75,13 +69,10 @@ struct CompiledExpression {
 int ParseExpression(CompiledExpression& out, std::string_view text, const ParameterTable& params);
 // With the parameters at their starting values.
 int ParseExpression(CompiledExpression& out, std::string_view text);
-// Into the state's single compiled expression, with the state's parameters.
-int ParseExpression(ProgramState& state, std::string_view text);
 
 // Evaluates expr with every X standing for x. value is meaningful only for status 0.
 // Uses the compiled steps; identical to EvaluateExpressionReference in value and status.
 int EvaluateExpression(const CompiledExpression& expr, double x, double& value);
-int EvaluateExpression(const ProgramState& state, double x, double& value);
 // The innermost-group reduction over a working copy of the token table, step by step.
 int EvaluateExpressionReference(const CompiledExpression& expr, double x, double& value);
 
@@ -91,8 +82,6 @@ int Power(double base, double exponent, double& result);
 // Parses text into expr and evaluates it at x = 0; the value is rounded to single
 // precision. expr keeps the text's compiled form afterwards. value is 0 unless status 0.
 int EvaluateText(CompiledExpression& expr, const ParameterTable& params, std::string_view text, float& value);
-// The same on the state's single compiled expression (the partials table's cells).
-int EvaluateText(ProgramState& state, std::string_view text, float& value);
 
 // Token k (0-based) as text: "" for a number, otherwise its 1..3 letters or sign.
 std::string_view TokenText(const CompiledExpression& expr, int k);

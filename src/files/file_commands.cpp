@@ -9,9 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/document.h"
-#include "files/open_sound_file.h"
+#include "document/open_sound_file.h"
 #include "view/layout.h"
 
 namespace tarvelo {

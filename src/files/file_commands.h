@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "document/sound_document.h"
+#include "program/sound_document.h"
 
 namespace tarvelo {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/buffered_sample_writer.h"
 #include "document/document.h"
 #include "document/wave_writer.h"

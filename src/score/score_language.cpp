@@ -4,8 +4,8 @@
 #include <bit>
 #include <climits>
 
-#include "app/message_table.h"
-#include "app/program_state.h"
+#include "program/message_table.h"
+#include "program/program_state.h"
 
 namespace tarvelo {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/buffered_sample_writer.h"
 #include "document/document.h"
 #include "document/number_text.h"

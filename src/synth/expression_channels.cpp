@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "synth/synthesis_writer.h"
 
 namespace tarvelo {

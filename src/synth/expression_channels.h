@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "expression/expression.h"
-#include "synth/synth_records.h"
+#include "program/synth_records.h"
 
 namespace tarvelo {
 

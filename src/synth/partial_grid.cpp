@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/program_state.h"
+#include "expression/expression.h"
+#include "program/program_state.h"
 #include "document/number_text.h"
 #include "platform/memo_lines.h"
 
@@ -41,6 +42,7 @@ GridValidation ValidatePartialGrid(ProgramState& state, const PartialGrid& grid,
                                    PartialTable& table) {
   if (grid.frequency[1].empty() && grid.amplitude[1].empty()) return {kMessageNoDataInRow1, 1, 0};
   int count = kMaxPartials;
+  CompiledExpression cell;  // each cell is parsed and evaluated alone
   for (int r = 1; r <= kMaxPartials; ++r) {
     const std::size_t row = std::size_t(r);
     working.frequency[row] = 0;
@@ -53,8 +55,8 @@ GridValidation ValidatePartialGrid(ProgramState& state, const PartialGrid& grid,
     }
     if (frequencyZero || amplitudeZero) return {kMessageHalfRow, r, 0};
     float frequency = 0, amplitude = 0;
-    if (EvaluateText(state, grid.frequency[row], frequency) != 0) return {kMessageCellError, r, 1};
-    if (EvaluateText(state, grid.amplitude[row], amplitude) != 0) return {kMessageCellError, r, 2};
+    if (EvaluateText(cell, state.parameters, grid.frequency[row], frequency) != 0) return {kMessageCellError, r, 1};
+    if (EvaluateText(cell, state.parameters, grid.amplitude[row], amplitude) != 0) return {kMessageCellError, r, 2};
     working.frequency[row] = frequency;
     working.amplitude[row] = amplitude;
   }

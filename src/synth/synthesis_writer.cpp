@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/buffered_sample_writer.h"
 #include "document/number_text.h"
 #include "document/wave_writer.h"

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "document/format_code.h"
-#include "synth/synth_records.h"
+#include "program/synth_records.h"
 
 namespace tarvelo {
 

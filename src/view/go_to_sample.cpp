@@ -1,6 +1,6 @@
 #include "view/go_to_sample.h"
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/number_text.h"
 #include "document/wave_reader.h"
 

@@ -1,6 +1,6 @@
 #include "view/presentation_options.h"
 
-#include "document/sound_document.h"
+#include "program/sound_document.h"
 #include "view/layout.h"
 
 namespace tarvelo {

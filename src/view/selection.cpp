@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/number_text.h"
 #include "document/wave_reader.h"
 #include "view/layout.h"

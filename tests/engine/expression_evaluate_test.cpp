@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "expression/expression.h"
 #include "support/test_state.h"
 
@@ -129,18 +129,16 @@ TEST(ExpressionEvaluate, AnExpressionThatDidNotParseIsNotEvaluated) {
 }
 
 TEST(ExpressionEvaluate, CallersKeepTheirOwnCompiledExpressions) {
-  test::TestSession session;
-  CompiledExpression left, right;
+  CompiledExpression left, right, cell;
   ASSERT_EQ(ParseExpression(left, "X*2"), 0);
   ASSERT_EQ(ParseExpression(right, "X-1"), 0);
-  ASSERT_EQ(ParseExpression(session.state, "X^2"), 0);
-  float cell = 0;
-  ASSERT_EQ(EvaluateText(session.state, "440", cell), 0);  // overwrites only the state's expression
+  float value = 0;
+  ASSERT_EQ(EvaluateText(cell, ParameterTable{}, "440", value), 0);  // overwrites only its own
   for (double x : {0.0, 3.0, 10.0}) {
     double a = 0, b = 0, c = 0;
     ASSERT_EQ(EvaluateExpression(left, x, a), 0);
     ASSERT_EQ(EvaluateExpression(right, x, b), 0);
-    ASSERT_EQ(EvaluateExpression(session.state, x, c), 0);
+    ASSERT_EQ(EvaluateExpression(cell, x, c), 0);
     EXPECT_EQ(a, x * 2);
     EXPECT_EQ(b, x - 1);
     EXPECT_EQ(c, 440);
@@ -156,10 +154,10 @@ TEST(ExpressionEvaluate, EvaluateTextGivesASingle) {
       {"440,1", 0, 440.1f}, {"X", 0, 0.0f}, {"2*220", 0, 440.0f}, {"1/3", 0, float(1.0 / 3)},
       {"2*(3", 2, 0.0f},    {"", 2, 0.0f},  {"LOG(0)", 1, 0.0f},  {"ALO(20)", 1, 0.0f},
   };
-  test::TestSession session;
+  CompiledExpression expr;
   for (const auto& c : cases) {
     float value = -1;
-    EXPECT_EQ(EvaluateText(session.state, c.text, value), c.status) << c.text;
+    EXPECT_EQ(EvaluateText(expr, ParameterTable{}, c.text, value), c.status) << c.text;
     EXPECT_EQ(value, c.value) << c.text;
   }
 }

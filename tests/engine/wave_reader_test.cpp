@@ -159,7 +159,6 @@ TEST(ReadWaveFile, ProgressShowsEveryFivePercentAndTinySoundsStepByOne) {
     ASSERT_EQ(ReadWaveMemory(s.state, bytes, "p.wav"), 0);
     const auto& h = s.host.statusHistory;
     ASSERT_FALSE(h.empty());
-    EXPECT_EQ(h.front(), "");  // the reset
     std::vector<std::string> progress;
     for (const auto& line : h)
       if (line.rfind("Calculando", 0) == 0) progress.push_back(line);

@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/wave_reader.h"
 #include "document/wave_writer.h"
+#include "document/format_code.h"
 #include "support/test_state.h"
 
 namespace tarvelo {

@@ -13,7 +13,7 @@
 
 #include "app/qt/form_about.h"
 #include "app/qt/window_services.h"
-#include "app/message_table.h"
+#include "program/message_table.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
 

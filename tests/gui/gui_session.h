@@ -11,11 +11,11 @@
 #include <QPixmap>
 #include <QStringList>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "app/qt/form_principal.h"
 #include "app/qt/qt_host.h"
 #include "app/qt/window_services.h"
-#include "files/open_sound_file.h"
+#include "document/open_sound_file.h"
 #include "support/test_state.h"
 
 namespace tarvelo::test {

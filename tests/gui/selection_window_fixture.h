@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/selection_test_sound.h"
-#include "files/open_sound_file.h"
+#include "document/open_sound_file.h"
 #include "gui/gui_session.h"
 
 namespace tarvelo::test {

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "app/message_table.h"
+#include "program/message_table.h"
 
 namespace tarvelo::gui {
 

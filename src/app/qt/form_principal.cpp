@@ -21,13 +21,14 @@
 #include <QUrl>
 #include <optional>
 
-#include "app/message_table.h"
-#include "app/program_state.h"
+#include "program/message_table.h"
+#include "program/program_state.h"
 #include "app/qt/speed_button_icons.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
+#include "document/format_code.h"
 #include "files/file_commands.h"
-#include "files/open_sound_file.h"
+#include "document/open_sound_file.h"
 #include "files/qt/region_output.h"
 #include "view/layout.h"
 #include "view/qt/paint_view.h"

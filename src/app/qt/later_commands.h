@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 
 class QWidget;
 

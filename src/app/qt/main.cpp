@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "app/qt/form_principal.h"
 #include "app/qt/qt_host.h"
 #include "app/qt/window_services.h"

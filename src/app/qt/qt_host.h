@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/host.h"
+#include "program/host.h"
 
 namespace tarvelo::gui {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "files/file_commands.h"
-#include "platform/host.h"
+#include "program/host.h"
 
 class QWidget;
 

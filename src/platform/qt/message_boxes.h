@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/host.h"
+#include "platform/message_box.h"
 
 class QWidget;
 

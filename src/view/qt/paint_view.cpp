@@ -6,7 +6,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/format_code.h"
 #include "document/number_text.h"
 #include "view/layout.h"

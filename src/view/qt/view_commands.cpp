@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/number_text.h"
 #include "view/go_to_sample.h"
 #include "view/qt/go_to_sample_dialog.h"

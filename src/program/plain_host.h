@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "program/host.h"
 
 namespace tarvelo {
 

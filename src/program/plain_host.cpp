@@ -1,4 +1,4 @@
-#include "platform/plain_host.h"
+#include "program/plain_host.h"
 
 namespace tarvelo {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/message_table.h"
-#include "audio/audio_session.h"
-#include "document/sound_document.h"
-#include "expression/expression.h"
-#include "platform/host.h"
-#include "synth/synth_records.h"
+#include "program/message_table.h"
+#include "program/audio_session.h"
+#include "program/sound_document.h"
+#include "program/host.h"
+#include "program/synth_records.h"
 
 namespace tarvelo {
 
@@ -21,12 +20,11 @@ struct ProgramState {
   PartialTable partials;
   SynthEnvelope envelope;
   ExpressionTexts expressionTexts;
-  CompiledExpression compiled;  // the one compiled expression of the single-instance callers
   ParameterTable parameters;
   Host* host = nullptr;  // never null while the state is in use
 
-  // Loads the message table, builds the sine table and resets the document, as the main
-  // window's creation does; no working file is chosen.
+  // Loads the message table and builds the sine table, as the main window's creation does;
+  // every record starts as the document's reset leaves it. No working file is chosen.
   explicit ProgramState(Host& h);
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;

@@ -1,6 +1,6 @@
-#include "app/message_table.h"
+#include "program/message_table.h"
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 
 namespace tarvelo {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/host.h"
+#include "program/host.h"
 
 namespace tarvelo {
 

@@ -3,16 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message_box.h"
+
 namespace tarvelo {
-
-enum class BoxKind {
-  Notice,       // no icon, one OK button
-  Question,     // question icon, Yes / No / Cancel
-  Error,        // stop icon, one OK button
-  Information,  // information icon, one OK button
-};
-
-enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 // What the engine needs of whatever shows it: the window, the command-line tool or a test.
 // Every call comes from the one thread that runs the engine.

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "synth/synth_records.h"
+#include "program/synth_records.h"
 
 namespace tarvelo {
 

@@ -1,6 +1,6 @@
-#include "files/open_sound_file.h"
+#include "document/open_sound_file.h"
 
-#include "app/program_state.h"
+#include "program/program_state.h"
 #include "document/document.h"
 #include "document/wave_reader.h"
 

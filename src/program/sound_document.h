@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "document/format_code.h"
 #include "platform/riff_file.h"
 
 namespace tarvelo {
+
+// 0..11: 4 x rate index (11025, 22050, 44100 Hz) + 2 x (16 bits) + (stereo); the output
+// format of the producers.
+using FormatCode = std::int32_t;
 
 constexpr int kViewFrames = 4096;         // frames in the view, one per pixel column
 constexpr int kSummaryColumns = 4096;     // columns of the summary strip

@@ -7,6 +7,12 @@
 namespace tarvelo {
 
 constexpr int kMaxPartials = 500;
+inline constexpr int kParameterCount = 10;
+
+// Parameters 1..10 (values[0..9]); 1..6 are written A..F. All start at 1.
+struct ParameterTable {
+  std::array<double, kParameterCount> values{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
 
 // Up to 500 partials, entries 1..count (entry 0 unused). An even entry whose frequency
 // equals the one before it is a cosine partial.

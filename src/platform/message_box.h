@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tarvelo {
+
+// The kinds of message box the system shows, and what the user answered.
+enum class BoxKind {
+  Notice,       // no icon, one OK button
+  Question,     // question icon, Yes / No / Cancel
+  Error,        // stop icon, one OK button
+  Information,  // information icon, one OK button
+};
+
+enum class BoxAnswer { Ok, Yes, No, Cancel };
+
+}  // namespace tarvelo
