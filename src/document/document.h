@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/sound_document.h"
+#include "program/sound_document.h"
 
 namespace tarvelo {
 
