@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "program/application.h"
 
 namespace tarvelo::cli {
 
@@ -107,10 +109,20 @@ double ParseDouble(const std::string& text, const std::string& what) {
 
 namespace {
 
+// Also the source of the manual page, which help2man makes from it at build time.
 void PrintHelp(std::ostream& out) {
-  out << "tarvelo-cli SUBCOMMAND ...: the engine of Tarvelo for scripts. Output is key=value lines;\n"
-         "a failure prints result=N and message=TEXT and exits 1.\n\nSubcommands:\n";
-  for (const auto& c : tarvelo::cli::Commands()) out << "  " << c.name << ' ' << c.usage << '\n';
+  out << "Usage: tarvelo-cli SUBCOMMAND [ARGUMENTS...]\n"
+         "The engine of Tarvelo for scripts. Output is key=value lines;\n"
+         "a failure prints result=N and message=TEXT and exits 1; a wrong command line exits 2.\n\n"
+         "Subcommands:\n";
+  // A column of names, so that each subcommand becomes one item of the manual page.
+  std::size_t width = 0;
+  for (const auto& c : tarvelo::cli::Commands()) width = std::max(width, c.name.size());
+  for (const auto& c : tarvelo::cli::Commands())
+    out << "  " << c.name << std::string(width + 2 - c.name.size(), ' ') << c.usage << '\n';
+  out << "\nOptions:\n"
+         "  --help     print this help and exit\n"
+         "  --version  print the version and exit\n";
 }
 
 }  // namespace
@@ -120,6 +132,10 @@ int main(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     PrintHelp(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? 2 : 0;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "tarvelo-cli " << tarvelo::kProgramVersion << '\n';
+    return 0;
   }
   const std::string name = argv[1];
   for (const auto& c : tarvelo::cli::Commands()) {

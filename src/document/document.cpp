@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "program/application.h"
 #include "program/program_state.h"
 #include "document/number_text.h"
 
@@ -59,6 +60,14 @@ bool IsWritableDirectory(const std::string& dir) {
   return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
+// An installed program runs from a bin/ folder whose share/metainfo holds its metainfo. Its
+// folder is no place for working files even where the user may write there (root in
+// /usr/bin, an install into ~/.local).
+bool IsInstalledProgramDirectory(const std::string& dir) {
+  const std::string metainfo = dir + "/../share/metainfo/" + kApplicationId + ".metainfo.xml";
+  return ::access(metainfo.c_str(), F_OK) == 0;
+}
+
 std::string WithSlash(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
   return dir;
@@ -74,7 +83,7 @@ std::string ProgramDirectory(const std::string& executablePath) {
   std::string exeDir = ".";
   if (auto slash = executablePath.rfind('/'); slash != std::string::npos)
     exeDir = executablePath.substr(0, slash == 0 ? 1 : slash);
-  if (IsWritableDirectory(exeDir)) return WithSlash(exeDir);
+  if (IsWritableDirectory(exeDir) && !IsInstalledProgramDirectory(exeDir)) return WithSlash(exeDir);
   std::string base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
     base = xdg;

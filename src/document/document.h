@@ -16,8 +16,9 @@ void ResetDocument(ProgramState& state);
 void CloseSoundFile(ProgramState& state);
 
 // The directory working files and the exchange file live in, with its trailing '/':
-// TARVELO_DIR when set, else the executable's directory when it is writable, else a
-// per-user directory ($XDG_DATA_HOME or ~/.local/share, then tarvelo) made with mode 0700.
+// TARVELO_DIR when set, else the executable's directory when it is writable and not that of
+// an installed program, else a per-user directory ($XDG_DATA_HOME or ~/.local/share, then
+// tarvelo) made with mode 0700.
 std::string ProgramDirectory(const std::string& executablePath);
 
 // Takes the first free name ~ZARP001.TMP .. ~ZARP999.TMP of the program directory and

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "document/document.h"
 #include "document/format_code.h"
+#include "program/application.h"
 #include "support/test_state.h"
 
 namespace tarvelo {
@@ -98,6 +100,20 @@ TEST(ProgramDirectory, EnvironmentOverridesThenWritableExecutableDirectoryThenPe
     ::unsetenv("XDG_DATA_HOME");
     ::chmod(exeDir.c_str(), 0755);
   }
+}
+
+TEST(ProgramDirectory, AnInstalledProgramKeepsItsWorkingFilesPerUserEvenWhereItMayWrite) {
+  test::TempDir dir;
+  const std::string bin = dir.file("usr/bin");
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(dir.file("usr/share/metainfo"));
+  ::unsetenv("TARVELO_DIR");
+  ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+  std::ofstream(dir.file("usr/share/metainfo/other.program.metainfo.xml")).put('\n');
+  EXPECT_EQ(ProgramDirectory(bin + "/tarvelo"), bin + "/");  // a program copied into a folder
+  std::ofstream(dir.file("usr/share/metainfo/") + kApplicationId + ".metainfo.xml").put('\n');
+  EXPECT_EQ(ProgramDirectory(bin + "/tarvelo"), dir.file("data") + "/tarvelo/");
+  ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(MessageTable, SlotsHoldTheirExactTexts) {

@@ -1,20 +1,50 @@
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
+
+#include "program/application.h"
 #include "program/program_state.h"
 #include "app/qt/form_principal.h"
 #include "app/qt/qt_host.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
 
+namespace {
+
+// The icon's pictures built into the program, so that the window shows it wherever the
+// program runs from; the installed icon theme only when they are missing.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const char* size : {"48", "256"}) {
+    const QString file = QString(":/icons/%1/%2.png").arg(size, tarvelo::kApplicationId);
+    if (QFile::exists(file)) icon.addFile(file);
+  }
+  return icon.isNull() ? QIcon::fromTheme(tarvelo::kApplicationId) : icon;
+}
+
+}  // namespace
+
 // The program body: the state with its message table, the application, the windows, the
 // enabled commands, the start-up step and, unless a second instance's resynthesis failed,
 // the message loop. The working file is released at the end.
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Answered before the application exists, so that it needs no display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("tarvelo %s\n", tarvelo::kProgramVersion);
+    return 0;
+  }
+  // Named before the application exists, so that the window class and the desktop entry
+  // that the desktop matches the window with are Tarvelo's.
   QApplication::setApplicationName("Tarvelo");
+  QGuiApplication::setDesktopFileName(tarvelo::kApplicationId);
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(ProgramIcon());
   // The interface is Spanish: Qt's own dialogs and buttons too, where the translation is installed.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,0 +1,90 @@
+# The installed program: both executables in bin/, the desktop entry, the icon in the hicolor
+# theme, the AppStream metainfo and the manual page of tarvelo-cli; and its Debian package
+# (cpack -G DEB). Included at the end of the top-level CMakeLists.txt.
+include(GNUInstallDirs)
+
+# The desktop identity (reversed from the project's web address); the program looks for its
+# metainfo by this name to know that it runs installed.
+set(TARVELO_APP_ID org.example.tarvelo)
+set(TARVELO_RELEASE_DATE 2026-12-30)
+target_compile_definitions(tarvelo_engine PUBLIC
+  TARVELO_VERSION="${PROJECT_VERSION}" TARVELO_APP_ID="${TARVELO_APP_ID}")
+
+if(TARVELO_FUZZ)
+  return()
+endif()
+
+install(TARGETS tarvelo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET tarvelo)
+  install(TARGETS tarvelo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The icon: drawn as SVG, its PNG sizes rendered from it. The PNGs are also built into the
+# program as its window icon.
+set(TARVELO_ICON_SVG ${CMAKE_SOURCE_DIR}/data/icons/${TARVELO_APP_ID}.svg)
+install(FILES ${TARVELO_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+find_program(TARVELO_RSVG_CONVERT rsvg-convert)
+if(TARVELO_RSVG_CONVERT)
+  set(TARVELO_ICON_PNGS)
+  foreach(size 48 256)
+    set(png ${CMAKE_BINARY_DIR}/icons/${size}/${TARVELO_APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}
+      COMMAND ${TARVELO_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${TARVELO_ICON_SVG}
+      DEPENDS ${TARVELO_ICON_SVG} VERBATIM)
+    list(APPEND TARVELO_ICON_PNGS ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(tarvelo_icon_pngs ALL DEPENDS ${TARVELO_ICON_PNGS})
+  if(TARGET tarvelo)
+    qt_add_resources(tarvelo tarvelo_icon PREFIX /icons BASE ${CMAKE_BINARY_DIR}/icons FILES ${TARVELO_ICON_PNGS})
+  endif()
+else()
+  message(WARNING "rsvg-convert (Debian: librsvg2-bin) not found: no PNG icons, no window icon")
+endif()
+
+install(FILES ${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page of tarvelo-cli, made from its --help and --version.
+find_program(TARVELO_HELP2MAN help2man)
+if(TARVELO_HELP2MAN)
+  set(man ${CMAKE_BINARY_DIR}/man/tarvelo-cli.1)
+  add_custom_command(OUTPUT ${man}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${TARVELO_HELP2MAN} --no-info --section=1
+      "--name=the engine of Tarvelo, the sound teaching program, for scripts"
+      --output=${man} $<TARGET_FILE:tarvelo-cli>
+    COMMAND gzip -9nf ${man}
+    DEPENDS tarvelo-cli VERBATIM)
+  add_custom_target(tarvelo_manual ALL DEPENDS ${man}.gz)
+  install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  message(WARNING "help2man not found: no manual page for tarvelo-cli")
+endif()
+
+# The Debian package. Its dependencies are those of the shared libraries it links
+# (dpkg-shlibdeps), plus what the program loads at run time and no linker sees.
+set(CPACK_PACKAGE_NAME tarvelo)
+set(CPACK_PACKAGE_VENDOR Tarvelo)
+set(CPACK_PACKAGE_CONTACT "Tarvelo <tarvelo@tarvelo.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "program for teaching how sound works")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "program for teaching how sound works
+ Tarvelo opens, records or creates one PCM sound, shows its waveform sample
+ by sample, measures periods, frequencies and notes with the mouse, plays it,
+ analyses its harmonics, and builds new sounds from formulas, partial tables,
+ textual scores and text files of numbers. Its interface is in Spanish.
+ .
+ tarvelo-cli offers the same engine to scripts.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarvelo.example.org)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Playback and recording go through GStreamer's PulseAudio elements; Qt's own dialogs are
+# Spanish with its translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-pulseaudio, qt6-translations-l10n")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
