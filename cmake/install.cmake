@@ -71,13 +71,12 @@ set(CPACK_PACKAGE_NAME tarvelo)
 set(CPACK_PACKAGE_VENDOR Tarvelo)
 set(CPACK_PACKAGE_CONTACT "Tarvelo <tarvelo@tarvelo.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "program for teaching how sound works")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "program for teaching how sound works
- Tarvelo opens, records or creates one PCM sound, shows its waveform sample
- by sample, measures periods, frequencies and notes with the mouse, plays it,
- analyses its harmonics, and builds new sounds from formulas, partial tables,
- textual scores and text files of numbers. Its interface is in Spanish.
- .
- tarvelo-cli offers the same engine to scripts.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarvelo opens, records or creates one PCM sound, shows its waveform sample
+by sample, measures periods, frequencies and notes with the mouse, plays it,
+analyses its harmonics, and builds new sounds from formulas, partial tables,
+textual scores and text files of numbers. Its interface is in Spanish.
+
+tarvelo-cli offers the same engine to scripts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarvelo.example.org)
