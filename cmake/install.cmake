@@ -81,8 +81,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarvelo.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Playback and recording go through GStreamer's PulseAudio elements; Qt's own dialogs are
-# Spanish with its translations.
+# Qt Multimedia's GStreamer backend with its PulseAudio elements, and Qt's own translations,
+# which make its dialogs Spanish.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-pulseaudio, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -7,12 +7,12 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 # Debian packages the program needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  librsvg2-bin help2man)  # the icon's PNG sizes and the manual page
+  librsvg2-bin help2man dpkg-dev)  # the icon's PNG sizes, the manual page, the Debian package
 # Further packages for the tests: the reference tools, a display, the private sound server
 # and clang with its sanitizer and fuzzer runtimes.
 TEST_PACKAGES=(sox libsox-fmt-all xvfb xauth pulseaudio pulseaudio-utils clang libclang-rt-14-dev
   gstreamer1.0-plugins-base gstreamer1.0-pulseaudio
-  desktop-file-utils appstream dpkg-dev file)  # the checks of the installed program and its package
+  desktop-file-utils appstream file)  # the checks of the installed program and its package
 
 install_missing() {
   local missing=()
