@@ -6,13 +6,15 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Debian packages the program needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev libgl-dev
-  librsvg2-bin help2man dpkg-dev)  # the icon's PNG sizes, the manual page, the Debian package
+  qt6-base-dev qt6-multimedia-dev libgl-dev)
 # Further packages for the tests: the reference tools, a display, the private sound server
 # and clang with its sanitizer and fuzzer runtimes.
 TEST_PACKAGES=(sox libsox-fmt-all xvfb xauth pulseaudio pulseaudio-utils clang libclang-rt-14-dev
-  gstreamer1.0-plugins-base gstreamer1.0-pulseaudio
-  desktop-file-utils appstream file)  # the checks of the installed program and its package
+  gstreamer1.0-plugins-base gstreamer1.0-pulseaudio)
+# The installed program: the icon's PNG sizes, the manual page and the Debian package to
+# build; the desktop entry, metainfo and file checks to test them.
+BUILD_PACKAGES+=(librsvg2-bin help2man dpkg-dev)
+TEST_PACKAGES+=(desktop-file-utils appstream file)
 
 install_missing() {
   local missing=()
