@@ -6,13 +6,16 @@
 #include "program/program_state.h"
 #include "app/qt/form_principal.h"
 #include "app/qt/qt_host.h"
+#include "app/qt/termination_signals.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
+#include "platform/own_files.h"
 
 // The program body: the state with its message table, the application, the windows, the
 // enabled commands, the start-up step and, unless a second instance's resynthesis failed,
 // the message loop. The working file is released at the end.
 int main(int argc, char** argv) {
+  tarvelo::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvelo");
   // The interface is Spanish: Qt's own dialogs and buttons too, where the translation is installed.
@@ -30,11 +33,16 @@ int main(int argc, char** argv) {
   host.Attach(&window);
   services.Attach(&window);
 
+  // A logout or Ctrl+C ends the program as its own Exit does, without a question.
+  tarvelo::gui::TerminationSignals termination([&window] { window.QuitWithoutQuestion(); });
+
   window.EnableCommands();
   window.show();
   window.StartUp();
   int result = 0;
   if (window.RunMessageLoop()) result = QApplication::exec();
   tarvelo::ReleaseWorkFile(state);
+  host.Attach(nullptr);
+  services.Detach();
   return result;
 }
