@@ -178,11 +178,22 @@ TEST(Keys, CommandShortcutsRunTheirCommands) {
   QTest::keyClick(s.window.get(), Qt::Key_F1);
   QTest::keyClick(s.window.get(), Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(s.services.events, (std::vector<std::string>{"about", "open dialog"}));
-  // Space with a sound after the open: no tool-bar button is pressed, nothing is discarded.
+  // Space with a sound after the open: no tool-bar button is pressed, nothing is discarded;
+  // it plays the whole sound, or stops what plays.
+  int plays = 0, stops = 0;
+  QObject::connect(s.window->MenuItem("cm_Reproducir"), &QAction::triggered, [&] { ++plays; });
+  QObject::connect(s.window->MenuItem("cm_Parar"), &QAction::triggered, [&] { ++stops; });
   s.Produce(Ramp(3000));
   QTest::keyClick(s.window.get(), Qt::Key_Space);
   EXPECT_TRUE(s.state.document.isOpen);
   EXPECT_TRUE(s.services.boxes.empty()) << "not the New command's question";
+  EXPECT_EQ(plays, 1);
+  s.state.audio.playbackOpen = true;
+  s.window->EnableCommands();
+  QTest::keyClick(s.window.get(), Qt::Key_Space);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(plays, 1);
+  s.state.audio.playbackOpen = false;
 }
 
 TEST(Keys, ViewMovesAsAStripClickAtTheNewFrame) {
