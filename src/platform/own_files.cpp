@@ -1,11 +1,14 @@
 #include "platform/own_files.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace tarvelo {
 
@@ -39,10 +42,28 @@ bool ReadOwnFile(const std::string& path, std::string& text) {
   return ok;
 }
 
+namespace {
+
+// A group of the user's alone: named after the user, the user's primary group, no other
+// member listed (what a umask of 002 relies on).
+bool IsPrivateGroup(gid_t gid) {
+  const passwd* user = ::getpwuid(::geteuid());
+  if (user == nullptr || user->pw_gid != gid) return false;
+  const std::string name = user->pw_name;
+  const group* g = ::getgrgid(gid);
+  if (g == nullptr || name != g->gr_name) return false;
+  for (char** member = g->gr_mem; member != nullptr && *member != nullptr; ++member)
+    if (name != *member) return false;
+  return true;
+}
+
+}  // namespace
+
 FolderCheck CheckOwnFolder(const std::string& dir) {
   struct stat info {};
   if (::stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return FolderCheck::NotCreated;
-  if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return FolderCheck::ForeignOrShared;
+  if (info.st_uid != ::geteuid() || (info.st_mode & S_IWOTH) != 0) return FolderCheck::ForeignOrShared;
+  if ((info.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(info.st_gid)) return FolderCheck::ForeignOrShared;
   return FolderCheck::Own;
 }
 

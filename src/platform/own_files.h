@@ -17,7 +17,8 @@ int OpenOwnFileForWriting(const std::string& path);
 bool ReadOwnFile(const std::string& path, std::string& text);
 
 enum class FolderCheck {
-  Own,             // a directory of this user that no one else may write to
+  Own,             // a directory of this user that no one else may write to (its group
+                   // may, when that is the user's private group)
   NotCreated,      // missing and could not be made, or not a directory
   ForeignOrShared  // belongs to another user or others may write to it
 };

@@ -76,10 +76,15 @@ TEST(WorkingFolder, PerUserFolderIsMadePrivateAndRefusedWhenShared) {
     EXPECT_EQ(refused.folder, dir.file("data") + "/tarvelo");
     ::chmod(dir.file("data/tarvelo").c_str(), 0700);
 
-    if (::geteuid() == 0) {  // only root can give a folder to another user
+    if (::geteuid() == 0) {  // only root can give a folder to another user or group
       ::chown(dir.file("data/tarvelo").c_str(), kOtherUser, kOtherUser);
       EXPECT_EQ(ChooseProgramDirectory(exeDir + "/tarvelo").message, kMessageWorkingFolderNotOwn);
+      // The user's own, but writable by a group of other users.
+      ::chown(dir.file("data/tarvelo").c_str(), 0, kOtherUser);
+      ::chmod(dir.file("data/tarvelo").c_str(), 0770);
+      EXPECT_EQ(ChooseProgramDirectory(exeDir + "/tarvelo").message, kMessageWorkingFolderNotOwn);
       ::chown(dir.file("data/tarvelo").c_str(), 0, 0);
+      ::chmod(dir.file("data/tarvelo").c_str(), 0700);
     }
   }
   // Without HOME (and without a data home) the runtime folder holds it.
