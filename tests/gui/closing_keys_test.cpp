@@ -124,7 +124,7 @@ TEST(Closing, SignalsEndTheProgramNormally) {
     for (int i = 0; i < 200 && !std::filesystem::exists(workFile); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(std::filesystem::exists(workFile));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into its message loop
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a signal before the loop waits for it
     ::kill(child, signal);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

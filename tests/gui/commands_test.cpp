@@ -157,6 +157,16 @@ TEST(SaveIfModified, CommandsStopWhenTheSaveDidNotHappen) {
   }
 }
 
+TEST(SaveIfModified, YesWithNothingLoadedHasNothingToKeep) {
+  // A producer whose sound could not be read back leaves it modified with nothing open.
+  GuiSession s;
+  s.state.document.modified = true;
+  s.services.answers.push_back(BoxAnswer::Yes);
+  EXPECT_TRUE(SaveIfModified(s.state, s.services));
+  ASSERT_EQ(s.services.boxes.size(), 2u);
+  EXPECT_EQ(s.services.boxes[1].text, " - " + MessageText(s.state, 2502));
+}
+
 TEST(SaveIfModified, UnmodifiedAsksNothing) {
   GuiSession s;
   s.Produce(Tone());

@@ -23,6 +23,13 @@ int main(int argc, char** argv) {
   if (qtTexts.load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
+  // A logout or Ctrl+C ends the program as its own Exit does, without a question. Caught from
+  // here on; the event loop hands it to the window once there is one.
+  tarvelo::gui::TFormPrincipal* mainWindow = nullptr;
+  tarvelo::gui::TerminationSignals termination([&mainWindow] {
+    if (mainWindow != nullptr) mainWindow->QuitWithoutQuestion();
+  });
+
   tarvelo::gui::QtWindowServices services;
   tarvelo::gui::QtHost host(services);
   tarvelo::ProgramState state(host);
@@ -32,9 +39,7 @@ int main(int argc, char** argv) {
   tarvelo::gui::TFormPrincipal window(state, services, arguments, QApplication::applicationFilePath().toStdString());
   host.Attach(&window);
   services.Attach(&window);
-
-  // A logout or Ctrl+C ends the program as its own Exit does, without a question.
-  tarvelo::gui::TerminationSignals termination([&window] { window.QuitWithoutQuestion(); });
+  mainWindow = &window;
 
   window.EnableCommands();
   window.show();
@@ -42,6 +47,7 @@ int main(int argc, char** argv) {
   int result = 0;
   if (window.RunMessageLoop()) result = QApplication::exec();
   tarvelo::ReleaseWorkFile(state);
+  mainWindow = nullptr;
   host.Attach(nullptr);
   services.Detach();
   return result;
