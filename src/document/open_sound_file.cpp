@@ -13,7 +13,6 @@ std::string WindowCaption(const ProgramState& state, const std::string& path) {
 
 void OpenSoundFile(ProgramState& state, const std::string& name) {
   const std::string path = name;  // callers may pass documentName, which the reset clears
-  const bool soundWasShown = state.document.isOpen;
   ResetDocument(state);
   state.host->Repaint();
   state.host->SetStatusLine(1, MessageText(state, 2523));
@@ -22,11 +21,12 @@ void OpenSoundFile(ProgramState& state, const std::string& name) {
   state.host->SetStatusLine(1, "");
   state.host->SetStatusLine(2, "");
   if (result != 0) {
-    // The commands and the caption follow what is open now, not the sound that was shown:
-    // usually nothing; a file with an empty data chunk (2017) stays open under its name.
+    // The commands and the caption follow what is open now, not what was shown before (a file
+    // that was open, or one a producer's reset left in the caption): usually nothing, as after
+    // "&Nuevo"; a file with an empty data chunk (2017) stays open under its name.
     state.host->EnableCommands();
     const bool named = state.document.isOpen && state.document.documentName != state.workFile.path;
-    if (named || soundWasShown) state.host->SetCaption(WindowCaption(state, named ? state.document.documentName : ""));
+    state.host->SetCaption(WindowCaption(state, named ? state.document.documentName : ""));
     ReportError(state, result);
     return;
   }

@@ -250,6 +250,16 @@ TEST(RefusedOpen, CommandsAndCaptionFollowTheEmptyDocument) {
     EXPECT_FALSE(s.window->SpeedButton(QString("SpeedButton_") + item)->isEnabled()) << item;
   }
   EXPECT_EQ(s.window->windowTitle().toStdString(), WindowCaption(s.state, "")) << "not the name of bueno.wav";
+
+  // A producer resets the document and writes; a sound that does not read back must not
+  // stand under the name of the file shown before.
+  s.services.openNames = {s.dir.file("bueno.wav")};
+  s.window->cm_FileOpenClick();
+  ResetDocument(s.state);
+  WriteBytes(s.state.workFile.path, {'R', 'I', 'F', 'F'});
+  OpenSoundFile(s.state, s.state.workFile.path);
+  EXPECT_EQ(s.window->windowTitle().toStdString(), WindowCaption(s.state, ""));
+  EXPECT_FALSE(s.window->MenuItem("cm_FilePrint")->isEnabled());
 }
 
 }  // namespace
