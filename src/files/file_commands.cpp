@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,6 +105,11 @@ int CopyInto(ProgramState& state, const std::string& destination) {
       state.document.modified = false;  // the working file itself: already in place
       return kCopyDone;
     }
+    // The old contents go with the first byte: not at all when the sound cannot fit.
+    struct statvfs room {};
+    if (::statvfs(target.c_str(), &room) == 0 &&
+        std::uint64_t(room.f_bavail) * room.f_frsize + std::uint64_t(existing.st_size) < std::uint64_t(source.st_size))
+      return kCopyNoDestination;
     out.Reset(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW));
     if (!out.valid()) return kCopyNoDestination;
   } else if (!out.valid()) {
@@ -136,6 +142,7 @@ int CopyInto(ProgramState& state, const std::string& destination) {
     }
   }
   if (ok) ok = ::fsync(out.get()) == 0;
+  if (inPlace && !ok) static_cast<void>(::ftruncate(out.get(), 0));  // no cut-short sound that looks whole
   if (!out.Close()) ok = false;
   if (inPlace) {
     if (!ok) return kCopyFailedMidway;

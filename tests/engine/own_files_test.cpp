@@ -242,7 +242,8 @@ TEST(FullDisk, SaveAsLeavesNoTemporaryFileAndTheOldFileWhole) {
 }
 
 // Save As onto a writable file whose folder takes no new file (checked as another user when
-// run as root, since root may write anywhere).
+// run as root, since root may write anywhere): written in place; a write cut short there
+// leaves an empty file, not a sound that looks whole.
 TEST(SaveAs, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   test::TempDir dir;
   const std::string work = dir.file("~ZARP001.TMP");
@@ -251,10 +252,13 @@ TEST(SaveAs, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   const std::string folder = dir.file("locked");
   std::filesystem::create_directory(folder);
   const std::string destination = folder + "/old.wav";
+  const std::string second = folder + "/other.wav";
   WriteBytes(destination, {'o', 'l', 'd'});
+  WriteBytes(second, {'o', 'l', 'd'});
   ::chmod(dir.path().c_str(), 0755);
   ::chmod(work.c_str(), 0644);
   ::chmod(destination.c_str(), 0666);
+  ::chmod(second.c_str(), 0666);
   ::chmod(folder.c_str(), 0555);
   const bool root = ::geteuid() == 0;
   const pid_t child = root ? ::fork() : 0;
@@ -264,20 +268,27 @@ TEST(SaveAs, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     test::TestSession s;
     s.state.workFile.path = work;
     s.state.document.modified = true;
-    const int result = CopyWorkFile(s.state, destination);
+    const int done = CopyWorkFile(s.state, destination);
+    int cut = 0;
+    {
+      FileSizeLimit guard(30000);
+      cut = CopyWorkFile(s.state, second);
+    }
     if (!root) {
-      EXPECT_EQ(result, kCopyDone);
+      EXPECT_EQ(done, kCopyDone);
+      EXPECT_EQ(cut, kCopyFailedMidway);
     } else {
-      ::_exit(result);
+      ::_exit(done * 10 + cut);
     }
   } else {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kCopyDone);
+    EXPECT_EQ(WEXITSTATUS(status), kCopyDone * 10 + kCopyFailedMidway);
   }
   EXPECT_EQ(ReadBytes(destination), sound);
   EXPECT_EQ(Mode(destination), 0666u) << "the file keeps its permissions";
+  EXPECT_EQ(std::filesystem::file_size(second), 0u);
   ::chmod(folder.c_str(), 0755);
 }
 
