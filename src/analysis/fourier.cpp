@@ -1,15 +1,19 @@
 #include "analysis/fourier.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "document/format_code.h"
 #include "program/program_state.h"
 #include "document/number_text.h"
+#include "platform/memo_lines.h"
+#include "platform/own_files.h"
 #include "platform/typed_integer.h"
 
 namespace tarvelo {
@@ -142,10 +146,17 @@ std::string FourierExchangePath(const ProgramState& state) {
 int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), std::streamsize(text.size()));
-  if (out) out.close();
-  if (!out) {
+  // Never through a symbolic link planted in the folder.
+  const int fd = OpenOwnFileForWriting(path);
+  bool ok = fd >= 0;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += std::size_t(n);
+  }
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  if (!ok) {
     ReportError(state, kMessageExchangeNotWritten);
     return kMessageExchangeNotWritten;
   }
@@ -192,18 +203,22 @@ bool ParseExchangeDecimal(const std::string& text, double& value) {
 }
 
 int ReadFourierExchangeFile(ProgramState& state, const std::string& path, std::int32_t& coefficientCount) {
+  std::string text;
+  if (!ReadOwnFile(path, text)) {
+    ReportError(state, kMessageExchangeNotRead);
+    return kMessageExchangeNotRead;
+  }
+  return ReadFourierExchangeText(state, text, coefficientCount);
+}
+
+int ReadFourierExchangeText(ProgramState& state, std::string_view text, std::int32_t& coefficientCount) {
   auto fail = [&] {
     ReportError(state, kMessageExchangeNotRead);
     return kMessageExchangeNotRead;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail();
+  // CR LF, LF or CR alone end a line, as in every text the program reads.
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  if (in.bad()) return fail();
+  for (std::string_view line : SplitMemoLines(text)) lines.emplace_back(line);
 
   std::int32_t rate = 0, bits = 0, count = 0;
   if (lines.size() < 3 || !ParseExchangeInteger(lines[0], rate) || !ParseExchangeInteger(lines[1], bits) ||

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "program/synth_records.h"
@@ -75,6 +76,8 @@ int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const
 // left alone). A missing file or line, a text that is not a number, or a count outside
 // 0..250 (more than the table holds) gives 2036, reported, with nothing changed.
 int ReadFourierExchangeFile(ProgramState& state, const std::string& path, std::int32_t& coefficientCount);
+// The same on the file's text; its lines end in CR LF, LF or CR.
+int ReadFourierExchangeText(ProgramState& state, std::string_view text, std::int32_t& coefficientCount);
 
 // The conversions of the exchange file's lines; false when the text is not such a number.
 bool ParseExchangeInteger(const std::string& text, std::int32_t& value);

@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "program/application.h"
+#include "platform/own_files.h"
 
 namespace tarvelo::cli {
 
@@ -42,6 +43,10 @@ const std::vector<Command>& Commands() { return Registry(); }
 Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
+    if (w == "--") {  // the end of the options: what follows is taken as it is
+      positionals_.insert(positionals_.end(), words.begin() + std::ptrdiff_t(i) + 1, words.end());
+      break;
+    }
     if (w.size() > 2 && w.rfind("--", 0) == 0) {
       std::string name = w.substr(2);
       bool bare = false;
@@ -129,6 +134,7 @@ void PrintHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  tarvelo::IgnoreFileSizeSignal();
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     PrintHelp(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? 2 : 0;

@@ -10,6 +10,7 @@
 #include "program/application.h"
 #include "program/program_state.h"
 #include "document/number_text.h"
+#include "platform/own_files.h"
 
 namespace tarvelo {
 
@@ -73,39 +74,60 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
+WorkingFolder Checked(const std::string& dir) {
+  switch (MakeOwnFolder(dir)) {
+    case FolderCheck::Own:
+      return {WithSlash(dir), 0, ""};
+    case FolderCheck::ForeignOrShared:
+      return {"", kMessageWorkingFolderNotOwn, dir};
+    default:
+      return {"", kMessageWorkingFolderNotMade, dir};
+  }
+}
+
+const char* Absolute(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value == '/' ? value : nullptr;
+}
+
 }  // namespace
 
-std::string ProgramDirectory(const std::string& executablePath) {
-  if (const char* forced = std::getenv("TARVELO_DIR"); forced != nullptr && *forced != '\0') {
-    ::mkdir(forced, 0700);
-    return WithSlash(forced);
-  }
+WorkingFolder ChooseProgramDirectory(const std::string& executablePath) {
+  if (const char* forced = std::getenv("TARVELO_DIR"); forced != nullptr && *forced != '\0') return Checked(forced);
   std::string exeDir = ".";
   if (auto slash = executablePath.rfind('/'); slash != std::string::npos)
     exeDir = executablePath.substr(0, slash == 0 ? 1 : slash);
-  if (IsWritableDirectory(exeDir) && !IsInstalledProgramDirectory(exeDir)) return WithSlash(exeDir);
+  // Beside the executable only in a folder of this user's that no one else may write to, and
+  // never in that of an installed program.
+  if (IsWritableDirectory(exeDir) && !IsInstalledProgramDirectory(exeDir) && CheckOwnFolder(exeDir) == FolderCheck::Own)
+    return {WithSlash(exeDir), 0, ""};
   std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+  if (const char* xdg = Absolute("XDG_DATA_HOME")) {
     base = xdg;
   } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
     base = std::string(home) + "/.local/share";
     ::mkdir((std::string(home) + "/.local").c_str(), 0700);
+  } else if (const char* runtime = Absolute("XDG_RUNTIME_DIR")) {
+    base = runtime;
   } else {
-    base = "/tmp";
+    return {"", kMessageWorkingFolderNotMade, "(sin HOME ni XDG_RUNTIME_DIR)"};
   }
   ::mkdir(base.c_str(), 0700);
-  std::string dir = WithSlash(base) + "tarvelo";
-  ::mkdir(dir.c_str(), 0700);
-  return WithSlash(dir);
+  return Checked(WithSlash(base) + "tarvelo");
+}
+
+std::string ProgramDirectory(const std::string& executablePath) {
+  return ChooseProgramDirectory(executablePath).directory;
 }
 
 void ChooseWorkFile(ProgramState& state) {
   WorkFile& work = state.workFile;
   work.path.clear();
+  if (work.programDirectory.empty()) return;  // no folder of the user's own: no working file
   for (int n = 1; n <= 999; ++n) {
     const char* zeros = n <= 9 ? "00" : (n <= 99 ? "0" : "");
     std::string path = work.programDirectory + "~ZARP" + zeros + NumberText(n) + ".TMP";
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
       ::close(fd);
       work.path = path;
@@ -119,7 +141,7 @@ void ReleaseWorkFile(ProgramState& state) {
   const std::string& path = state.workFile.path;
   if (path.empty()) return;
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) ::unlink(path.c_str());
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) ::unlink(path.c_str());
 }
 
 }  // namespace tarvelo

@@ -21,6 +21,12 @@ void OpenSoundFile(ProgramState& state, const std::string& name) {
   state.host->SetStatusLine(1, "");
   state.host->SetStatusLine(2, "");
   if (result != 0) {
+    // The commands and the caption follow what is open now, not what was shown before (a file
+    // that was open, or one a producer's reset left in the caption): usually nothing, as after
+    // "&Nuevo"; a file with an empty data chunk (2017) stays open under its name.
+    state.host->EnableCommands();
+    const bool named = state.document.isOpen && state.document.documentName != state.workFile.path;
+    state.host->SetCaption(WindowCaption(state, named ? state.document.documentName : ""));
     ReportError(state, result);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,10 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
+  void Reset(int fd) {
+    Close();
+    fd_ = fd;
+  }
   bool valid() const { return fd_ >= 0; }
   // False when the close itself failed, which for a written file means lost data.
   bool Close() {
@@ -92,16 +97,35 @@ int CopyInto(ProgramState& state, const std::string& destination) {
 
   std::string temporary = target + ".XXXXXX";
   FileDescriptor out(::mkstemp(temporary.data()));
-  if (!out.valid()) return kCopyNoDestination;
-  mode_t mode = 0;
-  if (exists) {
-    mode = existing.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+  // A folder that takes no new file: a writable file already there is written where it lies.
+  const bool inPlace = !out.valid() && exists;
+  if (inPlace) {
+    struct stat source {};
+    if (::fstat(in.get(), &source) == 0 && source.st_dev == existing.st_dev && source.st_ino == existing.st_ino) {
+      state.document.modified = false;  // the working file itself: already in place
+      return kCopyDone;
+    }
+    // The old contents go with the first byte: not at all when the sound cannot fit.
+    struct statvfs room {};
+    if (::statvfs(target.c_str(), &room) == 0 &&
+        std::uint64_t(room.f_bavail) * room.f_frsize + std::uint64_t(existing.st_size) < std::uint64_t(source.st_size))
+      return kCopyNoDestination;
+    out.Reset(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW));
+    if (!out.valid()) return kCopyNoDestination;
+  } else if (!out.valid()) {
+    return kCopyNoDestination;
   }
-  ::fchmod(out.get(), mode);
+  if (!inPlace) {
+    mode_t mode = 0;
+    if (exists) {
+      mode = existing.st_mode & 07777;
+    } else {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      mode = 0666 & ~mask;
+    }
+    ::fchmod(out.get(), mode);
+  }
 
   bool ok = true;
   for (;;) {
@@ -118,14 +142,19 @@ int CopyInto(ProgramState& state, const std::string& destination) {
     }
   }
   if (ok) ok = ::fsync(out.get()) == 0;
+  if (inPlace && !ok) static_cast<void>(::ftruncate(out.get(), 0));  // no cut-short sound that looks whole
   if (!out.Close()) ok = false;
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return kCopyNoDestination;
-  }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return kCopyFailedMidway;
+  if (inPlace) {
+    if (!ok) return kCopyFailedMidway;
+  } else {
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+      ::unlink(temporary.c_str());
+      return kCopyNoDestination;
+    }
+    if (!ok) {
+      ::unlink(temporary.c_str());
+      return kCopyFailedMidway;
+    }
   }
   state.document.modified = false;
   return kCopyDone;
@@ -137,8 +166,9 @@ bool SaveIfModified(ProgramState& state, FileDialogs& dialogs) {
   if (!state.document.modified) return true;
   switch (AskYesNoCancel(state, 2999)) {
     case BoxAnswer::Yes:
-      SaveAsCommand(state, dialogs);
-      return true;
+      // A cancelled or failed save keeps the sound: the caller must not discard it. With
+      // nothing loaded (notice 2502) there is nothing to keep.
+      return SaveAsCommand(state, dialogs) || !state.document.isOpen;
     case BoxAnswer::No:
       return true;
     default:
@@ -177,25 +207,26 @@ std::string WithWavExtension(const std::string& name) {
   return name;
 }
 
-void SaveAsCommand(ProgramState& state, FileDialogs& dialogs) {
-  if (IsAudioBusy(state) || !state.document.modified) return;
+bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs) {
+  if (IsAudioBusy(state) || !state.document.modified) return false;
   if (!state.document.isOpen) {
     ShowNotice(state, 2502);
-    return;
+    return false;
   }
   const std::optional<std::string> chosen = dialogs.ChooseSaveName();
-  if (!chosen) return;
+  if (!chosen) return false;
   state.document.documentName = WithWavExtension(*chosen);
-  SaveSoundAs(state);
+  return SaveSoundAs(state);
 }
 
-void SaveSoundAs(ProgramState& state) {
+bool SaveSoundAs(ProgramState& state) {
   SoundDocument& doc = state.document;
   if (CopyWorkFile(state, doc.documentName) == kCopyDone) {
     state.host->SetCaption(WindowCaption(state, doc.documentName));
-  } else {
-    doc.documentName = state.workFile.path;
+    return true;
   }
+  doc.documentName = state.workFile.path;
+  return false;
 }
 
 int CopyWorkFile(ProgramState& state, const std::string& destination) {

@@ -21,7 +21,7 @@ class FileDialogs {
 };
 
 // True when the caller may discard the current sound: not modified, or the user answered
-// Yes (after the save, saved or not) or No to message 2999.
+// No to message 2999, or Yes and the sound was saved. A cancelled or failed save keeps it.
 bool SaveIfModified(ProgramState& state, FileDialogs& dialogs);
 
 // "&Nuevo": false when the user cancelled the save question.
@@ -33,15 +33,16 @@ void OpenCommand(ProgramState& state, FileDialogs& dialogs);
 // A file dropped on the window (its path cut to 255 characters) is opened like "&Abrir".
 void OpenDroppedFile(ProgramState& state, FileDialogs& dialogs, const std::string& path);
 
-// "&Guardar como": only for a modified sound and while no audio device runs.
-void SaveAsCommand(ProgramState& state, FileDialogs& dialogs);
+// "&Guardar como": only for a modified sound and while no audio device runs. True when
+// the sound was saved.
+bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs);
 
 // A name whose last four characters hold no '.' gets ".wav"; toque.wa stays as it is.
 std::string WithWavExtension(const std::string& name);
 
 // Copies the working file to documentName and retitles the window; after a failure the
-// name returns to the working file's.
-void SaveSoundAs(ProgramState& state);
+// name returns to the working file's. True when saved.
+bool SaveSoundAs(ProgramState& state);
 
 // Results of CopyWorkFile.
 enum CopyResult : int {

@@ -1,10 +1,14 @@
 #include "platform/riff_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/own_files.h"
 
 namespace tarvelo {
 
@@ -51,13 +55,21 @@ bool RiffFile::OpenMemory(std::span<const std::uint8_t> bytes) {
 
 bool RiffFile::Create(const std::string& path) {
   Close();
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fd_ = OpenOwnFileForWriting(path);
   writing_ = true;
   position_ = 0;
+  written_ = 0;
   return fd_ >= 0;
 }
 
 void RiffFile::Close() {
+  // A write that failed part of the way (a full disk, a size limit) may have left bytes past
+  // the last complete one: the file ends where its written chunks end.
+  if (fd_ >= 0 && writing_) {
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > written_)
+      static_cast<void>(::ftruncate(fd_, off_t(written_)));
+  }
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   memory_ = nullptr;
@@ -104,6 +116,7 @@ bool RiffFile::Write(const void* buffer, std::size_t count) {
     done += std::size_t(n);
   }
   position_ += std::int64_t(done);
+  written_ = std::max(written_, position_);
   return true;
 }
 

@@ -56,7 +56,8 @@ class RiffFile {
 
   bool OpenRead(const std::string& path);
   bool OpenMemory(std::span<const std::uint8_t> bytes);  // the bytes must outlive the reading
-  bool Create(const std::string& path);                  // creates or truncates for writing
+  // Truncates or newly creates a file for writing; a symbolic link in its place is refused.
+  bool Create(const std::string& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
 
@@ -85,6 +86,7 @@ class RiffFile {
   const std::uint8_t* memory_ = nullptr;
   std::size_t memorySize_ = 0;
   std::int64_t position_ = 0;
+  std::int64_t written_ = 0;  // end of the bytes written in full; Close cuts the file there
 };
 
 }  // namespace tarvelo

@@ -142,6 +142,10 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageNotAnInteger] = "'%1' no es un valor entero válido.";
   m[kMessageScoreTempo] = "El tempo de la partitura (tercera línea) ha de ser mayor que 0.";
   m[kMessageScoreWaveform] = "La forma de onda de la partitura (primera línea) ha de ser 1 o 2.";
+  m[kMessageWorkingFolderNotOwn] =
+      "La carpeta de trabajo pertenece a otro usuario o otros usuarios pueden escribir en ella; Tarvelo no "
+      "la usa. Corrija sus permisos o indique otra con TARVELO_DIR: ";
+  m[kMessageWorkingFolderNotMade] = "No puedo crear la carpeta de trabajo. Indique una con TARVELO_DIR: ";
 }
 
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {

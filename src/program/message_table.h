@@ -45,6 +45,10 @@ inline constexpr int kMessageNotAnInteger = 2046;
 // A score whose tempo line is 0 or below, and one whose waveform line is neither 1 nor 2.
 inline constexpr int kMessageScoreTempo = 2047;
 inline constexpr int kMessageScoreWaveform = 2048;
+// The working folder refused at start-up: another user's or writable by others (2055), or
+// not made (2056); the folder's name follows the text.
+inline constexpr int kMessageWorkingFolderNotOwn = 2055;
+inline constexpr int kMessageWorkingFolderNotMade = 2056;
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);

@@ -6,6 +6,7 @@
 #include "document/number_text.h"
 #include "document/wave_reader.h"
 #include "view/layout.h"
+#include "view/view_moves.h"
 
 namespace tarvelo {
 
@@ -22,10 +23,7 @@ void LeftPress(ProgramState& state, int x, int y) {
   ViewState& view = state.view;
   view.dragging = false;
   if (InSummaryStrip(view, y)) {
-    view.viewStart = StripFrame(x, state.document.sampleCount, view.clientRect.right);
-    LoadView(state, view.viewStart, kViewFrames);
-    view.selectionMode = 0;
-    state.host->Repaint();
+    ShowViewFrom(state, StripFrame(x, state.document.sampleCount, view.clientRect.right));
     return;
   }
   ClearSelection(state);

@@ -173,6 +173,10 @@ TEST(ExpressionEvaluate, CommandLinePrintsStatusesTokensAndValues) {
       {"eval 'X#2'", "parse=3\n"},
       {"eval-text '440,1'", "status=0\nvalue=440.100006\n"},
       {"eval-text 'LN(0)'", "status=1\nvalue=0\n"},
+      // -- ends the options: a text that starts like one is still the text.
+      {"eval --x 2 -- --X", "parse=5\n"},
+      {"eval --x 2 -- -X", "parse=0\ntokens=( -1 * X )\neval=0\nvalue=-2\n"},
+      {"eval -- -o", "parse=3\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(test::RunCommand(std::string(TARVELO_CLI_PATH) + " " + c.arguments), c.output) << c.arguments;

@@ -118,7 +118,8 @@ TEST(SaveIfModified, EachAnswer) {
   };
   const Case cases[] = {
       {"yes and a name: saved", BoxAnswer::Yes, "guardado", true, true},
-      {"yes, then the save dialog cancelled: goes on unsaved", BoxAnswer::Yes, std::nullopt, true, false},
+      {"yes, then the save dialog cancelled: the sound is kept", BoxAnswer::Yes, std::nullopt, false, false},
+      {"yes, then the save failed: the sound is kept", BoxAnswer::Yes, "no/such/dir/x", false, false},
       {"no", BoxAnswer::No, std::nullopt, true, false},
       {"cancel", BoxAnswer::Cancel, std::nullopt, false, false},
   };
@@ -128,12 +129,42 @@ TEST(SaveIfModified, EachAnswer) {
     s.services.answers.push_back(c.answer);
     if (c.saveName) s.services.saveNames.push_back(s.dir.file(*c.saveName));
     EXPECT_EQ(SaveIfModified(s.state, s.services), c.goesOn) << c.name;
-    ASSERT_EQ(s.services.boxes.size(), 1u) << c.name;
+    ASSERT_GE(s.services.boxes.size(), 1u) << c.name;  // a failed save adds its 2016
     EXPECT_EQ(s.services.boxes[0].kind, BoxKind::Question) << c.name;
     EXPECT_EQ(s.services.boxes[0].text, MessageText(s.state, 2999)) << c.name;
     EXPECT_EQ(std::filesystem::exists(s.dir.file("guardado.wav")), c.saved) << c.name;
     EXPECT_EQ(s.state.document.modified, !c.saved) << c.name;
   }
+}
+
+TEST(SaveIfModified, CommandsStopWhenTheSaveDidNotHappen) {
+  // "&Nuevo", "&Abrir" and a drop, each answered Yes and then the save dialog cancelled.
+  const std::function<void(GuiSession&)> commands[] = {
+      [](GuiSession& s) { s.window->cm_FileNewClick(); },
+      [](GuiSession& s) { s.window->cm_FileOpenClick(); },
+      [](GuiSession& s) { s.window->DropFile(QString::fromStdString(s.dir.file("otro.wav"))); },
+  };
+  for (const auto& command : commands) {
+    GuiSession s;
+    WriteBytes(s.dir.file("otro.wav"), Tone(100));
+    s.Produce(Tone());
+    s.services.answers.push_back(BoxAnswer::Yes);
+    command(s);
+    EXPECT_TRUE(s.state.document.isOpen);
+    EXPECT_TRUE(s.state.document.modified);
+    EXPECT_EQ(s.state.document.sampleCount, 2000);
+    EXPECT_EQ(s.services.events, std::vector<std::string>{"save dialog"}) << "no open dialog after the save";
+  }
+}
+
+TEST(SaveIfModified, YesWithNothingLoadedHasNothingToKeep) {
+  // A producer whose sound could not be read back leaves it modified with nothing open.
+  GuiSession s;
+  s.state.document.modified = true;
+  s.services.answers.push_back(BoxAnswer::Yes);
+  EXPECT_TRUE(SaveIfModified(s.state, s.services));
+  ASSERT_EQ(s.services.boxes.size(), 2u);
+  EXPECT_EQ(s.services.boxes[1].text, " - " + MessageText(s.state, 2502));
 }
 
 TEST(SaveIfModified, UnmodifiedAsksNothing) {

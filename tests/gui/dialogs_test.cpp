@@ -16,6 +16,7 @@
 #include "program/message_table.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
+#include "support/test_state.h"
 
 namespace tarvelo::test {
 namespace {
@@ -224,8 +225,7 @@ TEST(WindowServices, TheThreeFileDialogs) {
   EXPECT_EQ(save.title, QString::fromUtf8("Almacenar audio en forma de onda - Tarvelo - Zarpel 96"));
   EXPECT_EQ(save.filters, QStringList{"Archivos de sonido (*.wav)"});
   EXPECT_EQ(save.suffix, "wav");
-  // A standard save dialog with its default options replaces a file without asking.
-  EXPECT_FALSE(save.asksBeforeReplacing);
+  EXPECT_TRUE(save.asksBeforeReplacing);
 
   // The save dialog starts with the name chosen last.
   const QString chosen = QDir::tempPath() + "/guardado.wav";
@@ -243,6 +243,46 @@ TEST(WindowServices, TheThreeFileDialogs) {
   });
   EXPECT_FALSE(services.ChooseSaveName());
   EXPECT_EQ(shown, QStringList{chosen});
+}
+
+TEST(WindowServices, SaveDialogAsksBeforeReplacingAFile) {
+  QWidget window;
+  gui::QtWindowServices services;
+  services.Attach(&window);
+  test::TempDir dir;
+  const QString existing = QString::fromStdString(dir.file("semana.wav"));
+  test::WriteBytes(existing.toStdString(), {'o', 'l', 'd'});
+  struct Case {
+    QMessageBox::StandardButton answer;
+    bool chosen;
+  };
+  for (const Case c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+    bool asked = false;
+    WhenModal([&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->selectFile(existing);
+      // The question comes up as a box of its own over the dialog.
+      QTimer::singleShot(0, [&, d] {
+        WhenModal([&, d](QWidget* box) {
+          auto* question = qobject_cast<QMessageBox*>(box);
+          if (question != nullptr) {
+            asked = question->text().contains("semana.wav");
+            question->button(c.answer)->click();
+          }
+          // Answered No, the dialog stays open for another name: leave it.
+          QTimer::singleShot(0, d, [d] {
+            if (d->isVisible()) d->reject();
+          });
+        });
+      });
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    const auto name = services.ChooseSaveName();
+    EXPECT_TRUE(asked) << c.answer;
+    EXPECT_EQ(name.has_value(), c.chosen) << c.answer;
+    EXPECT_EQ(test::ReadBytes(existing.toStdString()).size(), 3u) << "the dialog itself writes nothing";
+  }
 }
 
 TEST(AboutBox, LabelAndClickToClose) {

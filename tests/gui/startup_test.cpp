@@ -22,13 +22,14 @@ TEST(StartUp, CommandLineWords) {
     std::vector<std::string> arguments;  // "$" stands for the session's directory
     bool about;
     const char* opened;  // file name opened in the session's directory, or null
+    bool triedToOpen;    // a refused open leaves the caption of an empty document, as New does
   };
   const Case cases[] = {
-      {"NOABOUT only", {"NOABOUT"}, false, nullptr},
-      {"no arguments", {}, true, nullptr},
-      {"a file", {"$/tone.wav"}, true, "tone.wav"},
-      {"two parameters joined without a blank", {"$/a", "b.wav"}, true, "ab.wav"},
-      {"NOABOUT with a file is a file name", {"NOABOUT", "x.wav"}, true, nullptr},
+      {"NOABOUT only", {"NOABOUT"}, false, nullptr, false},
+      {"no arguments", {}, true, nullptr, false},
+      {"a file", {"$/tone.wav"}, true, "tone.wav", true},
+      {"two parameters joined without a blank", {"$/a", "b.wav"}, true, "ab.wav", true},
+      {"NOABOUT with a file is a file name", {"NOABOUT", "x.wav"}, true, nullptr, true},
   };
   for (const Case& c : cases) {
     TempDir files;
@@ -48,7 +49,9 @@ TEST(StartUp, CommandLineWords) {
       EXPECT_TRUE(s.services.boxes.empty()) << c.name;
     } else {
       EXPECT_FALSE(s.state.document.isOpen) << c.name;
-      EXPECT_EQ(s.window->windowTitle().toStdString(), kBaseCaption + AboutCaption()) << c.name;
+      EXPECT_EQ(s.window->windowTitle().toStdString(),
+                c.triedToOpen ? WindowCaption(s.state, "") : kBaseCaption + AboutCaption())
+          << c.name;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "app/qt/form_principal.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QToolButton>
 #include <QUrl>
+#include <QWheelEvent>
 #include <optional>
 
 #include "program/message_table.h"
@@ -34,6 +37,7 @@
 #include "view/qt/paint_view.h"
 #include "view/qt/view_commands.h"
 #include "view/selection.h"
+#include "view/view_moves.h"
 
 namespace tarvelo::gui {
 
@@ -158,6 +162,10 @@ class ClientArea : public QWidget {
     const QPoint p = event->position().toPoint();
     FormMouseUp(window_.state_, *button, event->modifiers() & Qt::ShiftModifier, p.x(), p.y());
   }
+  void wheelEvent(QWheelEvent* event) override {
+    const QPoint turn = event->angleDelta();
+    ScrollView(window_.state_, turn.y() != 0 ? turn.y() : turn.x(), width());
+  }
 
  private:
   TFormPrincipal& window_;
@@ -173,6 +181,7 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   client_ = new ClientArea(*this);
   setCentralWidget(client_);
   BuildMenus();
+  BuildKeys();
   BuildSpeedBar();
   BuildStatusBar();
   memoCoeficientsDeFourier_ = new QPlainTextEdit(this);
@@ -192,7 +201,9 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   doc.bitsPerSample = format.bitsPerSample;
   doc.sampleRate = format.sampleRate;
   ResetDocument(state_);
-  state_.workFile.programDirectory = ProgramDirectory(executablePath);
+  const WorkingFolder folder = ChooseProgramDirectory(executablePath);
+  state_.workFile.programDirectory = folder.directory;
+  if (folder.message != 0) refusedFolderText_ = MessageText(state_, folder.message) + folder.folder;
   ChooseWorkFile(state_);
   state_.view.scale8 = 1.0;
   state_.view.scale16 = 1.0 / 256.0;
@@ -261,6 +272,27 @@ void TFormPrincipal::BuildMenus() {
   add(nullptr, "cm_Ayuda");
 }
 
+void TFormPrincipal::BuildKeys() {
+  const std::pair<const char*, QKeySequence> commandKeys[] = {
+      {"cm_FileNew", Qt::CTRL | Qt::Key_N},        {"cm_FileOpen", Qt::CTRL | Qt::Key_O},
+      {"cm_FileSaveAs", Qt::CTRL | Qt::Key_S},     {"cm_FilePrint", Qt::CTRL | Qt::Key_P},
+      {"cm_PrintClipboard", Qt::CTRL | Qt::Key_C}, {"cm_Exit", Qt::CTRL | Qt::Key_Q},
+      {"cm_Reproducir", Qt::Key_Space},            {"cm_Parar", Qt::Key_Space},
+      {"cm_Ayuda", Qt::Key_F1}};
+  // Space plays or stops: of its two items only one is ever enabled.
+  for (const auto& [name, keys] : commandKeys) items_.at(name)->setShortcut(keys);
+  const std::pair<Qt::Key, ViewMove> viewKeys[] = {
+      {Qt::Key_Left, ViewMove::TenthBack}, {Qt::Key_Right, ViewMove::TenthForward},
+      {Qt::Key_PageUp, ViewMove::PageBack}, {Qt::Key_PageDown, ViewMove::PageForward},
+      {Qt::Key_Home, ViewMove::Start},      {Qt::Key_End, ViewMove::End}};
+  for (const auto& [key, move] : viewKeys) {
+    auto* action = new QAction(this);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, move = move] { MoveView(state_, move, client_->width()); });
+    addAction(action);
+  }
+}
+
 void TFormPrincipal::BuildSpeedBar() {
   speedBar_ = new QFrame(client_);
   speedBar_->setObjectName("SpeedBar");
@@ -276,6 +308,7 @@ void TFormPrincipal::BuildSpeedBar() {
     button->setIcon(SpeedButtonIcon(c.picture));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // a key typed later must never press a button
     QString tip = c.hint != 0 ? QString::fromStdString(MessageText(state_, c.hint)) : QString::fromUtf8(c.caption);
     button->setToolTip(tip.remove('&'));
     connect(button, &QToolButton::clicked, this, c.handler);
@@ -373,6 +406,11 @@ CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, s
 void TFormPrincipal::StartUp() {
   setWindowTitle(windowTitle() + QString::fromStdString(AboutCaption()));
   runMessageLoop_ = true;
+  if (!refusedFolderText_.empty()) {  // no folder of the user's own to work in: nothing is written
+    ShowInfoBox(state_, refusedFolderText_);
+    runMessageLoop_ = false;
+    return;
+  }
   if (commandLineText_ == "~FOUCOE.TMP") {
     CommandContext context = Context();
     runMessageLoop_ = FourierResynthesisStartUp(context);
@@ -500,10 +538,43 @@ void TFormPrincipal::dropEvent(QDropEvent* event) {
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent* event) {
-  // FormClose: nothing is asked, not even about unsaved changes.
+  if (!quitWithoutQuestion_ && !FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+bool TFormPrincipal::FormCloseQuery() {
+  // A running device ends first, as Stop ends it, so that a recording is the sound asked about.
+  if (IsAudioBusy(state_)) cm_PararClick();
+  return SaveIfModified(state_, services_);
+}
+
+void TFormPrincipal::FormClose() {
   state_.document.viewBuffer.clear();
   state_.document.viewBuffer.shrink_to_fit();
-  event->accept();
+}
+
+void TFormPrincipal::QuitWithoutQuestion() {
+  if (quitWithoutQuestion_) return;
+  quitWithoutQuestion_ = true;
+  // Only where the loop waits for input is no command halfway through its work.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &TFormPrincipal::QuitWhenIdle);
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+}
+
+void TFormPrincipal::QuitWhenIdle() {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->close();  // answered as a box closed without a button; the window closes after it
+    return;
+  }
+  if (QThread::currentThread()->loopLevel() > 1) return;
+  disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+             &TFormPrincipal::QuitWhenIdle);
+  if (close()) QCoreApplication::quit();
 }
 
 }  // namespace tarvelo::gui

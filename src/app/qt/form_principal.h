@@ -77,6 +77,10 @@ class TFormPrincipal : public QMainWindow {
   void cm_PararClick();
   void cm_AyudaClick();
 
+  // A termination signal: the program ends through the normal close, without a question,
+  // as soon as the event loop waits again with no dialog open.
+  void QuitWithoutQuestion();
+
   // A file dropped on the window, as WM_DROPFILES hands it over.
   void DropFile(const QString& path);
   // The region Copy and Print take, in client coordinates.
@@ -90,11 +94,17 @@ class TFormPrincipal : public QMainWindow {
  private:
   friend class ClientArea;
   void BuildMenus();
+  void BuildKeys();
   void BuildSpeedBar();
   void BuildStatusBar();
   void LayoutPanels();
   void SetCommandEnabled(const char* item, const char* button, bool enabled);
   CommandContext Context();
+  // The closing question (2999 for a modified sound); false keeps the window open.
+  bool FormCloseQuery();
+  // What the window's end releases; every close, asked or not, ends here.
+  void FormClose();
+  void QuitWhenIdle();
 
   ProgramState& state_;
   WindowServices& services_;
@@ -109,7 +119,9 @@ class TFormPrincipal : public QMainWindow {
   std::map<QString, QToolButton*> buttons_;
   std::string commandLineText_;
   std::string executablePath_;
+  std::string refusedFolderText_;  // the start-up message when the working folder is refused
   bool runMessageLoop_ = true;
+  bool quitWithoutQuestion_ = false;
   bool painting_ = false;
 };
 

@@ -12,8 +12,10 @@
 #include "program/program_state.h"
 #include "app/qt/form_principal.h"
 #include "app/qt/qt_host.h"
+#include "app/qt/termination_signals.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
+#include "platform/own_files.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     std::printf("tarvelo %s\n", tarvelo::kProgramVersion);
     return 0;
   }
+  tarvelo::IgnoreFileSizeSignal();
   // Named before the application exists, so that the window class and the desktop entry
   // that the desktop matches the window with are Tarvelo's.
   QApplication::setApplicationName("Tarvelo");
@@ -50,6 +53,13 @@ int main(int argc, char** argv) {
   if (qtTexts.load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
+  // A logout or Ctrl+C ends the program as its own Exit does, without a question. Caught from
+  // here on; the event loop hands it to the window once there is one.
+  tarvelo::gui::TFormPrincipal* mainWindow = nullptr;
+  tarvelo::gui::TerminationSignals termination([&mainWindow] {
+    if (mainWindow != nullptr) mainWindow->QuitWithoutQuestion();
+  });
+
   tarvelo::gui::QtWindowServices services;
   tarvelo::gui::QtHost host(services);
   tarvelo::ProgramState state(host);
@@ -59,6 +69,7 @@ int main(int argc, char** argv) {
   tarvelo::gui::TFormPrincipal window(state, services, arguments, QApplication::applicationFilePath().toStdString());
   host.Attach(&window);
   services.Attach(&window);
+  mainWindow = &window;
 
   window.EnableCommands();
   window.show();
@@ -66,5 +77,8 @@ int main(int argc, char** argv) {
   int result = 0;
   if (window.RunMessageLoop()) result = QApplication::exec();
   tarvelo::ReleaseWorkFile(state);
+  mainWindow = nullptr;
+  host.Attach(nullptr);
+  services.Detach();
   return result;
 }

@@ -35,6 +35,13 @@ void QtWindowServices::Attach(QWidget* window) {
       "Importar archivo de audio sintetizado mediante un lenguaje de programación - Tarvelo - Zarpel 96");
 }
 
+void QtWindowServices::Detach() {
+  about_.reset();
+  openDialogWav_.reset();
+  openDialogNoWav_.reset();
+  window_ = nullptr;
+}
+
 BoxAnswer QtWindowServices::ShowBox(BoxKind kind, std::string_view title, std::string_view text) {
   return ShowMessageBox(window_, kind, title, text);
 }
@@ -58,8 +65,7 @@ std::optional<std::string> QtWindowServices::ChooseSaveName() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(TSzOpenDialog::NameFilters(kWavFilter));
   dialog.setDefaultSuffix("wav");
-  // The standard save dialog's default options: an existing file is replaced without a question.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // An existing file is replaced only after the dialog's own question.
   // Like the open dialogs, it starts with the name chosen last.
   if (!saveName_.isEmpty()) dialog.selectFile(saveName_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

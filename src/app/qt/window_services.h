@@ -39,6 +39,8 @@ class QtWindowServices : public WindowServices {
   ~QtWindowServices() override;
   // The window the dialogs belong to; the About box is created here.
   void Attach(QWidget* window);
+  // Deletes those dialogs while their window still exists (it would delete them first).
+  void Detach();
 
   BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override;
   void ShowAbout() override;

@@ -1,0 +1,70 @@
+#include "view/view_moves.h"
+
+#include <algorithm>
+
+#include "document/wave_reader.h"
+#include "program/program_state.h"
+
+namespace tarvelo {
+
+namespace {
+
+std::int32_t Columns(std::int32_t width) { return std::clamp(width, 1, kViewFrames); }
+
+std::int32_t LastStart(std::int32_t sampleCount, std::int32_t width) {
+  return std::max(0, sampleCount - Columns(width));
+}
+
+// Forward by frames (backward when negative), clamped as MovedViewStart says.
+std::int32_t Stepped(std::int32_t viewStart, std::int32_t sampleCount, std::int32_t width, std::int64_t frames) {
+  const std::int64_t last = LastStart(sampleCount, width);
+  const std::int64_t target = std::int64_t(viewStart) + frames;
+  if (frames >= 0) return std::int32_t(std::max<std::int64_t>(viewStart, std::min(target, last)));
+  return std::int32_t(std::max<std::int64_t>(0, std::min(target, std::max<std::int64_t>(last, viewStart))));
+}
+
+bool MayMove(const ProgramState& state) {
+  return state.document.isOpen && !state.document.audioBusy && !IsAudioBusy(state);
+}
+
+}  // namespace
+
+std::int32_t MovedViewStart(ViewMove move, std::int32_t viewStart, std::int32_t sampleCount, std::int32_t width) {
+  const std::int32_t columns = Columns(width);
+  const std::int32_t tenth = std::max(1, columns / 10);
+  switch (move) {
+    case ViewMove::TenthBack: return Stepped(viewStart, sampleCount, width, -tenth);
+    case ViewMove::TenthForward: return Stepped(viewStart, sampleCount, width, tenth);
+    case ViewMove::PageBack: return Stepped(viewStart, sampleCount, width, -columns);
+    case ViewMove::PageForward: return Stepped(viewStart, sampleCount, width, columns);
+    case ViewMove::Start: return 0;
+    case ViewMove::End: return LastStart(sampleCount, width);
+  }
+  return viewStart;
+}
+
+std::int32_t ScrolledViewStart(std::int32_t viewStart, std::int32_t sampleCount, std::int32_t width, int wheelDelta) {
+  const std::int64_t tenth = std::max(1, Columns(width) / 10);
+  return Stepped(viewStart, sampleCount, width, -std::int64_t(wheelDelta) * tenth / 120);
+}
+
+void ShowViewFrom(ProgramState& state, std::int32_t start) {
+  ViewState& view = state.view;
+  view.dragging = false;
+  view.viewStart = start;
+  LoadView(state, view.viewStart, kViewFrames);
+  view.selectionMode = 0;
+  state.host->Repaint();
+}
+
+void MoveView(ProgramState& state, ViewMove move, int clientWidth) {
+  if (!MayMove(state)) return;
+  ShowViewFrom(state, MovedViewStart(move, state.view.viewStart, state.document.sampleCount, clientWidth));
+}
+
+void ScrollView(ProgramState& state, int wheelDelta, int clientWidth) {
+  if (!MayMove(state)) return;
+  ShowViewFrom(state, ScrolledViewStart(state.view.viewStart, state.document.sampleCount, clientWidth, wheelDelta));
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,311 @@
+// The working folder is the user's own, its files are never reached through a symbolic
+// link, and a write that fails for lack of room ends with a message and a whole file.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "analysis/fourier.h"
+#include "document/document.h"
+#include "document/wave_writer.h"
+#include "files/file_commands.h"
+#include "platform/own_files.h"
+#include "support/test_state.h"
+#include "synth/synthesis_writer.h"
+
+namespace tarvelo {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+constexpr uid_t kOtherUser = 65534;
+
+// An environment variable set for one scope and put back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+mode_t Mode(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(WorkingFolder, PerUserFolderIsMadePrivateAndRefusedWhenShared) {
+  test::TempDir dir;
+  // An executable folder others may write to is not used; the per-user folder is.
+  const std::string exeDir = dir.file("bin");
+  std::filesystem::create_directory(exeDir);
+  ::chmod(exeDir.c_str(), 0777);
+  ScopedEnv forced("TARVELO_DIR", nullptr);
+  {
+    ScopedEnv data("XDG_DATA_HOME", dir.file("data").c_str());
+    const WorkingFolder chosen = ChooseProgramDirectory(exeDir + "/tarvelo");
+    EXPECT_EQ(chosen.message, 0);
+    EXPECT_EQ(chosen.directory, dir.file("data") + "/tarvelo/");
+    EXPECT_EQ(Mode(dir.file("data/tarvelo")), 0700u);
+
+    // The same folder, now writable by others, is refused with its name.
+    ::chmod(dir.file("data/tarvelo").c_str(), 0777);
+    const WorkingFolder refused = ChooseProgramDirectory(exeDir + "/tarvelo");
+    EXPECT_EQ(refused.directory, "");
+    EXPECT_EQ(refused.message, kMessageWorkingFolderNotOwn);
+    EXPECT_EQ(refused.folder, dir.file("data") + "/tarvelo");
+    ::chmod(dir.file("data/tarvelo").c_str(), 0700);
+
+    if (::geteuid() == 0) {  // only root can give a folder to another user or group
+      ::chown(dir.file("data/tarvelo").c_str(), kOtherUser, kOtherUser);
+      EXPECT_EQ(ChooseProgramDirectory(exeDir + "/tarvelo").message, kMessageWorkingFolderNotOwn);
+      // The user's own, but writable by a group of other users.
+      ::chown(dir.file("data/tarvelo").c_str(), 0, kOtherUser);
+      ::chmod(dir.file("data/tarvelo").c_str(), 0770);
+      EXPECT_EQ(ChooseProgramDirectory(exeDir + "/tarvelo").message, kMessageWorkingFolderNotOwn);
+      ::chown(dir.file("data/tarvelo").c_str(), 0, 0);
+      ::chmod(dir.file("data/tarvelo").c_str(), 0700);
+    }
+  }
+  // Without HOME (and without a data home) the runtime folder holds it.
+  {
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    std::filesystem::create_directory(dir.file("run"));
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.file("run").c_str());
+    EXPECT_EQ(ChooseProgramDirectory(exeDir + "/tarvelo").directory, dir.file("run") + "/tarvelo/");
+    EXPECT_EQ(Mode(dir.file("run/tarvelo")), 0700u);
+    ScopedEnv noRuntime("XDG_RUNTIME_DIR", nullptr);
+    const WorkingFolder none = ChooseProgramDirectory(exeDir + "/tarvelo");
+    EXPECT_EQ(none.directory, "");
+    EXPECT_EQ(none.message, kMessageWorkingFolderNotMade);
+  }
+  // A forced folder is checked too; one that cannot be made is refused.
+  {
+    ::chmod(dir.file("data/tarvelo").c_str(), 0757);
+    ScopedEnv shared("TARVELO_DIR", dir.file("data/tarvelo").c_str());
+    EXPECT_EQ(ChooseProgramDirectory(exeDir + "/tarvelo").message, kMessageWorkingFolderNotOwn);
+    ScopedEnv missing("TARVELO_DIR", dir.file("no/such/folder").c_str());
+    EXPECT_EQ(ChooseProgramDirectory(exeDir + "/tarvelo").message, kMessageWorkingFolderNotMade);
+  }
+  test::TestSession s;
+  EXPECT_FALSE(MessageText(s.state, kMessageWorkingFolderNotOwn).empty());
+  EXPECT_FALSE(MessageText(s.state, kMessageWorkingFolderNotMade).empty());
+}
+
+TEST(WorkingFolder, NoFolderMeansNoWorkingFile) {
+  test::TestSession s;
+  s.state.workFile.programDirectory = "";
+  ChooseWorkFile(s.state);
+  EXPECT_EQ(s.state.workFile.path, "");
+  EXPECT_FALSE(std::filesystem::exists("~ZARP001.TMP")) << "nothing in the current directory";
+}
+
+TEST(OwnFiles, SymbolicLinksAreNeverFollowed) {
+  test::TempDir dir;
+  const std::string victim = dir.file("victim.txt");
+  const std::vector<std::uint8_t> precious{'m', 'i', 'o'};
+  WriteBytes(victim, precious);
+
+  // The working file: a link in its place makes the producer fail, the target keeps its bytes.
+  test::TestSession s;
+  s.state.workFile.path = dir.file("~ZARP001.TMP");
+  std::filesystem::create_symlink(victim, s.state.workFile.path);
+  s.state.document.formatCode = 0;
+  const int result = BeginWaveFile(s.state, kSynthesisMessages, kSynthesisIcopText);
+  EXPECT_EQ(result, 2018);
+  FinishWaveFile(s.state, result);
+  EXPECT_EQ(ReadBytes(victim), precious);
+  // ChooseWorkFile passes over a link, as over any taken name.
+  s.state.workFile.programDirectory = dir.path().string() + "/";
+  ChooseWorkFile(s.state);
+  EXPECT_EQ(s.state.workFile.path, dir.file("~ZARP002.TMP"));
+
+  // The exchange file, both ways.
+  const std::string exchange = dir.file("~FOUCOE.TMP");
+  std::filesystem::create_symlink(victim, exchange);
+  EXPECT_EQ(WriteFourierExchangeFile(s.state, exchange, {"11025", "8", "0"}), kMessageExchangeNotWritten);
+  EXPECT_EQ(ReadBytes(victim), precious);
+  WriteBytes(victim, {'1', '1', '0', '2', '5', '\n', '8', '\n', '0', '\n'});
+  std::int32_t count = -1;
+  EXPECT_EQ(ReadFourierExchangeFile(s.state, exchange, count), kMessageExchangeNotRead);
+  EXPECT_EQ(count, -1);
+}
+
+TEST(OwnFiles, AWorkingFileThatWentIsMadeAnew) {
+  test::TempDir dir;
+  const std::string path = dir.file("~ZARP001.TMP");
+  for (bool existed : {false, true}) {
+    if (existed) WriteBytes(path, std::vector<std::uint8_t>(100, 9));
+    const int fd = OpenOwnFileForWriting(path);
+    ASSERT_GE(fd, 0) << existed;
+    ::close(fd);
+    EXPECT_EQ(std::filesystem::file_size(path), 0u) << existed << ": truncated";
+  }
+}
+
+TEST(ExchangeFile, CarriageReturnAloneEndsALine) {
+  for (const char* ending : {"\r\n", "\n", "\r"}) {
+    test::TestSession s;
+    std::string text;
+    for (const char* line : {"22050", "16", "1", "440", "1000", "440", "0"}) text += std::string(line) + ending;
+    std::int32_t count = 0;
+    ASSERT_EQ(ReadFourierExchangeText(s.state, text, count), 0) << int(ending[0]) << int(ending[1]);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(s.state.document.sampleRate, 22050);
+    EXPECT_EQ(s.state.partials.frequency[1], 440);
+    EXPECT_EQ(s.state.partials.amplitude[1], 1000);
+  }
+}
+
+// A size limit (ulimit -f) for this process, lifted again at the end of the scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    IgnoreFileSizeSignal();
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+TEST(FullDisk, AWriteCutShortEndsWithTheMessageAndAWholeFile) {
+  // Limits that cut a 32,768-byte block, fall between blocks and fall on a block's end.
+  for (rlim_t limit : {50001u, 65670u, 32902u}) {
+    test::TempDir dir;
+    test::TestSession s;
+    s.state.workFile.path = dir.file("~ZARP001.TMP");
+    s.state.document.formatCode = 0;
+    s.state.envelope.durationMs = 10000;
+    s.state.expressionTexts.channel1 = "100*SIN(X/7)";
+    int result = 0;
+    {
+      FileSizeLimit guard(limit);
+      result = WriteSynthesis(s.state, kSynthesisExpressions);
+    }
+    EXPECT_EQ(result, 2021) << limit;
+    ASSERT_FALSE(s.host.boxes.empty());
+    EXPECT_EQ(s.host.boxes[0].text, MessageText(s.state, 2021));
+    const auto b = ReadBytes(s.state.workFile.path);
+    ASSERT_GE(b.size(), 134u) << limit;
+    EXPECT_EQ(test::Get32(b, 4), b.size() - 8) << limit << ": nothing past the RIFF chunk";
+    EXPECT_EQ(134u + test::Get32(b, 130), b.size()) << limit << ": the data chunk ends the file";
+    EXPECT_EQ((b.size() - 134) % 32768, 0u) << limit << ": whole blocks only";
+    EXPECT_FALSE(s.state.document.isOpen);
+  }
+}
+
+TEST(FullDisk, SaveAsLeavesNoTemporaryFileAndTheOldFileWhole) {
+  test::TempDir dir;
+  test::TestSession s;
+  s.state.workFile.path = dir.file("~ZARP001.TMP");
+  WriteBytes(s.state.workFile.path, std::vector<std::uint8_t>(200000, 5));
+  const std::string destination = dir.file("old.wav");
+  WriteBytes(destination, {'o', 'l', 'd'});
+  s.state.document.modified = true;
+  int result = 0;
+  {
+    FileSizeLimit guard(100000);
+    result = CopyWorkFile(s.state, destination);
+  }
+  EXPECT_EQ(result, kCopyFailedMidway);
+  EXPECT_EQ(ReadBytes(destination), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_TRUE(s.state.document.modified);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 2u) << "no temporary file left";
+}
+
+// Save As onto a writable file whose folder takes no new file (checked as another user when
+// run as root, since root may write anywhere): written in place; a write cut short there
+// leaves an empty file, not a sound that looks whole.
+TEST(SaveAs, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  test::TempDir dir;
+  const std::string work = dir.file("~ZARP001.TMP");
+  const std::vector<std::uint8_t> sound(70000, 3);
+  WriteBytes(work, sound);
+  const std::string folder = dir.file("locked");
+  std::filesystem::create_directory(folder);
+  const std::string destination = folder + "/old.wav";
+  const std::string second = folder + "/other.wav";
+  WriteBytes(destination, {'o', 'l', 'd'});
+  WriteBytes(second, {'o', 'l', 'd'});
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod(work.c_str(), 0644);
+  ::chmod(destination.c_str(), 0666);
+  ::chmod(second.c_str(), 0666);
+  ::chmod(folder.c_str(), 0555);
+  const bool root = ::geteuid() == 0;
+  const pid_t child = root ? ::fork() : 0;
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(100);
+    test::TestSession s;
+    s.state.workFile.path = work;
+    s.state.document.modified = true;
+    const int done = CopyWorkFile(s.state, destination);
+    int cut = 0;
+    {
+      FileSizeLimit guard(30000);
+      cut = CopyWorkFile(s.state, second);
+    }
+    if (!root) {
+      EXPECT_EQ(done, kCopyDone);
+      EXPECT_EQ(cut, kCopyFailedMidway);
+    } else {
+      ::_exit(done * 10 + cut);
+    }
+  } else {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kCopyDone * 10 + kCopyFailedMidway);
+  }
+  EXPECT_EQ(ReadBytes(destination), sound);
+  EXPECT_EQ(Mode(destination), 0666u) << "the file keeps its permissions";
+  EXPECT_EQ(std::filesystem::file_size(second), 0u);
+  ::chmod(folder.c_str(), 0755);
+}
+
+// The command-line tool under a file-size limit: the message, not the signal's death.
+TEST(FullDisk, FileSizeLimitGivesTheMessageInsteadOfKillingTheTool) {
+  test::TempDir dir;
+  int code = -1;
+  const std::string out = test::RunCommand("ulimit -f 40; " + std::string(TARVELO_CLI_PATH) +
+                                               " synth-expr --format 0 --ms 10000 --c1 'X' -o " + dir.file("o.wav") +
+                                               " 2>&1",
+                                           &code);
+  EXPECT_EQ(code, 1) << out;
+  EXPECT_EQ(out.substr(0, out.find('\n')), "result=2021");
+  const auto b = ReadBytes(dir.file("o.wav"));
+  ASSERT_GE(b.size(), 8u);
+  EXPECT_EQ(test::Get32(b, 4), b.size() - 8);
+}
+
+}  // namespace
+}  // namespace tarvelo
