@@ -5,6 +5,7 @@
 
 #include "program/program_state.h"
 #include "app/qt/form_principal.h"
+#include "app/qt/producer_commands.h"
 #include "app/qt/qt_host.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
   tarvelo::gui::TFormPrincipal window(state, services, arguments, QApplication::applicationFilePath().toStdString());
   host.Attach(&window);
   services.Attach(&window);
+  // The dialogs, in the program body's order (the About box came with the services).
+  tarvelo::gui::FormSintetizar(state, &window);
+  tarvelo::gui::FormFormatoRadioImportarSonido(state, &window, services);
+  tarvelo::gui::FormFormatoRadioImportarPartitura(state, &window, services);
 
   window.EnableCommands();
   window.show();

@@ -19,8 +19,9 @@ class QtHost : public Host {
 
   void SetStatusLine(int line, std::string_view text) override;
   BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override;
-  // Lets the window show progress and takes Escape or a left click as the abort; every
-  // other key or mouse input in between is dropped, so no command runs inside another.
+  // Lets the window paint and show progress, and takes Escape or a left click in the main
+  // window as the abort; every other user input in between is dropped, so no command runs
+  // inside another.
   bool PollAbort() override;
   void SetWaitCursor(bool on) override;
   void Repaint() override;
@@ -32,6 +33,7 @@ class QtHost : public Host {
   TFormPrincipal* window_ = nullptr;
   bool waitCursor_ = false;
   std::chrono::steady_clock::time_point lastEvents_{};
+  unsigned pollCalls_ = 0;
 };
 
 }  // namespace tarvelo::gui
