@@ -291,6 +291,24 @@ TEST(ExpressionSynthesis, StatusLineIsPaintedAsTheProgressChanges) {
   EXPECT_TRUE(log.waitCursor) << "the hourglass shows while the progress runs";
 }
 
+TEST(QtHost, BoxesInsideALongTaskShowTheNormalPointer) {
+  struct CursorAtBox : RecordingServices {
+    bool waitShown = true;
+    BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override {
+      waitShown = QApplication::overrideCursor() != nullptr;
+      return RecordingServices::ShowBox(kind, title, text);
+    }
+  } services;
+  gui::QtHost host(services);
+  host.SetWaitCursor(true);
+  host.ShowBox(BoxKind::Information, "Tarvelo", "2041");
+  EXPECT_FALSE(services.waitShown);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr) << "the hourglass comes back after the box";
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  host.SetWaitCursor(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // --- The song ----------------------------------------------------------------------------
 
 TEST(ScoreDialog, FirstShowingPasteAndOpen) {

@@ -78,7 +78,12 @@ void QtHost::SetStatusLine(int line, std::string_view text) {
 }
 
 BoxAnswer QtHost::ShowBox(BoxKind kind, std::string_view title, std::string_view text) {
-  return services_.ShowBox(kind, title, text);
+  // A box that waits for the user shows the normal pointer, even inside a long task.
+  const bool wait = waitCursor_;
+  if (wait) SetWaitCursor(false);
+  const BoxAnswer answer = services_.ShowBox(kind, title, text);
+  if (wait) SetWaitCursor(true);
+  return answer;
 }
 
 bool QtHost::PollAbort() {

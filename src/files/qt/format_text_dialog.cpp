@@ -26,7 +26,6 @@ FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, co
   MemoImportar = new QPlainTextEdit(this);
   MemoImportar->setObjectName("MemoImportar");
   MemoImportar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  MemoImportar->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoImportar->setMinimumSize(420, 260);
 
   BitBtnEnganxar = new QPushButton(QStringLiteral("&Pegar"), this);
