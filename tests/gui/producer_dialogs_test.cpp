@@ -375,6 +375,28 @@ TEST(SongSynthesis, LoadedScoreIsTheCliFile) {
   }
 }
 
+TEST(SongSynthesis, LargeScoreFileIsShownReadOnlyAndReadWhole) {
+  GuiSession s;
+  const std::string file = s.dir.file("long-score.txt"), cli = s.dir.file("cli.wav");
+  std::string score = "1\r\n5000\r\n120\r\n";
+  for (int i = 0; i < 140000; ++i) score += "// comentario de relleno " + std::to_string(i) + "\r\n";
+  score += "sol3,negra\r\nla3,corchea\r\n";
+  WriteText(file, score);
+  ASSERT_GT(std::int64_t(score.size()), std::int64_t(gui::FormatTextDialog::kLargeTextBytes));
+  s.services.importNames = {file};
+  bool readOnly = false;
+  WhenDialog<gui::TFormFormatoRadioImportarPartitura>([&](gui::TFormFormatoRadioImportarPartitura& d) {
+    d.BitBtnEstandar->click();
+    readOnly = d.MemoImportar->isReadOnly();
+    d.BitBtnAceptar->click();
+  });
+  s.window->MenuSintetitzarCansoClick();
+  EXPECT_TRUE(readOnly);
+  ASSERT_TRUE(s.state.document.isOpen);
+  Cli("song --format 10 --score " + file + " -o " + cli);  // the dialog's first format
+  EXPECT_EQ(ReadBytes(s.state.workFile.path), ReadBytes(cli));
+}
+
 TEST(SongSynthesis, ShortAndFailingScores) {
   struct Case {
     const char* name;

@@ -1,7 +1,10 @@
 #include "app/qt/producer_commands.h"
 
 #include <QWidget>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/qt/window_services.h"
@@ -26,6 +29,15 @@ template <class Dialog, class Make>
 Dialog& OwnedDialog(QWidget* window, Make make) {
   if (auto* found = window->findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly)) return *found;
   return *make();
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
 }
 
 FormatTextDialog::ChooseText TextChooser(WindowServices& services) {
@@ -77,7 +89,18 @@ void SynthesizeSongCommand(CommandContext& context) {
   dialog.exec();
   if (!dialog.accepted) return;
   const FormatCode code = dialog.Formats->Code();
-  const std::string score = dialog.Text();
+  std::string score;
+  if (!dialog.LargeFile().empty()) {
+    // The box shows only the start of a large file: the score is the file itself.
+    std::optional<std::string> file = ReadWholeFile(dialog.LargeFile());
+    if (!file) {
+      ReportError(state, kMessageTextNotRead);
+      return;
+    }
+    score = std::move(*file);
+  } else {
+    score = dialog.Text();
+  }
   NewCommandSteps(context);
   SynthesizeSong(state, code, score);
   state.document.modified = true;

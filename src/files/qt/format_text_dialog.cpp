@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -9,7 +10,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "document/number_text.h"
 #include "document/qt/format_radio_groups.h"
+#include "import/text_file_preview.h"
 #include "program/message_table.h"
 
 namespace tarvelo::gui {
@@ -71,6 +74,7 @@ QString FormatTextDialog::BoxText(QString text) {
 }
 
 void FormatTextDialog::BitBtnEnganxarClick() {
+  LeaveLargeFile();
   MemoImportar->clear();
   MemoImportar->repaint();
   MemoImportar->setPlainText(BoxText(QGuiApplication::clipboard()->text()));
@@ -78,7 +82,35 @@ void FormatTextDialog::BitBtnEnganxarClick() {
 
 void FormatTextDialog::BitBtnEstandarClick() {
   const std::optional<std::string> path = chooseText_ ? chooseText_() : std::nullopt;
-  if (path) LoadWholeFile(*path);
+  if (!path) return;
+  if (QFileInfo(QString::fromStdString(*path)).size() > kLargeTextBytes) {
+    ShowLargeFile(*path);
+    return;
+  }
+  if (LoadWholeFile(*path)) LeaveLargeFile();
+}
+
+void FormatTextDialog::LeaveLargeFile() {
+  largeFile_.clear();
+  MemoImportar->setReadOnly(false);
+}
+
+bool FormatTextDialog::ShowLargeFile(const std::string& path) {
+  const std::optional<TextFilePreview> preview = PreviewTextFile(path, kPreviewLines);
+  if (!preview) {
+    ReportError(state_, kMessageTextNotRead);
+    return false;
+  }
+  QStringList lines;
+  lines.reserve(qsizetype(preview->firstLines.size()) + 1);
+  lines.append(QString::fromStdString(MessageText(state_, kMessageLargeTextShown))
+                   .arg(QString::fromStdString(path), QString::fromStdString(NumberText(double(preview->lineCount))),
+                        QString::fromStdString(NumberText(double(preview->firstLines.size())))));
+  for (const std::string& line : preview->firstLines) lines.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+  MemoImportar->setPlainText(lines.join(QLatin1Char('\n')));
+  MemoImportar->setReadOnly(true);
+  largeFile_ = path;
+  return true;
 }
 
 bool FormatTextDialog::LoadWholeFile(const std::string& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QtGlobal>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +24,11 @@ class FormatRadioGroups;
 // MemoImportar, "&Pegar" (the clipboard's text in place of the box's), "&Abrir..." (a text
 // file's lines in place of them, chosen through chooseText) and OK / Cancel. Created once;
 // the box and the choices persist between showings.
+//
+// A file too large for a text box (ten minutes of samples are 150 MB) is not loaded into it:
+// the box shows the file's line count and first lines, read-only, and stands for the file,
+// which the caller then reads itself (LargeFile()). "&Pegar" or a smaller file give the box
+// back to the user.
 class FormatTextDialog : public QDialog {
   Q_OBJECT
 
@@ -42,8 +49,14 @@ class FormatTextDialog : public QDialog {
   // Set only by OK; the caller clears it before showing the dialog.
   bool accepted = false;
 
+  // Files larger than this are not loaded into the text box.
+  static constexpr qint64 kLargeTextBytes = 4 << 20;
+  static constexpr std::size_t kPreviewLines = 1000;
+
   // The box's text in UTF-8, lines separated by LF.
   std::string Text() const;
+  // The file the text box stands for, when it shows only its first lines; empty otherwise.
+  const std::string& LargeFile() const { return largeFile_; }
 
   virtual void BitBtnEnganxarClick();
   virtual void BitBtnEstandarClick();
@@ -57,9 +70,13 @@ class FormatTextDialog : public QDialog {
   // Fills the box with the lines of the file at path; false (and the box unchanged) when it
   // cannot be read, after message 2071.
   bool LoadWholeFile(const std::string& path);
+  // Shows a large file's line count and first lines; false as LoadWholeFile.
+  bool ShowLargeFile(const std::string& path);
+  void LeaveLargeFile();
 
   ProgramState& state_;
   ChooseText chooseText_;
+  std::string largeFile_;
 };
 
 }  // namespace tarvelo::gui
