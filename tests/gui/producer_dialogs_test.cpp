@@ -427,6 +427,24 @@ TEST(SongSynthesis, ShortAndFailingScores) {
   }
 }
 
+TEST(TextImport, CancelKeepsTheSoundAndTheBox) {
+  GuiSession s;
+  s.Produce(MakeWave(1, 8, 11025, 3000, [](std::int32_t n, int) { return n % 9; }));
+  s.services.answers = {BoxAnswer::No};
+  WhenDialog<gui::TFormFormatoRadioImportarSonido>([](gui::TFormFormatoRadioImportarSonido& d) {
+    d.MemoImportar->setPlainText("1\n2\n3");
+    d.Formats->RadioButton1->click();
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  s.window->cm_FileOpenNoWaveClick();
+  EXPECT_TRUE(s.state.document.isOpen);
+  EXPECT_EQ(s.state.document.sampleCount, 3000);
+  EXPECT_TRUE(s.state.document.modified);
+  auto& d = gui::FormFormatoRadioImportarSonido(s.state, s.window.get(), s.services);
+  EXPECT_EQ(d.Text(), "1\n2\n3");
+  EXPECT_TRUE(d.Formats->RadioButton1->isChecked());
+}
+
 TEST(SongSynthesis, CancelKeepsTheSoundAndTheBox) {
   GuiSession s;
   s.Produce(MakeWave(1, 8, 11025, 3000, [](std::int32_t n, int) { return n % 9; }));
