@@ -1,7 +1,8 @@
 // The three producers through the main window, timed from the dialog's "Aceptar" to the
 // new sound drawn in the window: the largest expression synthesis, a song of 26,460,000
 // samples and the import of a 100 MB text file chosen with "&Abrir..." (whose showing in
-// the dialog is timed too, as dialog_shows_file_s). bench/producers_window_bench.sh runs
+// the dialog is timed too, as dialog_shows_file_s). Each repetition is one run; the "min"
+// aggregate is the fastest. bench/producers_window_bench.sh runs
 // them against the command-line tool doing the same work.
 //
 // Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise. TARVELO_BENCH_TEXT names
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "app/qt/form_principal.h"
 #include "app/qt/producer_commands.h"
@@ -115,6 +118,10 @@ void WhenDialog(std::function<void(Dialog&)> act) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The machine is shared: the fastest repetition is the figure compared with the fastest
+// command-line run.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 void BM_WindowLargestExpressionSynthesis(benchmark::State& run) {
   if (!EnsureApplication(run)) return;
   Window w;
@@ -134,7 +141,12 @@ void BM_WindowLargestExpressionSynthesis(benchmark::State& run) {
     w.state.document.modified = false;  // no save question next time
   }
 }
-BENCHMARK(BM_WindowLargestExpressionSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_WindowLargestExpressionSynthesis)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_WindowSong26MillionSamples(benchmark::State& run) {
   if (!EnsureApplication(run)) return;
@@ -157,7 +169,12 @@ void BM_WindowSong26MillionSamples(benchmark::State& run) {
     w.state.document.modified = false;
   }
 }
-BENCHMARK(BM_WindowSong26MillionSamples)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowSong26MillionSamples)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);
 
 // Random 16-bit values, one per CR LF line, until the text holds 100 MB.
 std::string MakeText(const std::string& directory) {
@@ -203,6 +220,11 @@ void BM_WindowImportLargeTextFile(benchmark::State& run) {
   run.counters["dialog_shows_file_s"] = shown;
   run.counters["lines"] = double(w.state.document.sampleCount);
 }
-BENCHMARK(BM_WindowImportLargeTextFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowImportLargeTextFile)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -87,10 +87,14 @@ BoxAnswer QtHost::ShowBox(BoxKind kind, std::string_view title, std::string_view
 }
 
 bool QtHost::PollAbort() {
-  if (window_ == nullptr) return false;
-  // The writers poll once per frame or line, tens of millions of times: even the clock is
-  // asked only every 256th call, and the event loop runs every 40 ms at most.
-  if ((pollCalls_++ & 255u) != 0) return false;
+  // The writers poll once per frame or line, tens of millions of times: this path stays a
+  // counter test without a stack frame, and even the clock is asked only every 64th call.
+  if ((pollCalls_++ & 63u) != 0 || window_ == nullptr) return false;
+  return PollEvents();
+}
+
+bool QtHost::PollEvents() {
+  // The event loop runs every 40 ms at most.
   const auto now = std::chrono::steady_clock::now();
   if (now - lastEvents_ < std::chrono::milliseconds(40)) return false;
   lastEvents_ = now;

@@ -29,6 +29,9 @@ class QtHost : public Host {
   void SetCaption(std::string_view text) override;
 
  private:
+  // The poll's slow path: the clock, and every 40 ms the event loop with the input filter.
+  [[gnu::noinline]] bool PollEvents();
+
   WindowServices& services_;
   TFormPrincipal* window_ = nullptr;
   bool waitCursor_ = false;
