@@ -142,7 +142,7 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageNotAnInteger] = "'%1' no es un valor entero válido.";
   m[kMessageScoreTempo] = "El tempo de la partitura (tercera línea) ha de ser mayor que 0.";
   m[kMessageScoreWaveform] = "La forma de onda de la partitura (primera línea) ha de ser 1 o 2.";
-  // A text of samples too long for the import's text box, and a text file that cannot be read.
+  // A text file too long for a dialog's text box, and a text file that cannot be read.
   m[kMessageLargeTextShown] =
       "Archivo %1: %2 líneas. Se muestran las %3 primeras; al aceptar se importa el archivo entero.";
   m[kMessageTextNotRead] = "No puedo leer el archivo de texto.";

@@ -45,7 +45,7 @@ inline constexpr int kMessageNotAnInteger = 2046;
 // A score whose tempo line is 0 or below, and one whose waveform line is neither 1 nor 2.
 inline constexpr int kMessageScoreTempo = 2047;
 inline constexpr int kMessageScoreWaveform = 2048;
-// The import dialog's text box standing for a large file (%1 its name, %2 its lines, %3 the
+// A dialog's text box standing for a large file (%1 its name, %2 its lines, %3 the
 // lines shown), and a text file that "&Abrir..." cannot read.
 inline constexpr int kMessageLargeTextShown = 2070;
 inline constexpr int kMessageTextNotRead = 2071;
