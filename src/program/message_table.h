@@ -49,6 +49,10 @@ inline constexpr int kMessageScoreWaveform = 2048;
 // not made (2056); the folder's name follows the text.
 inline constexpr int kMessageWorkingFolderNotOwn = 2055;
 inline constexpr int kMessageWorkingFolderNotMade = 2056;
+// A dialog's text box standing for a large file (%1 its name, %2 its lines, %3 the
+// lines shown), and a text file that "&Abrir..." cannot read.
+inline constexpr int kMessageLargeTextShown = 2070;
+inline constexpr int kMessageTextNotRead = 2071;
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);

@@ -4,10 +4,7 @@
 
 namespace tarvelo::gui {
 
-void ImportTextFileCommand(CommandContext&) {}
-void ExpressionSynthesisCommand(CommandContext&) {}
 void PartialSynthesisCommand(CommandContext&) {}
-void SongSynthesisCommand(CommandContext&) {}
 void FourierAnalysisCommand(CommandContext&) {}
 void RecordCommand(CommandContext&) {}
 void PlayCommand(CommandContext&, int) {}

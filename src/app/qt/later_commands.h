@@ -19,16 +19,8 @@ struct CommandContext {
 // (not busy, the save question where the command asks it); until they are filled they do
 // nothing.
 
-// "&Importar archivo no WAV": the import format dialog, then New, the text import and
-// modified = true.
-void ImportTextFileCommand(CommandContext& context);
-// "Sonido mediante funciones &matemáticas".
-void ExpressionSynthesisCommand(CommandContext& context);
 // "Sonido mediante &parciales".
 void PartialSynthesisCommand(CommandContext& context);
-// "Canción a partir de una partitura textual": the score format dialog, then New, the song
-// synthesis and modified = true.
-void SongSynthesisCommand(CommandContext& context);
 // "Cálculo coeficientes de Fourier".
 void FourierAnalysisCommand(CommandContext& context);
 // "&Registrar": the recording format dialog, then the recording.

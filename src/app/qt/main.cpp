@@ -11,6 +11,7 @@
 #include "program/application.h"
 #include "program/program_state.h"
 #include "app/qt/form_principal.h"
+#include "app/qt/producer_commands.h"
 #include "app/qt/qt_host.h"
 #include "app/qt/termination_signals.h"
 #include "app/qt/window_services.h"
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
   host.Attach(&window);
   services.Attach(&window);
   mainWindow = &window;
+  // The dialogs, in the program body's order (the About box came with the services).
+  tarvelo::gui::FormSintetizar(state, &window);
+  tarvelo::gui::FormFormatoRadioImportarSonido(state, &window, services);
+  tarvelo::gui::FormFormatoRadioImportarPartitura(state, &window, services);
 
   window.EnableCommands();
   window.show();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "app/qt/form_principal.h"
 #include "app/qt/window_services.h"
@@ -11,27 +12,46 @@ namespace tarvelo::gui {
 
 namespace {
 
-// Eats user input while a long task lets the event loop run, noting an abort request.
+// Eats user input while a long task lets the event loop run, noting an abort request: an
+// Escape key press or a left button press in the main window. Everything else the user
+// does meanwhile is dropped, so no command starts inside another.
 class AbortFilter : public QObject {
  public:
+  explicit AbortFilter(QWidget* mainWindow) : mainWindow_(mainWindow) {}
   bool aborted = false;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* receiver, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) aborted = true;
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && InMainWindow(receiver)) aborted = true;
         return true;
       case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) aborted = true;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && InMainWindow(receiver)) aborted = true;
+        return true;
+      case QEvent::ShortcutOverride:
+        // Taken as overridden, so no shortcut or menu mnemonic fires; the key press that
+        // follows is then seen and dropped here.
+        event->accept();
         return true;
       case QEvent::KeyRelease:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonDblClick:
       case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::InputMethod:
       case QEvent::Shortcut:
-      case QEvent::ShortcutOverride:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletMove:
+      case QEvent::TabletRelease:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
       case QEvent::Drop:
       case QEvent::Close:
         return true;
@@ -39,6 +59,16 @@ class AbortFilter : public QObject {
         return false;
     }
   }
+
+ private:
+  // The main window itself, any widget in it, or its window on the screen.
+  bool InMainWindow(QObject* receiver) const {
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window() == mainWindow_;
+    if (auto* window = qobject_cast<QWindow*>(receiver)) return window == mainWindow_->windowHandle();
+    return false;
+  }
+
+  QWidget* mainWindow_;
 };
 
 }  // namespace
@@ -48,16 +78,27 @@ void QtHost::SetStatusLine(int line, std::string_view text) {
 }
 
 BoxAnswer QtHost::ShowBox(BoxKind kind, std::string_view title, std::string_view text) {
-  return services_.ShowBox(kind, title, text);
+  // A box that waits for the user shows the normal pointer, even inside a long task.
+  const bool wait = waitCursor_;
+  if (wait) SetWaitCursor(false);
+  const BoxAnswer answer = services_.ShowBox(kind, title, text);
+  if (wait) SetWaitCursor(true);
+  return answer;
 }
 
 bool QtHost::PollAbort() {
-  if (window_ == nullptr) return false;
-  // Running the event loop costs far more than a step of the caller: every 40 ms is enough.
+  // The writers poll once per frame or line, tens of millions of times: this path stays a
+  // counter test without a stack frame, and even the clock is asked only every 64th call.
+  if ((pollCalls_++ & 63u) != 0 || window_ == nullptr) return false;
+  return PollEvents();
+}
+
+bool QtHost::PollEvents() {
+  // The event loop runs every 40 ms at most.
   const auto now = std::chrono::steady_clock::now();
   if (now - lastEvents_ < std::chrono::milliseconds(40)) return false;
   lastEvents_ = now;
-  AbortFilter filter;
+  AbortFilter filter(window_);
   qApp->installEventFilter(&filter);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   qApp->removeEventFilter(&filter);

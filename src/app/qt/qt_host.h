@@ -19,8 +19,9 @@ class QtHost : public Host {
 
   void SetStatusLine(int line, std::string_view text) override;
   BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override;
-  // Lets the window show progress and takes Escape or a left click as the abort; every
-  // other key or mouse input in between is dropped, so no command runs inside another.
+  // Lets the window paint and show progress, and takes Escape or a left click in the main
+  // window as the abort; every other user input in between is dropped, so no command runs
+  // inside another.
   bool PollAbort() override;
   void SetWaitCursor(bool on) override;
   void Repaint() override;
@@ -28,10 +29,14 @@ class QtHost : public Host {
   void SetCaption(std::string_view text) override;
 
  private:
+  // The poll's slow path: the clock, and every 40 ms the event loop with the input filter.
+  [[gnu::noinline]] bool PollEvents();
+
   WindowServices& services_;
   TFormPrincipal* window_ = nullptr;
   bool waitCursor_ = false;
   std::chrono::steady_clock::time_point lastEvents_{};
+  unsigned pollCalls_ = 0;
 };
 
 }  // namespace tarvelo::gui

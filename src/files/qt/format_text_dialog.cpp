@@ -1,0 +1,146 @@
+#include "files/qt/format_text_dialog.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "document/number_text.h"
+#include "document/qt/format_radio_groups.h"
+#include "import/text_file_preview.h"
+#include "program/message_table.h"
+
+namespace tarvelo::gui {
+
+FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, const QString& caption,
+                                   FormatCode initial, ChooseText chooseText, QWidget* parent)
+    : QDialog(parent), state_(state), chooseText_(std::move(chooseText)) {
+  setObjectName(formName);
+  setWindowTitle(caption);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+
+  Formats = new FormatRadioGroups(initial, this);
+  MemoImportar = new QPlainTextEdit(this);
+  MemoImportar->setObjectName("MemoImportar");
+  MemoImportar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoImportar->setMinimumSize(420, 260);
+
+  BitBtnEnganxar = new QPushButton(QStringLiteral("&Pegar"), this);
+  BitBtnEnganxar->setObjectName("BitBtnEnganxar");
+  BitBtnEnganxar->setAutoDefault(false);
+  BitBtnEstandar = new QPushButton(QStringLiteral("&Abrir..."), this);
+  BitBtnEstandar->setObjectName("BitBtnEstandar");
+  BitBtnEstandar->setAutoDefault(false);
+  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+  BitBtnAceptar->setObjectName("BitBtnAceptar");
+  BitBtnAceptar->setDefault(true);
+  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtnCancelar->setObjectName("BitBtnCancelar");
+  BitBtnCancelar->setAutoDefault(false);
+  BitBtnAyuda = new QPushButton(QStringLiteral("&Ayuda"), this);
+  BitBtnAyuda->setObjectName("BitBtnAyuda");
+  BitBtnAyuda->setVisible(false);
+  connect(BitBtnEnganxar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEnganxarClick);
+  connect(BitBtnEstandar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEstandarClick);
+  connect(BitBtnAceptar, &QPushButton::clicked, this, &FormatTextDialog::accept);
+  connect(BitBtnCancelar, &QPushButton::clicked, this, &FormatTextDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BitBtnEnganxar);
+  buttons->addWidget(BitBtnEstandar);
+  buttons->addStretch();
+  buttons->addWidget(BitBtnAceptar);
+  buttons->addWidget(BitBtnCancelar);
+  buttons->addWidget(BitBtnAyuda);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Formats);
+  layout->addWidget(MemoImportar, 1);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::string FormatTextDialog::Text() const { return MemoImportar->toPlainText().toStdString(); }
+
+QString FormatTextDialog::BoxText(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+void FormatTextDialog::BitBtnEnganxarClick() {
+  LeaveLargeFile();
+  MemoImportar->clear();
+  MemoImportar->repaint();
+  MemoImportar->setPlainText(BoxText(QGuiApplication::clipboard()->text()));
+}
+
+void FormatTextDialog::BitBtnEstandarClick() {
+  const std::optional<std::string> path = chooseText_ ? chooseText_() : std::nullopt;
+  if (!path) return;
+  if (QFileInfo(QString::fromStdString(*path)).size() > kLargeTextBytes) {
+    ShowLargeFile(*path);
+    return;
+  }
+  if (LoadWholeFile(*path)) LeaveLargeFile();
+}
+
+void FormatTextDialog::LeaveLargeFile() {
+  largeFile_.clear();
+  MemoImportar->setReadOnly(false);
+}
+
+bool FormatTextDialog::ShowLargeFile(const std::string& path) {
+  const std::optional<TextFilePreview> preview = PreviewTextFile(path, kPreviewLines);
+  if (!preview) {
+    ReportError(state_, kMessageTextNotRead);
+    return false;
+  }
+  QStringList lines;
+  lines.reserve(qsizetype(preview->firstLines.size()) + 1);
+  lines.append(QString::fromStdString(MessageText(state_, kMessageLargeTextShown))
+                   .arg(QString::fromStdString(path), QString::fromStdString(NumberText(double(preview->lineCount))),
+                        QString::fromStdString(NumberText(double(preview->firstLines.size())))));
+  for (const std::string& line : preview->firstLines) lines.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+  MemoImportar->setPlainText(lines.join(QLatin1Char('\n')));
+  MemoImportar->setReadOnly(true);
+  largeFile_ = path;
+  return true;
+}
+
+bool FormatTextDialog::LoadWholeFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    ReportError(state_, kMessageTextNotRead);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    ReportError(state_, kMessageTextNotRead);
+    return false;
+  }
+  MemoImportar->setPlainText(BoxText(QString::fromUtf8(bytes)));
+  return true;
+}
+
+void FormatTextDialog::accept() {
+  accepted = true;
+  QDialog::accept();
+}
+
+void FormatTextDialog::showEvent(QShowEvent* event) {
+  // Centred on the screen, as every dialog of the program.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - frameGeometry().width()) / 2,
+         area.top() + (area.height() - frameGeometry().height()) / 2);
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace tarvelo::gui

@@ -1,0 +1,103 @@
+#include "synth/qt/expression_synthesis_dialog.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <string>
+
+#include "document/format_code.h"
+#include "document/qt/format_radio_groups.h"
+#include "program/program_state.h"
+#include "synth/expression_synthesis_flow.h"
+
+namespace tarvelo::gui {
+
+TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName("FormSintetizar");
+  setWindowTitle(QStringLiteral("Síntesis de un sonido mediante su expresión matemática"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+
+  Formats = new FormatRadioGroups(EncodeFormatCode(1, 8, 11025), this);
+  auto* labelTiempo = new QLabel(QStringLiteral("&Tiempo (milisegundos)"), this);
+  labelTiempo->setObjectName("LabelTiempo");
+  EditTiempo = new QLineEdit(QString::number(state.envelope.durationMs), this);
+  EditTiempo->setObjectName("EditTiempo");
+  labelTiempo->setBuddy(EditTiempo);
+  LabelFuncioC1 = new QLabel(QStringLiteral("Expresión matemática que define el sonido del canal 1"), this);
+  LabelFuncioC1->setObjectName("LabelFuncioC1");
+  EditFuncioC1 = new QLineEdit(this);
+  EditFuncioC1->setObjectName("EditFuncioC1");
+  EditFuncioC1->setMinimumWidth(440);
+  LabelFuncioC2 = new QLabel(QStringLiteral("Expresión matemática que define el sonido del canal 2"), this);
+  LabelFuncioC2->setObjectName("LabelFuncioC2");
+  EditFuncioC2 = new QLineEdit(this);
+  EditFuncioC2->setObjectName("EditFuncioC2");
+  LabelFuncioC2->setEnabled(false);
+  EditFuncioC2->setEnabled(false);
+
+  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+  BitBtnAceptar->setObjectName("BitBtnAceptar");
+  BitBtnAceptar->setDefault(true);
+  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtnCancelar->setObjectName("BitBtnCancelar");
+  BitBtnCancelar->setAutoDefault(false);
+  BitBtnAyuda = new QPushButton(QStringLiteral("&Ayuda"), this);
+  BitBtnAyuda->setObjectName("BitBtnAyuda");
+  BitBtnAyuda->setVisible(false);
+  connect(BitBtnAceptar, &QPushButton::clicked, this, &TFormSintetizar::accept);
+  connect(BitBtnCancelar, &QPushButton::clicked, this, &TFormSintetizar::reject);
+  connect(Formats, &FormatRadioGroups::ChannelsClicked, this,
+          [this](bool stereo) { stereo ? RadioButton1Click() : RadioButtonMonoClick(); });
+
+  auto* tiempo = new QHBoxLayout;
+  tiempo->addWidget(labelTiempo);
+  tiempo->addWidget(EditTiempo);
+  tiempo->addStretch();
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BitBtnAceptar);
+  buttons->addWidget(BitBtnCancelar);
+  buttons->addWidget(BitBtnAyuda);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Formats);
+  layout->addLayout(tiempo);
+  layout->addWidget(LabelFuncioC1);
+  layout->addWidget(EditFuncioC1);
+  layout->addWidget(LabelFuncioC2);
+  layout->addWidget(EditFuncioC2);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TFormSintetizar::RadioButtonMonoClick() {
+  LabelFuncioC2->setEnabled(false);
+  EditFuncioC2->setEnabled(false);
+}
+
+void TFormSintetizar::RadioButton1Click() {
+  LabelFuncioC2->setEnabled(true);
+  EditFuncioC2->setEnabled(true);
+}
+
+void TFormSintetizar::accept() {
+  accepted = TakeOverExpressionSettings(state_, Formats->Code(), EditTiempo->text().toStdString(),
+                                        EditFuncioC1->text().toStdString(), EditFuncioC2->text().toStdString()) == 0;
+  done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TFormSintetizar::showEvent(QShowEvent* event) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - frameGeometry().width()) / 2,
+         area.top() + (area.height() - frameGeometry().height()) / 2);
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace tarvelo::gui
