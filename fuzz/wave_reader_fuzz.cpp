@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int result = ReadWaveMemory(*state, {data, size}, "fuzz.wav");
   switch (result) {
     case 0: case 2008: case 2009: case 2010: case 2011: case 2012: case 2014: case 2017:
-    case kMessageUnsupportedSampleSize: case kMessageUnsupportedChannels:
+    case kMessageUnsupportedSampleSize: case kMessageNoChannels: case kMessageUnsupportedRate:
+    case kMessageShortFormat: case kMessageConversionNotWritten:  // no working file for a copy here
       break;
     default:
       std::abort();
