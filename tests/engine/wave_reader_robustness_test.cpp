@@ -115,7 +115,9 @@ TEST(ReaderRobustness, RunsOfZeroBytesAreCrossedOnTheSameHeaders) {
     test::WriteBytes(path, bytes);
     test::TestSession file;
     EXPECT_EQ(ReadWaveFile(file.state, path), c.result) << c.zeros << " zeros, in a file";
-    if (c.result == 0) EXPECT_EQ(file.state.view.values1[3], 250 - 128) << c.zeros;
+    if (c.result == 0) {
+      EXPECT_EQ(file.state.view.values1[3], 250 - 128) << c.zeros;
+    }
     // The same zeros as a hole.
     WriteSparse(path, std::int64_t(bytes.size()), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 12),
                 12 + c.zeros, chunks);
