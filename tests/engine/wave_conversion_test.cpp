@@ -259,6 +259,15 @@ TEST_F(ConvertedOpen, TheOpenCommandMarksOnlyAConvertedSoundModified) {
   EXPECT_TRUE(s.state.document.isOpen);
   EXPECT_FALSE(s.state.document.modified);
   EXPECT_TRUE(s.state.document.convertedFrom.empty());
+
+  // Save As keeps the copy under a name of the user's; then nothing is left unsaved.
+  OpenCommand(s.state, converted);
+  const std::string saved = dir.file("copia.wav");
+  s.state.document.documentName = saved;
+  SaveSoundAs(s.state);
+  EXPECT_FALSE(s.state.document.modified);
+  EXPECT_EQ(test::ReadBytes(saved), test::ReadBytes(s.state.workFile.path));
+  EXPECT_EQ(test::Get16(test::ReadBytes(saved), 122), 16);  // the copy's bits per sample
 }
 
 }  // namespace

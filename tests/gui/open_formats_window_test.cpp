@@ -2,10 +2,14 @@
 // the strip reload and the read-out, which must equal what tarvelo-cli readout gives.
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "document/wave_conversion.h"
 #include "gui/selection_window_fixture.h"
 #include "support/wav_builder.h"
+#include "view/qt/go_to_sample_dialog.h"
 
 namespace tarvelo {
 namespace {
@@ -42,6 +46,19 @@ class OpenFormatsWindowTest : public ViewWindowTest {
   }
   std::string WindowReadout() { return "line1=" + Line(1) + "\nline2=" + Line(2) + "\n"; }
   std::string SoundPath() { return session.dir.file("sound.wav"); }
+
+  // "Ir a muestra" with `text` in milliseconds or bytes, accepted.
+  void GoTo(const QString& text, bool milliseconds) {
+    WhenModal([text, milliseconds](QWidget* widget) {
+      auto* dialog = qobject_cast<gui::TFormIrAMuestra*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      dialog->EditEditPosicioInicial->setText(text);
+      (milliseconds ? dialog->RadioButtonMilisegundos : dialog->RadioButtonBytes)->setChecked(true);
+      dialog->BitBtnAceptar->click();
+      if (dialog->isVisible()) dialog->BitBtnCancelar->click();
+    });
+    window.MenuItem("cm_Ir_A_Muestra")->trigger();
+  }
 };
 
 TEST_F(OpenFormatsWindowTest, RatesWithoutAFormatCodeAfterA22050HzStereoSound) {
@@ -71,6 +88,13 @@ TEST_F(OpenFormatsWindowTest, RatesWithoutAFormatCodeAfterA22050HzStereoSound) {
   Press(Qt::RightButton, 100, 150);
   EXPECT_EQ(WindowReadout(), CliReadout(SoundPath(), 1, state.view.selectionAnchor, state.view.selectionEnd, 24000));
   EXPECT_NE(Line(2).find("Frecuencia: 500 Hz."), std::string::npos) << Line(2);
+
+  // The go-to takes the sound's own rate and frame size.
+  GoTo("250", true);
+  EXPECT_EQ(state.view.viewStart, 12000);
+  GoTo("8000", false);
+  EXPECT_EQ(state.view.viewStart, 4000);
+  EXPECT_EQ(state.view.values1[0], Sine(48, 12000)(4000, 0));
 
   // 48000 Hz stereo: both channels are drawn and read.
   auto twoTones = [](std::int32_t n, int c) { return c == 0 ? Sine(48, 12000)(n, 0) : Sine(96, -9000)(n, 0); };
