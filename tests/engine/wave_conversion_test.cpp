@@ -272,3 +272,32 @@ TEST_F(ConvertedOpen, TheOpenCommandMarksOnlyAConvertedSoundModified) {
 
 }  // namespace
 }  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+TEST(ConversionCli, InfoAndReadoutConvertIntoACopyOfTheirOwnAndLeaveNothingBehind) {
+  test::TempDir dir;
+  std::vector<std::uint8_t> samples;
+  for (int n = 0; n < 9600; ++n)
+    for (int c = 0; c < 6; ++c) PutFloat(samples, c == 0 ? std::sin(2 * M_PI * n / 96.0) * 0.5 : 0.1, 4);
+  const std::string path = dir.file("six.wav");
+  test::WriteBytes(path, WavBuilder().ExtensibleFormat(6, 96000, 32, 32, 3).Data(samples).Bytes());
+  const std::string scratch = dir.file("tmp");
+  std::filesystem::create_directory(scratch);
+  const std::string cli = "TMPDIR='" + scratch + "' " + TARVELO_CLI_PATH;
+  int code = -1;
+  const std::string info = test::RunCommand(cli + " info '" + path + "'", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(info.find("channels=2\nbitsPerSample=16\nsampleRate=96000\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("converted=Original: coma flotante de 32 bits, 6 canales, 96000 Hz | Copia: 16 bits, canales 1 y 2\n"),
+            std::string::npos)
+      << info;
+  const std::string readout = test::RunCommand(cli + " readout '" + path + "' --mode 1 --anchor 0 --end 96", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(readout.find("Frecuencia: 1000 Hz."), std::string::npos) << readout;
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+}
+
+}  // namespace
+}  // namespace tarvelo
