@@ -33,12 +33,11 @@ constexpr ProducerMessages kConversionMessages{kMessageConversionNotWritten, kMe
 std::uint16_t Get16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
 std::uint32_t Get32(const std::uint8_t* p) { return std::uint32_t(Get16(p)) | std::uint32_t(Get16(p + 2)) << 16; }
 
-// The copy's samples of `frames` whole frames of the original.
-template <SampleEncoding kEncoding, int kBytes>
-void ConvertFrames(const std::uint8_t* in, std::int64_t frames, std::int64_t frameBytes, int channels,
-                   std::uint8_t* out) {
+// The copy's samples of `frames` whole frames of the original, kChannels of them a frame.
+template <SampleEncoding kEncoding, int kBytes, int kChannels>
+void ConvertFrames(const std::uint8_t* in, std::int64_t frames, std::int64_t frameBytes, std::uint8_t* out) {
   for (std::int64_t f = 0; f < frames; ++f, in += frameBytes) {
-    for (int c = 0; c < channels; ++c) {
+    for (int c = 0; c < kChannels; ++c) {
       const std::uint8_t* p = in + c * kBytes;
       if constexpr (kEncoding == SampleEncoding::Unsigned8) {
         *out++ = p[0];
@@ -69,18 +68,20 @@ void ConvertFrames(const std::uint8_t* in, std::int64_t frames, std::int64_t fra
   }
 }
 
-using Converter = void (*)(const std::uint8_t*, std::int64_t, std::int64_t, int, std::uint8_t*);
+using Converter = void (*)(const std::uint8_t*, std::int64_t, std::int64_t, std::uint8_t*);
 
+template <int kChannels>
 Converter ConverterFor(const SourceFormat& format) {
   switch (format.encoding) {
-    case SampleEncoding::Unsigned8: return ConvertFrames<SampleEncoding::Unsigned8, 1>;
+    case SampleEncoding::Unsigned8: return ConvertFrames<SampleEncoding::Unsigned8, 1, kChannels>;
     case SampleEncoding::Float:
-      return format.containerBytes == 4 ? ConvertFrames<SampleEncoding::Float, 4> : ConvertFrames<SampleEncoding::Float, 8>;
+      return format.containerBytes == 4 ? ConvertFrames<SampleEncoding::Float, 4, kChannels>
+                                        : ConvertFrames<SampleEncoding::Float, 8, kChannels>;
     default:
       switch (format.containerBytes) {
-        case 2: return ConvertFrames<SampleEncoding::Signed16, 2>;
-        case 3: return ConvertFrames<SampleEncoding::SignedInteger, 3>;
-        default: return ConvertFrames<SampleEncoding::SignedInteger, 4>;
+        case 2: return ConvertFrames<SampleEncoding::Signed16, 2, kChannels>;
+        case 3: return ConvertFrames<SampleEncoding::SignedInteger, 3, kChannels>;
+        default: return ConvertFrames<SampleEncoding::SignedInteger, 4, kChannels>;
       }
   }
 }
@@ -156,10 +157,10 @@ std::string ConversionSummary(const SourceFormat& format) {
 std::int16_t IntegerTo16(std::int32_t value, int containerBytes) {
   const int shift = 8 * containerBytes - 16;
   if (shift <= 0) return std::int16_t(value);
-  std::int64_t q = std::int64_t(value) >> shift;  // toward minus infinity
-  const std::int64_t rest = std::int64_t(value) - (q << shift);
-  const std::int64_t half = std::int64_t(1) << (shift - 1);
-  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  // Adding one less than a half, plus one when the kept part is odd, rounds a half to even;
+  // the shift rounds toward minus infinity. Without branches the loop runs several at a time.
+  const std::int64_t v = value;
+  const std::int64_t q = (v + ((std::int64_t(1) << (shift - 1)) - 1) + ((v >> shift) & 1)) >> shift;
   return std::int16_t(std::min<std::int64_t>(q, 32767));
 }
 
@@ -195,7 +196,7 @@ int ConvertToWorkFile(ProgramState& state, RiffFile& source, std::uint32_t dataS
   const std::int64_t framesPerRead = std::max<std::int64_t>(1, std::int64_t(kReadBytes) / frameBytes);
   std::vector<std::uint8_t> in(std::size_t(framesPerRead * frameBytes));
   std::vector<std::uint8_t> copy(std::size_t(framesPerRead * record.blockAlign));
-  const Converter convert = ConverterFor(format);
+  const Converter convert = channels == 1 ? ConverterFor<1>(format) : ConverterFor<2>(format);
   const std::string progressText = MessageText(state, kMessageConversionProgress) + " ";
   const std::int64_t step = std::max<std::int64_t>(1, frames / 20);
   std::int64_t nextProgress = 0;
@@ -211,7 +212,7 @@ int ConvertToWorkFile(ProgramState& state, RiffFile& source, std::uint32_t dataS
       break;
     }
     const std::int64_t whole = got / frameBytes;
-    convert(in.data(), whole, frameBytes, channels, copy.data());
+    convert(in.data(), whole, frameBytes, copy.data());
     if (!out.Write(copy.data(), std::size_t(whole * record.blockAlign))) {
       result = kMessageConversionNotWritten;
       break;
