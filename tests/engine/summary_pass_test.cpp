@@ -123,6 +123,16 @@ TEST(SummaryReading, TheReaderReadsALongSoundAsFrameByFrame) {
     ASSERT_EQ(v.summaryMax2[c], RoundToInt64(want.max2[c] / 8192.0) + 24) << c;
     ASSERT_EQ(v.summaryMin2[c], RoundToInt64(want.min2[c] / 8192.0) + 24) << c;
   }
+  // The same file on disk is read with pread on the threads.
+  test::TempDir dir;
+  test::WriteBytes(dir.file("long.wav"), bytes);
+  test::TestSession onDisk;
+  ASSERT_EQ(ReadWaveFile(onDisk.state, dir.file("long.wav")), 0);
+  EXPECT_EQ(onDisk.state.view.summaryMax1, v.summaryMax1);
+  EXPECT_EQ(onDisk.state.view.summaryMin1, v.summaryMin1);
+  EXPECT_EQ(onDisk.state.view.summaryMax2, v.summaryMax2);
+  EXPECT_EQ(onDisk.state.view.summaryMin2, v.summaryMin2);
+  EXPECT_EQ(onDisk.host.statusHistory, s.host.statusHistory);
   std::vector<std::string> progress;
   for (const auto& line : s.host.statusHistory)
     if (line.rfind("Calculando ventana resumen", 0) == 0) progress.push_back(line);
