@@ -1,31 +1,59 @@
 #!/usr/bin/env bash
-# Opening a long WAV file: the summary pass of `tarvelo-cli info` against `sox FILE -n stat`
-# and against `cat FILE > /dev/null`, all from the page cache, and the reader's peak memory.
-# Targets: at least 5x faster than sox, within 2x of cat, under 64 MB whatever the size.
+# Opening long WAV files, all from the page cache:
+# - a 500 MB 16-bit stereo file: the summary pass of `tarvelo-cli info` against
+#   `cat FILE > /dev/null` and `sox FILE -n stat`, and the reader's peak memory;
+# - a 500 MB 24-bit 48000 Hz stereo file, which is shown through a 16-bit copy: `tarvelo-cli
+#   info` (the copy written, then read as above) against `sox IN -b 16 OUT`.
+# Targets: no slower than cat, at least 5x faster than sox stat, the conversion no slower
+# than sox, under 64 MB of memory whatever the size. The last line sums the ratios up.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
 CLI="$(find_cli "$ROOT")"
 WORK="${BENCH_DIR:-/tmp/tarvelo-bench}"
-SECONDS_OF_SOUND="${SECONDS_OF_SOUND:-2835}"  # 500 MB at 44100 Hz, 16 bits, stereo
+RUNS="${RUNS:-5}"
+SECONDS_OF_SOUND="${SECONDS_OF_SOUND:-2835}"        # 500 MB at 44100 Hz, 16 bits, stereo
+SECONDS_OF_24BIT="${SECONDS_OF_24BIT:-1736}"        # 500 MB at 48000 Hz, 24 bits, stereo
 mkdir -p "$WORK"
 FILE="$WORK/long-stereo16.wav"
+FILE24="$WORK/long-stereo24-48k.wav"
 if [ ! -f "$FILE" ]; then
   echo "making $FILE ..."
   sox -n -r 44100 -b 16 -c 2 "$FILE" synth "$SECONDS_OF_SOUND" sine 440 sine 660
 fi
-size_mb=$(echo "scale=1; $(stat -c %s "$FILE") / 1048576" | bc -l)
-cat "$FILE" >/dev/null  # into the page cache
+if [ ! -f "$FILE24" ]; then
+  echo "making $FILE24 ..."
+  sox -n -r 48000 -b 24 -c 2 "$FILE24" synth "$SECONDS_OF_24BIT" sine 440 sine 660 vol 0.9
+fi
+mb() { echo "scale=1; $(stat -c %s "$1") / 1048576" | bc -l; }
+# The copy goes where sox writes its output: the same disk.
+export TMPDIR="$WORK"
+OUT="$WORK/sox-out-16.wav"
 
-ours=$(best_seconds 3 "$CLI" info "$FILE")
+cat "$FILE" >/dev/null  # into the page cache
+ours=$(best_seconds "$RUNS" "$CLI" info "$FILE")
+cats=$(best_seconds "$RUNS" sh -c "cat '$FILE' > /dev/null")
 soxs=$(best_seconds 1 sox "$FILE" -n stat)
-cats=$(best_seconds 3 sh -c "cat '$FILE' > /dev/null")
 mem=$(peak_mb "$CLI" info "$FILE")
 
-echo "file_mb=$size_mb"
+cat "$FILE24" >/dev/null
+conv=$(best_seconds "$RUNS" "$CLI" info "$FILE24")
+soxconv=$(best_seconds 3 sox "$FILE24" -b 16 "$OUT")
+cat24=$(best_seconds "$RUNS" sh -c "cat '$FILE24' > /dev/null")
+mem24=$(peak_mb "$CLI" info "$FILE24")
+rm -f "$OUT"
+
+echo "file_mb=$(mb "$FILE")"
 echo "tarvelo_info_s=$ours"
-echo "sox_stat_s=$soxs"
 echo "cat_s=$cats"
+echo "sox_stat_s=$soxs"
 echo "faster_than_sox=$(ratio "$soxs" "$ours")x (target >= 5)"
-echo "times_cat=$(ratio "$ours" "$cats")x (target <= 2)"
+echo "times_cat=$(ratio "$ours" "$cats")x (target <= 1)"
 echo "peak_mb=$mem (target < 64)"
+echo "file24_mb=$(mb "$FILE24")"
+echo "tarvelo_convert_and_open_s=$conv"
+echo "sox_to_16_bits_s=$soxconv"
+echo "cat24_s=$cat24"
+echo "convert_times_sox=$(ratio "$conv" "$soxconv")x (target <= 1)"
+echo "convert_peak_mb=$mem24 (target < 64)"
+echo "summary: open_vs_cat=$(ratio "$ours" "$cats")x (goal <= 1) convert_vs_sox=$(ratio "$conv" "$soxconv")x (goal <= 1) open_vs_sox_stat=$(ratio "$ours" "$soxs")x (goal <= 0.2) peak_mb=$mem/$mem24 (goal < 64)"

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "program/program_state.h"
 #include "document/document.h"
@@ -35,10 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ClaimedDataSize(data, size) > 16 * size + 65536) return -1;
   PlainHost host;
   auto state = std::make_unique<ProgramState>(host);
+  // Formats that are shown through a converted copy write it here, so the conversion is
+  // fuzzed too.
+  static const std::string copy = [] {
+    std::string path = "/tmp/tarvelo-fuzz-copy-" + std::to_string(::getpid()) + ".wav";
+    std::atexit([] { ::unlink(("/tmp/tarvelo-fuzz-copy-" + std::to_string(::getpid()) + ".wav").c_str()); });
+    return path;
+  }();
+  state->workFile.path = copy;
   const int result = ReadWaveMemory(*state, {data, size}, "fuzz.wav");
   switch (result) {
     case 0: case 2008: case 2009: case 2010: case 2011: case 2012: case 2014: case 2017:
-    case kMessageUnsupportedSampleSize: case kMessageUnsupportedChannels:
+    case kMessageUnsupportedSampleSize: case kMessageNoChannels: case kMessageUnsupportedRate:
+    case kMessageShortFormat: case kMessageConversionNotWritten:
       break;
     default:
       std::abort();

@@ -42,6 +42,19 @@ struct Session {
   ProgramState state{host};
 };
 
+// A working file of the command's own, in the temporary directory, for a sound that has to
+// be converted before it can be shown; removed when the command ends.
+class ScratchWorkFile {
+ public:
+  explicit ScratchWorkFile(ProgramState& state);
+  ~ScratchWorkFile();
+  ScratchWorkFile(const ScratchWorkFile&) = delete;
+  ScratchWorkFile& operator=(const ScratchWorkFile&) = delete;
+
+ private:
+  std::string path_;
+};
+
 // Prints key=value; numbers through the caller.
 void Print(const std::string& key, const std::string& value);
 // The failure form every subcommand ends with: result=N, message=TEXT, exit status 1.

@@ -1,5 +1,8 @@
 // tarvelo-cli info and number: the reader as the open-by-name step runs it, and NumberText.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli.h"
@@ -9,12 +12,27 @@
 
 namespace tarvelo::cli {
 
+ScratchWorkFile::ScratchWorkFile(ProgramState& state) {
+  const char* dir = std::getenv("TMPDIR");
+  std::string name = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/tarvelo-copy-XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return;
+  ::close(fd);
+  path_ = name;
+  state.workFile.path = path_;
+}
+
+ScratchWorkFile::~ScratchWorkFile() {
+  if (!path_.empty()) ::unlink(path_.c_str());
+}
+
 namespace {
 
 int RunInfo(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   Session session;
   ProgramState& state = session.state;
+  ScratchWorkFile copy(state);
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
   if (result != 0 && result != 2017) return Fail(state, result);
@@ -33,6 +51,7 @@ int RunInfo(const Arguments& args) {
   Print("columnWidth", std::to_string(width));
   if (auto start = args.get("view")) LoadView(state, ParseInt(*start, "--view"), kViewFrames);
   Print("viewCount", std::to_string(view.viewCount));
+  if (!doc.convertedFrom.empty()) Print("converted", doc.convertedFrom);
   if (args.has("summary")) {
     for (std::size_t c = 0; c < kSummaryColumns; ++c)
       Print("summary", std::to_string(c) + ' ' + std::to_string(view.summaryMax1[c]) + ' ' +

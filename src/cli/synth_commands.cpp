@@ -97,6 +97,7 @@ int RunFourier(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   Session session;
   ProgramState& state = session.state;
+  ScratchWorkFile copy(state);
   ResetDocument(state);
   const int read = ReadWaveFile(state, args.positionals()[0]);
   if (read != 0) return Fail(state, read);

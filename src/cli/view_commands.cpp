@@ -33,6 +33,7 @@ int RunReadout(const Arguments& args) {
   const std::int32_t end = ViewColumnOption(args, "end");
   Session session;
   ProgramState& state = session.state;
+  ScratchWorkFile copy(state);
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
   if (result != 0 && result != 2017) return Fail(state, result);

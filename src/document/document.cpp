@@ -45,6 +45,7 @@ void ResetDocument(ProgramState& state) {
   doc.modified = false;
   doc.audioBusy = false;
   doc.documentName.clear();
+  doc.convertedFrom.clear();
   doc.isOpen = false;
   view.selectionMode = 0;
   view.previewState = 0;

@@ -31,6 +31,11 @@ void OpenSoundFile(ProgramState& state, const std::string& name) {
     return;
   }
   state.host->Repaint();
+  // A file shown through its converted copy says so, and what was converted.
+  if (!state.document.convertedFrom.empty()) {
+    state.host->SetStatusLine(1, MessageText(state, kMessageConverted));
+    state.host->SetStatusLine(2, state.document.convertedFrom);
+  }
   if (state.document.documentName != state.workFile.path)
     state.host->SetCaption(WindowCaption(state, state.document.documentName));
 }

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <limits>
-#include <type_traits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <functional>
+#include <memory>
+#include <variant>
 
 #include "document/format_code.h"
-#include "program/program_state.h"
 #include "document/number_text.h"
+#include "document/summary_pass.h"
+#include "document/wave_conversion.h"
+#include "program/program_state.h"
 
 namespace tarvelo {
 
@@ -25,146 +23,125 @@ inline std::int32_t Sample16(const std::uint8_t* p) { return std::int16_t(std::u
 // Fills block k of the data into the transfer buffer. A short read keeps what the buffer
 // held past the bytes read; only a read error fails.
 bool LoadBlock(SoundDocument& doc, std::int64_t k, bool sequential) {
-  if (!sequential && doc.file.Seek(std::int64_t(doc.dataOffset) + k * kTransferBufferBytes) < 0) return false;
+  if (!sequential && doc.file.Seek(doc.dataOffset + k * kTransferBufferBytes) < 0) return false;
   if (doc.file.Read(doc.transferBuffer.data(), kTransferBufferBytes) < 0) return false;
   doc.cachedBlock = k;
   return true;
 }
 
-// The extremes of frames [from, to) of one block, as sample values, for one column. The
-// samples are folded 16 bytes at a time, lane by lane; in stereo the lanes alternate
-// between the channels, since every run starts on a frame and 16 bytes hold whole frames.
-template <int kBytes, int kChannels>
-void ColumnExtremes(const std::uint8_t* block, std::int64_t from, std::int64_t to, std::int32_t& max1,
-                    std::int32_t& min1, std::int32_t& max2, std::int32_t& min2) {
-  using Sample = std::conditional_t<kBytes == 1, std::uint8_t, std::int16_t>;
-  constexpr int kLanes = 16 / kBytes;
-  const std::uint8_t* p = block + from * kBytes * kChannels;
-  const std::size_t bytes = std::size_t(to - from) * kBytes * kChannels;
-  alignas(16) Sample hi[kLanes], lo[kLanes];
-  std::size_t j = 0;
-#if defined(__SSE2__)
-  __m128i vhi = kBytes == 1 ? _mm_set1_epi8(0) : _mm_set1_epi16(INT16_MIN);
-  __m128i vlo = kBytes == 1 ? _mm_set1_epi8(char(0xFF)) : _mm_set1_epi16(INT16_MAX);
-  for (; j + 16 <= bytes; j += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
-    if constexpr (kBytes == 1) {
-      vhi = _mm_max_epu8(vhi, v);
-      vlo = _mm_min_epu8(vlo, v);
-    } else {
-      vhi = _mm_max_epi16(vhi, v);
-      vlo = _mm_min_epi16(vlo, v);
-    }
-  }
-  _mm_store_si128(reinterpret_cast<__m128i*>(hi), vhi);
-  _mm_store_si128(reinterpret_cast<__m128i*>(lo), vlo);
-#else
-  for (int l = 0; l < kLanes; ++l) {
-    hi[l] = std::numeric_limits<Sample>::min();
-    lo[l] = std::numeric_limits<Sample>::max();
-  }
-#endif
-  for (int l = 0; j < bytes; j += kBytes, ++l) {
-    Sample v;
-    std::memcpy(&v, p + j, sizeof v);
-    hi[l] = std::max(hi[l], v);
-    lo[l] = std::min(lo[l], v);
-  }
-  auto value = [](Sample s) { return kBytes == 1 ? std::int32_t(s) - 128 : std::int32_t(s); };
-  for (int l = 0; l < kLanes; ++l) {
-    if (hi[l] < lo[l]) continue;  // a lane the run never reached
-    if (kChannels == 1 || l % 2 == 0) {
-      max1 = std::max(max1, value(hi[l]));
-      min1 = std::min(min1, value(lo[l]));
-    } else {
-      max2 = std::max(max2, value(hi[l]));
-      min2 = std::min(min2, value(lo[l]));
-    }
-  }
-}
-
-using ExtremesFunction = void (*)(const std::uint8_t*, std::int64_t, std::int64_t, std::int32_t&, std::int32_t&,
-                                  std::int32_t&, std::int32_t&);
-
-// The summary pass: every frame once, a 32768-byte block at a time. A column holds the
-// largest value above 0 and the smallest at or below 0 of its frames (the other extreme
-// stays 0); frames past column 4095 fold into the last column.
-int SummaryPass(ProgramState& state) {
+// The summary pass through the 32768-byte block cache, for a file that ends before its
+// data chunk does: the missing bytes come from whatever the cache block holds.
+int CachedSummaryPass(ProgramState& state, const SummaryShape& shape, const std::function<void(std::int64_t)>& progress,
+                      SummaryExtremes& extremes) {
   SoundDocument& doc = state.document;
-  ViewState& view = state.view;
-  const std::int64_t n = doc.sampleCount;
-  const std::int64_t width = std::max<std::int64_t>(1, RoundToInt64(double(n) / kSummaryColumns));
-  const std::int64_t step = std::max<std::int64_t>(1, n / 20);
+  const std::int64_t n = shape.frames;
   const std::int64_t framesPerBlock = kTransferBufferBytes / doc.blockAlign;
-  const bool wide = doc.bitsPerSample != 8;
-  const bool stereo = doc.channels == 2;
-  const ExtremesFunction extremes = wide ? (stereo ? ColumnExtremes<2, 2> : ColumnExtremes<2, 1>)
-                                         : (stereo ? ColumnExtremes<1, 2> : ColumnExtremes<1, 1>);
-  const std::string progressText = MessageText(state, 2528) + " ";
-  int percent = 0;
-  std::int64_t nextProgress = 0;
-
-  std::int64_t i = 0;
-  std::int64_t block = 0;  // block 0 is already in the buffer
-  while (i < n) {
-    const std::int64_t blockFirst = block * framesPerBlock;
-    const std::int64_t blockEnd = std::min(n, blockFirst + framesPerBlock);
-    while (i < blockEnd) {
-      if (i == nextProgress) {
-        state.host->SetStatusLine(1, progressText + NumberText(percent) + " %");
-        percent += 5;
-        nextProgress += step;
-      }
-      const std::int64_t column = std::min<std::int64_t>(i / width, kSummaryColumns - 1);
-      const std::int64_t columnEnd = column == kSummaryColumns - 1 ? n : (column + 1) * width;
-      const std::int64_t to = std::min({blockEnd, columnEnd, nextProgress});
-      const auto c = std::size_t(column);
-      extremes(doc.transferBuffer.data(), i - blockFirst, to - blockFirst, view.summaryMax1[c], view.summaryMin1[c],
-               view.summaryMax2[c], view.summaryMin2[c]);
-      i = to;
-    }
-    if (i < n) {
-      ++block;
-      if (!LoadBlock(doc, block, true)) return 2014;
-    }
+  for (std::int64_t block = 0, first = 0; first < n; ++block, first += framesPerBlock) {
+    if (block > 0 && !LoadBlock(doc, block, true)) return 2014;
+    const std::int64_t last = std::min(n, first + framesPerBlock);
+    FoldFrames(shape, doc.transferBuffer.data(), first, last, extremes);
+    progress(last);
   }
   return 0;
 }
 
-int ReadOpenedFile(ProgramState& state, const std::string& path) {
+// The summary pass: every frame once. A column holds the largest value above 0 and the
+// smallest at or below 0 of its frames (the other extreme stays 0); frames past column 4095
+// fold into the last column. The progress shows every 5 %, in order.
+int SummaryPass(ProgramState& state) {
+  SoundDocument& doc = state.document;
+  ViewState& view = state.view;
+  SummaryShape shape;
+  shape.frames = doc.sampleCount;
+  shape.width = std::max<std::int64_t>(1, RoundToInt64(double(shape.frames) / kSummaryColumns));
+  shape.blockAlign = doc.blockAlign;
+  shape.wide = doc.bitsPerSample != 8;
+  shape.stereo = doc.channels == 2;
+  const std::int64_t step = std::max<std::int64_t>(1, shape.frames / 20);
+  const std::string progressText = MessageText(state, 2528) + " ";
+  int percent = 0;
+  std::int64_t nextProgress = 0;
+  auto progress = [&](std::int64_t framesDone) {
+    for (; nextProgress < framesDone; nextProgress += step, percent += 5)
+      state.host->SetStatusLine(1, progressText + NumberText(percent) + " %");
+  };
+
+  auto extremes = std::make_unique<SummaryExtremes>();
+  const std::int64_t dataEnd = doc.dataOffset + shape.frames * shape.blockAlign;
+  const std::int64_t fileSize = doc.file.Size();
+  int result = 0;
+  if (fileSize >= dataEnd) {
+    result = ReadSummary(doc.file, doc.dataOffset, shape, DefaultSummaryReading(shape), progress, *extremes);
+  } else {
+    doc.transferBuffer.assign(kTransferBufferBytes, 0);
+    result = doc.file.Seek(doc.dataOffset) < 0 || !LoadBlock(doc, 0, true) ? 2014
+                                                                           : CachedSummaryPass(state, shape, progress, *extremes);
+    doc.transferBuffer = {};
+    doc.cachedBlock = -1;
+  }
+  view.summaryMax1 = extremes->max1;
+  view.summaryMin1 = extremes->min1;
+  view.summaryMax2 = extremes->max2;
+  view.summaryMin2 = extremes->min2;
+  return result;
+}
+
+// What the header parse found: a sound to show as it lies, one to convert first, or the
+// message that refuses the file.
+struct HeaderOutcome {
+  int message = 0;
+  bool convert = false;
+  SourceFormat format;
+};
+
+// Steps 2 to 8 of the reader: the RIFF structure, the format and the data chunk; the file
+// is left at the first sample byte.
+HeaderOutcome ReadHeader(ProgramState& state) {
+  SoundDocument& doc = state.document;
+  RiffFile& file = doc.file;
+  HeaderOutcome outcome;
+  auto refuse = [&](int message) {
+    outcome.message = message;
+    return outcome;
+  };
+  if (file.Descend(doc.riffChunk, nullptr, DescendMode::Next) != RiffStatus::Ok ||
+      doc.riffChunk.id != FourCC("RIFF"))
+    return refuse(2008);
+  if (doc.riffChunk.type != kWave) return refuse(2009);
+  doc.fmtChunk.id = FourCC("fmt ");
+  if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(2010);
+  // Channels, rate and bits lie in the first 16 bytes; a shorter record would lend the next
+  // chunk's name to them.
+  if (doc.fmtChunk.size < 16) {
+    doc.refusedValue = doc.fmtChunk.size;
+    return refuse(kMessageShortFormat);
+  }
+  // Only a read error refuses the format: a file that ends inside it has no data chunk
+  // after it either, which the search below reports. 40 bytes hold an extensible record.
+  std::uint8_t formatBytes[40] = {};
+  const std::size_t formatSize = std::min<std::size_t>(doc.fmtChunk.size, sizeof formatBytes);
+  if (file.Read(formatBytes, formatSize) < 0) return refuse(2011);
+  file.Ascend(doc.fmtChunk);
+  doc.dataChunk.id = FourCC("data");
+  if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(2012);
+
+  auto format = ReadSourceFormat({formatBytes, formatSize}, doc.refusedValue);
+  if (const int* message = std::get_if<int>(&format)) return refuse(*message);
+  outcome.format = std::get<SourceFormat>(format);
+  outcome.convert = !outcome.format.ShownAsItLies();
+  return outcome;
+}
+
+// Steps 9 to 19 for a file shown as it lies, positioned at its first sample byte.
+int ShowOpenedFile(ProgramState& state, const std::string& path, const SourceFormat& format) {
   SoundDocument& doc = state.document;
   ViewState& view = state.view;
   RiffFile& file = doc.file;
-  auto fail = [&](int code) {
-    file.Close();
-    return code;
-  };
-
-  if (file.Descend(doc.riffChunk, nullptr, DescendMode::Next) != RiffStatus::Ok ||
-      doc.riffChunk.id != FourCC("RIFF"))
-    return fail(2008);
-  if (doc.riffChunk.type != kWave) return fail(2009);
-  doc.fmtChunk.id = FourCC("fmt ");
-  if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return fail(2010);
-  // Only a read error refuses the format: a file that ends inside it has no data chunk
-  // after it either, which the search below reports.
-  std::uint8_t formatBytes[18] = {};
-  if (file.Read(formatBytes, sizeof formatBytes) < 0) return fail(2011);
-  file.Ascend(doc.fmtChunk);
-  doc.dataChunk.id = FourCC("data");
-  if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return fail(2012);
   const int result = doc.dataChunk.size == 0 ? 2017 : 0;
-
-  const WaveFormatRecord record = WaveFormatRecord::FromBytes(formatBytes);
-  // Only 8- and 16-bit mono or stereo sound can be shown and played faithfully.
-  if (record.bitsPerSample != 8 && record.bitsPerSample != 16) {
-    doc.refusedValue = record.bitsPerSample;
-    return fail(kMessageUnsupportedSampleSize);
-  }
-  if (record.channels < 1 || record.channels > 2) {
-    doc.refusedValue = record.channels;
-    return fail(kMessageUnsupportedChannels);
-  }
+  WaveFormatRecord record;
+  record.channels = std::uint16_t(format.channels);
+  record.sampleRate = std::uint32_t(format.sampleRate);
+  record.bitsPerSample = std::uint16_t(format.bitsPerSample);
   FormatCodeFromHeader(record, doc.channels, doc.sampleRate, doc.bitsPerSample, doc.formatCode);
   doc.blockAlign = (doc.bitsPerSample == 8 ? 1 : 2) * doc.channels;
   doc.sampleCount = std::int32_t(std::min<std::int64_t>(INT32_MAX, doc.dataChunk.size / std::uint32_t(doc.blockAlign)));
@@ -181,20 +158,11 @@ int ReadOpenedFile(ProgramState& state, const std::string& path) {
       view.summaryZero2 = 24;
     }
   }
-  doc.dataOffset = std::int32_t(file.Position());
-
-  doc.transferBuffer.assign(kTransferBufferBytes, 0);
-  if (!LoadBlock(doc, 0, true)) {
-    doc.transferBuffer = {};
-    return fail(2014);
-  }
-  for (auto* a : {&view.summaryMax1, &view.summaryMin1, &view.summaryMax2, &view.summaryMin2})
-    std::fill(a->begin(), a->begin() + kSummaryColumns, 0);
+  doc.dataOffset = file.Position();
 
   if (int failed = SummaryPass(state); failed != 0) {
-    doc.transferBuffer = {};
-    doc.cachedBlock = -1;
-    return fail(failed);
+    file.Close();
+    return failed;
   }
 
   const double s = doc.bitsPerSample == 8 ? view.summaryScale8 : view.summaryScale16;
@@ -204,8 +172,6 @@ int ReadOpenedFile(ProgramState& state, const std::string& path) {
     view.summaryMax2[c] = std::int32_t(RoundToInt64(view.summaryMax2[c] * s)) + view.summaryZero2;
     view.summaryMin2[c] = std::int32_t(RoundToInt64(view.summaryMin2[c] * s)) + view.summaryZero2;
   }
-  doc.transferBuffer = {};
-  doc.cachedBlock = -1;
 
   view.viewStart = 0;
   LoadView(state, 0, kViewFrames);
@@ -215,8 +181,37 @@ int ReadOpenedFile(ProgramState& state, const std::string& path) {
   return result;
 }
 
+int ReadOpenedFile(ProgramState& state, const std::string& path) {
+  SoundDocument& doc = state.document;
+  const HeaderOutcome header = ReadHeader(state);
+  if (header.message != 0) {
+    doc.file.Close();
+    return header.message;
+  }
+  if (!header.convert) return ShowOpenedFile(state, path, header.format);
+
+  // Shown through a copy of the program's own layout in the working file; the original is
+  // only read, and the copy is what Save As keeps.
+  const int converted = ConvertToWorkFile(state, doc.file, doc.dataChunk.size, header.format, path);
+  doc.file.Close();
+  if (converted != 0) return converted;
+  if (!doc.file.OpenRead(state.workFile.path)) return kMessageConversionNotWritten;
+  const HeaderOutcome copy = ReadHeader(state);
+  if (copy.message != 0 || copy.convert) {
+    doc.file.Close();
+    return kMessageConversionNotWritten;
+  }
+  const int result = ShowOpenedFile(state, path, copy.format);
+  if (doc.isOpen) {
+    doc.modified = true;
+    doc.convertedFrom = ConversionSummary(header.format);
+  }
+  return result;
+}
+
 int ReadWith(ProgramState& state, const std::string& name, bool opened) {
   state.host->SetWaitCursor(true);
+  state.document.convertedFrom.clear();
   int result = opened ? ReadOpenedFile(state, name) : 2007;
   state.host->SetWaitCursor(false);
   return result;
@@ -244,7 +239,7 @@ int LoadView(ProgramState& state, std::int32_t start, std::int32_t count) {
     return 0;
   }
   const std::int64_t startByte = std::int64_t(start) * doc.blockAlign;
-  doc.file.Seek(std::int64_t(doc.dataOffset) + std::max<std::int64_t>(0, startByte));
+  doc.file.Seek(doc.dataOffset + std::max<std::int64_t>(0, startByte));
   std::fill(doc.viewBuffer.begin(), doc.viewBuffer.end(), 0);
   std::int64_t wanted = std::int64_t(count) * doc.blockAlign;
   const std::int64_t left = std::max<std::int64_t>(0, std::int64_t(doc.dataChunk.size) - startByte);

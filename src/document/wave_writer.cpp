@@ -8,37 +8,48 @@ namespace tarvelo {
 
 static_assert(kSynthesisIcopText.size() == 67 && kRecordingIcopText.size() == 67);
 
-int BeginWaveFile(ProgramState& state, const ProducerMessages& messages, std::string_view icopText) {
-  SoundDocument& doc = state.document;
-  RiffFile& file = doc.file;
-  if (state.workFile.path.empty() || !file.Create(state.workFile.path)) return messages.fileNotOpened;
-  doc.riffChunk = {};
-  doc.riffChunk.type = FourCC("WAVE");
-  if (file.CreateChunk(doc.riffChunk, CreateMode::Riff) != RiffStatus::Ok) return messages.icopNotWritten;
-  doc.listChunk = {};
-  doc.listChunk.type = FourCC("INFO");
-  if (file.CreateChunk(doc.listChunk, CreateMode::List) != RiffStatus::Ok) return messages.icopNotWritten;
-  doc.icopChunk = {};
-  doc.icopChunk.id = FourCC("ICOP");
-  if (file.CreateChunk(doc.icopChunk, CreateMode::Plain) != RiffStatus::Ok ||
+int WriteWaveHead(RiffFile& file, WaveChunks& chunks, const WaveFormatRecord& record,
+                  const ProducerMessages& messages, std::string_view icopText) {
+  chunks.riff = {};
+  chunks.riff.type = FourCC("WAVE");
+  if (file.CreateChunk(chunks.riff, CreateMode::Riff) != RiffStatus::Ok) return messages.icopNotWritten;
+  chunks.list = {};
+  chunks.list.type = FourCC("INFO");
+  if (file.CreateChunk(chunks.list, CreateMode::List) != RiffStatus::Ok) return messages.icopNotWritten;
+  chunks.icop = {};
+  chunks.icop.id = FourCC("ICOP");
+  if (file.CreateChunk(chunks.icop, CreateMode::Plain) != RiffStatus::Ok ||
       !file.Write(icopText.data(), icopText.size()))
     return messages.icopNotWritten;
-  if (file.Ascend(doc.icopChunk) != RiffStatus::Ok || file.Ascend(doc.listChunk) != RiffStatus::Ok)
+  if (file.Ascend(chunks.icop) != RiffStatus::Ok || file.Ascend(chunks.list) != RiffStatus::Ok)
     return messages.icopNotWritten;
 
-  doc.fmtChunk = {};
-  doc.fmtChunk.id = FourCC("fmt ");
+  chunks.fmt = {};
+  chunks.fmt.id = FourCC("fmt ");
+  const auto bytes = record.Bytes();
+  if (file.CreateChunk(chunks.fmt, CreateMode::Plain) != RiffStatus::Ok || !file.Write(bytes.data(), bytes.size()))
+    return messages.formatNotWritten;
+  if (file.Ascend(chunks.fmt) != RiffStatus::Ok) return messages.formatNotWritten;
+
+  chunks.data = {};
+  chunks.data.id = FourCC("data");
+  if (file.CreateChunk(chunks.data, CreateMode::Plain) != RiffStatus::Ok) return messages.dataNotWritten;
+  return 0;
+}
+
+int BeginWaveFile(ProgramState& state, const ProducerMessages& messages, std::string_view icopText) {
+  SoundDocument& doc = state.document;
+  if (state.workFile.path.empty() || !doc.file.Create(state.workFile.path)) return messages.fileNotOpened;
   WaveFormatRecord record;
   FillWaveFormat(doc.formatCode, record);
-  const auto bytes = record.Bytes();
-  if (file.CreateChunk(doc.fmtChunk, CreateMode::Plain) != RiffStatus::Ok || !file.Write(bytes.data(), bytes.size()))
-    return messages.formatNotWritten;
-  if (file.Ascend(doc.fmtChunk) != RiffStatus::Ok) return messages.formatNotWritten;
-
-  doc.dataChunk = {};
-  doc.dataChunk.id = FourCC("data");
-  if (file.CreateChunk(doc.dataChunk, CreateMode::Plain) != RiffStatus::Ok) return messages.dataNotWritten;
-  return 0;
+  WaveChunks chunks;
+  const int result = WriteWaveHead(doc.file, chunks, record, messages, icopText);
+  doc.riffChunk = chunks.riff;
+  doc.listChunk = chunks.list;
+  doc.icopChunk = chunks.icop;
+  doc.fmtChunk = chunks.fmt;
+  doc.dataChunk = chunks.data;
+  return result;
 }
 
 void FinishWaveFile(ProgramState& state, int result) {

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "document/format_code.h"
+#include "platform/riff_file.h"
+
 namespace tarvelo {
 
 struct ProgramState;
@@ -24,6 +27,16 @@ inline constexpr std::string_view kSynthesisIcopText =
 inline constexpr std::string_view kRecordingIcopText =
     "Sonido grabado con Tarvelo de Zarpel 96, libre para usos educativos";
 inline constexpr int kWrittenDataOffset = 134;
+
+// The chunks of a file being written, until their sizes are written on ascending.
+struct WaveChunks {
+  ChunkInfo riff, list, icop, fmt, data;
+};
+
+// Writes the head of a WAV file of the program's own layout with the given format into a
+// file just created, leaving it inside its data chunk. 0 or the message of the failing step.
+int WriteWaveHead(RiffFile& file, WaveChunks& chunks, const WaveFormatRecord& record,
+                  const ProducerMessages& messages, std::string_view icopText);
 
 // Creates WorkFile.path and writes the head of a WAV file of the program's own layout for
 // the document's formatCode, leaving the file open inside its data chunk. 0 or the

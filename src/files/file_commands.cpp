@@ -191,7 +191,9 @@ void OpenCommand(ProgramState& state, FileDialogs& dialogs) {
   if (!name) return;
   state.document.documentName = *name;
   OpenSoundFile(state, *name);
-  state.document.modified = false;
+  // A file read where it lies is unchanged; one shown through its converted copy in the
+  // working file is not saved anywhere yet.
+  state.document.modified = !state.document.convertedFrom.empty();
 }
 
 void OpenDroppedFile(ProgramState& state, FileDialogs& dialogs, const std::string& path) {

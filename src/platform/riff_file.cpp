@@ -32,16 +32,31 @@ void PutLittleEndian32(std::uint8_t* p, std::uint32_t v) {
 // The pad byte that follows a chunk of odd size; the one place it is computed.
 constexpr std::int64_t PaddedSize(std::uint32_t size) { return std::int64_t(size) + (size & 1u); }
 
+constexpr std::size_t kWindowBytes = 65536;
+
 }  // namespace
 
 RiffFile::~RiffFile() { Close(); }
 
 bool RiffFile::OpenRead(const std::string& path) {
   Close();
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK the opening of a FIFO waits for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
   writing_ = false;
   position_ = 0;
-  return fd_ >= 0;
+  return true;
 }
 
 bool RiffFile::OpenMemory(std::span<const std::uint8_t> bytes) {
@@ -76,6 +91,7 @@ void RiffFile::Close() {
   memorySize_ = 0;
   writing_ = false;
   position_ = 0;
+  windowStart_ = windowLength_ = 0;
 }
 
 std::int64_t RiffFile::Read(void* buffer, std::size_t count) {
@@ -120,6 +136,36 @@ bool RiffFile::Write(const void* buffer, std::size_t count) {
   return true;
 }
 
+std::int64_t RiffFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) const {
+  if (offset < 0) return -1;
+  if (memory_ != nullptr) {
+    if (offset >= std::int64_t(memorySize_)) return 0;
+    const std::size_t n = std::min(count, memorySize_ - std::size_t(offset));
+    std::memcpy(buffer, memory_ + offset, n);
+    return std::int64_t(n);
+  }
+  if (fd_ < 0) return -1;
+  auto* out = static_cast<std::uint8_t*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd_, out + done, count - done, off_t(offset + std::int64_t(done)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    done += std::size_t(n);
+  }
+  return std::int64_t(done);
+}
+
+std::int64_t RiffFile::Size() const {
+  if (memory_ != nullptr) return std::int64_t(memorySize_);
+  struct stat info {};
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return -1;
+  return std::int64_t(info.st_size);
+}
+
 std::int64_t RiffFile::Seek(std::int64_t offset) {
   if (offset < 0) return -1;
   if (memory_ != nullptr) {
@@ -133,30 +179,75 @@ std::int64_t RiffFile::Seek(std::int64_t offset) {
   return position_;
 }
 
+std::int64_t RiffFile::HeaderBytes(std::int64_t offset, std::size_t count, const std::uint8_t*& bytes) {
+  if (memory_ != nullptr) {
+    if (offset >= std::int64_t(memorySize_)) return 0;
+    bytes = memory_ + offset;
+    return std::int64_t(std::min(count, memorySize_ - std::size_t(offset)));
+  }
+  const std::int64_t windowEnd = windowStart_ + windowLength_;
+  if (offset < windowStart_ || offset + std::int64_t(count) > windowEnd) {
+    window_.resize(kWindowBytes);
+    const std::int64_t got = ReadAt(offset, window_.data(), window_.size());
+    if (got < 0) return -1;
+    windowStart_ = offset;
+    windowLength_ = got;
+  }
+  bytes = window_.data() + (offset - windowStart_);
+  return std::min<std::int64_t>(std::int64_t(count), windowStart_ + windowLength_ - offset);
+}
+
+std::int64_t RiffFile::ZeroRunEnd(std::int64_t offset) {
+  const std::uint8_t* p = nullptr;
+  const std::int64_t available = HeaderBytes(offset, kWindowBytes, p);
+  if (available <= 0) return offset;
+  std::int64_t n = 0;
+  while (n < available && p[n] == 0) ++n;
+  if (n < available || memory_ != nullptr) return offset + n;
+  // The whole window is zero: a hole of a sparse file reads as zeros up to the next data.
+  const off_t data = ::lseek(fd_, off_t(offset + n), SEEK_DATA);
+  if (data >= 0) return std::max<std::int64_t>(offset + n, data);
+  if (errno == ENXIO) return std::max<std::int64_t>(offset + n, Size());  // only a hole to the end
+  return offset + n;
+}
+
 RiffStatus RiffFile::Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendMode mode) {
   if (!IsOpen()) return RiffStatus::NotOpen;
   const std::uint32_t wantedId = chunk.id;
   const std::uint32_t wantedType = chunk.type;
   const std::int64_t parentEnd =
       parent != nullptr ? parent->dataOffset + std::int64_t(parent->size) : INT64_MAX;
+  // Eight zero bytes are an empty chunk of id 0, which a search by id or type skips.
+  const bool zeroChunksSkipped = (mode == DescendMode::FindChunk && wantedId != 0) ||
+                                 mode == DescendMode::FindRiff || mode == DescendMode::FindList;
+  windowStart_ = windowLength_ = 0;
+  std::int64_t at = position_;
+  auto finish = [&](std::int64_t position, RiffStatus status) {
+    if (memory_ == nullptr && Seek(position) < 0 && status == RiffStatus::Ok) return RiffStatus::SeekError;
+    position_ = position;
+    return status;
+  };
   for (;;) {
-    if (position_ >= parentEnd) return RiffStatus::EndOfParent;
-    std::uint8_t header[8];
-    std::int64_t got = Read(header, sizeof header);
+    if (at >= parentEnd) return finish(at, RiffStatus::EndOfParent);
+    const std::uint8_t* header = nullptr;
+    const std::int64_t got = HeaderBytes(at, 12, header);
     if (got < 0) return RiffStatus::ReadError;
-    if (got == 0) return RiffStatus::EndOfParent;
-    if (got < std::int64_t(sizeof header) || position_ > parentEnd) return RiffStatus::TruncatedHeader;
+    if (got == 0) return finish(at, RiffStatus::EndOfParent);
+    if (got < 8 || at + 8 > parentEnd) return finish(at + std::min<std::int64_t>(got, 8), RiffStatus::TruncatedHeader);
     ChunkInfo found;
     found.id = LittleEndian32(header);
     found.size = LittleEndian32(header + 4);
-    found.dataOffset = position_;
+    found.dataOffset = at + 8;
+    if (zeroChunksSkipped && found.id == 0 && found.size == 0) {
+      // Every whole group of eight zero bytes inside the parent is such a chunk.
+      const std::int64_t zeroEnd = std::min(ZeroRunEnd(at), parentEnd);
+      at += std::max<std::int64_t>(8, (zeroEnd - at) / 8 * 8);
+      continue;
+    }
     const bool isForm = found.id == kRiff || found.id == kList;
     if (isForm) {
-      std::uint8_t type[4];
-      got = Read(type, sizeof type);
-      if (got < 0) return RiffStatus::ReadError;
-      if (got < std::int64_t(sizeof type)) return RiffStatus::TruncatedHeader;
-      found.type = LittleEndian32(type);
+      if (got < 12) return finish(at + got, RiffStatus::TruncatedHeader);
+      found.type = LittleEndian32(header + 8);
     }
     bool match = false;
     switch (mode) {
@@ -167,9 +258,9 @@ RiffStatus RiffFile::Descend(ChunkInfo& chunk, const ChunkInfo* parent, DescendM
     }
     if (match) {
       chunk = found;
-      return RiffStatus::Ok;
+      return finish(found.dataOffset + (isForm ? 4 : 0), RiffStatus::Ok);
     }
-    if (Seek(found.dataOffset + PaddedSize(found.size)) < 0) return RiffStatus::SeekError;
+    at = found.dataOffset + PaddedSize(found.size);
   }
 }
 

@@ -54,6 +54,8 @@ class RiffFile {
   RiffFile(const RiffFile&) = delete;
   RiffFile& operator=(const RiffFile&) = delete;
 
+  // Only a regular file opens: a FIFO, a device or a directory is refused at once (a FIFO
+  // would block the opening until some writer came).
   bool OpenRead(const std::string& path);
   bool OpenMemory(std::span<const std::uint8_t> bytes);  // the bytes must outlive the reading
   // Truncates or newly creates a file for writing; a symbolic link in its place is refused.
@@ -67,6 +69,11 @@ class RiffFile {
   // Absolute position; -1 on failure.
   std::int64_t Seek(std::int64_t offset);
   std::int64_t Position() const { return position_; }
+  // Reads at an absolute offset without moving the position; several threads may call it at
+  // once. Bytes read (fewer at the end), or -1 on a read error.
+  std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count) const;
+  // Bytes the file or the buffer holds; -1 when unknown.
+  std::int64_t Size() const;
 
   // Reads a chunk header (and the type of a RIFF or LIST chunk) into chunk. With a parent,
   // the search stays within the parent's data; FindChunk, FindRiff and FindList skip other
@@ -87,6 +94,17 @@ class RiffFile {
   std::size_t memorySize_ = 0;
   std::int64_t position_ = 0;
   std::int64_t written_ = 0;  // end of the bytes written in full; Close cuts the file there
+
+  // The look-ahead window of Descend over a file.
+  std::vector<std::uint8_t> window_;
+  std::int64_t windowStart_ = 0;
+  std::int64_t windowLength_ = 0;
+  // Up to count bytes at offset through the window (or the memory buffer): their number
+  // with bytes pointing at them, or -1 on a read error.
+  std::int64_t HeaderBytes(std::int64_t offset, std::size_t count, const std::uint8_t*& bytes);
+  // The end of the run of zero bytes that begins at offset, as far as the window and the
+  // file's holes tell; at least offset.
+  std::int64_t ZeroRunEnd(std::int64_t offset);
 };
 
 }  // namespace tarvelo

@@ -136,9 +136,20 @@ void LoadMessageTable(MessageTable& table) {
   m[3000] = "Questions YES NO CANCEL";
   // Files this program refuses instead of showing them wrongly; the report appends the value.
   m[kMessageUnsupportedSampleSize] =
-      "Este archivo tiene un tamaño de muestra no admitido (sólo 8 o 16 bits). Bits por muestra: ";
+      "Este archivo tiene un tamaño de muestra no admitido (enteros de 8 a 32 bits, coma flotante de 32 o 64 "
+      "bits). Bits por muestra: ";
   m[kMessageUnsupportedChannels] =
       "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: ";
+  m[kMessageUnsupportedRate] =
+      "Este archivo tiene una frecuencia de muestreo no admitida (de 1 a 1000000 muestras por segundo). "
+      "Muestras por segundo: ";
+  m[kMessageNoChannels] = "Este archivo no tiene ningún canal de sonido (la información de formato indica 0 canales).";
+  m[kMessageShortFormat] =
+      "La información de formato, fmt, está incompleta (necesita al menos 16 bytes). Bytes: ";
+  m[kMessageConversionProgress] = "Convirtiendo el archivo en una copia de trabajo";
+  m[kMessageConverted] =
+      "Se muestra una copia convertida; el archivo original no cambia. Guardar como conserva la copia.";
+  m[kMessageConversionNotWritten] = "No puedo escribir la copia convertida en el archivo de trabajo.";
   m[kMessageNotAnInteger] = "'%1' no es un valor entero válido.";
   m[kMessageScoreTempo] = "El tempo de la partitura (tercera línea) ha de ser mayor que 0.";
   m[kMessageScoreWaveform] = "La forma de onda de la partitura (primera línea) ha de ser 1 o 2.";
@@ -168,7 +179,8 @@ const std::string& MessageText(const ProgramState& state, int n) { return Messag
 
 std::string ErrorText(const ProgramState& state, int n) {
   std::string text = MessageText(state, n);
-  if (n == kMessageUnsupportedSampleSize || n == kMessageUnsupportedChannels)
+  if (n == kMessageUnsupportedSampleSize || n == kMessageUnsupportedChannels || n == kMessageUnsupportedRate ||
+      n == kMessageShortFormat)
     text += std::to_string(state.document.refusedValue);
   return text;
 }

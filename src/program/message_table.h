@@ -53,6 +53,16 @@ inline constexpr int kMessageWorkingFolderNotMade = 2056;
 // lines shown), and a text file that "&Abrir..." cannot read.
 inline constexpr int kMessageLargeTextShown = 2070;
 inline constexpr int kMessageTextNotRead = 2071;
+// Files whose rate is 0 or above 1,000,000, that state no channel, or whose format chunk is
+// shorter than 16 bytes.
+inline constexpr int kMessageUnsupportedRate = 2049;
+inline constexpr int kMessageNoChannels = 2050;
+inline constexpr int kMessageShortFormat = 2051;
+// The conversion of a file that cannot be shown as it lies into a copy in the working file:
+// its progress text, the status line once it is shown, and the failure to write the copy.
+inline constexpr int kMessageConversionProgress = 2052;
+inline constexpr int kMessageConverted = 2053;
+inline constexpr int kMessageConversionNotWritten = 2054;
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);

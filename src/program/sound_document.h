@@ -26,7 +26,7 @@ struct SoundDocument {
   std::int32_t sampleRate = 11025;
   std::int32_t blockAlign = 0;
   std::int32_t sampleCount = 0;
-  std::int32_t dataOffset = 0;
+  std::int64_t dataOffset = 0;  // a LIST chunk before the sound can put it past 2 GB
 
   RiffFile file;
   ChunkInfo riffChunk, listChunk, icopChunk, fmtChunk, dataChunk;
@@ -42,9 +42,12 @@ struct SoundDocument {
   // The raw bytes of the view; lives as long as the main window.
   std::vector<std::uint8_t> viewBuffer = std::vector<std::uint8_t>(kViewBufferBytes);
 
-  // What the reader found in a file it refused for its sample size or channel count;
-  // the report names it.
-  std::int32_t refusedValue = 0;
+  // What the reader found in a file it refused for its sample size, channel count, rate or
+  // format length; the report names it.
+  std::int64_t refusedValue = 0;
+  // Set when the opened file could not be shown as it lies and its 16-bit copy in the
+  // working file is shown instead: what the original held. Empty otherwise.
+  std::string convertedFrom;
 };
 
 // A rectangle of client pixels, right and bottom exclusive as the toolkit gives them.

@@ -32,10 +32,23 @@ TEST(ReadWaveFile, RefusesBrokenFilesWithTheirMessageAndKeepsNothingOpen) {
       {"format cut short", truncatedFormat, 2012},
       {"data before fmt", WavBuilder().Data(four).Format(1, 11025, 8).Bytes(), 2012},
       {"no data", WavBuilder().Format(1, 11025, 8).Chunk("LIST", four).Bytes(), 2012},
-      {"24 bits", WavBuilder().Format(1, 44100, 24).Data(four).Bytes(), kMessageUnsupportedSampleSize},
-      {"float", WavBuilder().Format(1, 44100, 32, 18, 3).Data(four).Bytes(), kMessageUnsupportedSampleSize},
-      {"six channels", WavBuilder().Format(6, 44100, 16).Data(four).Bytes(), kMessageUnsupportedChannels},
-      {"no channels", WavBuilder().Format(0, 44100, 16).Data(four).Bytes(), kMessageUnsupportedChannels},
+      // Formats this program converts need a working file for the copy; a test state has none.
+      {"24 bits without a working file", WavBuilder().Format(1, 44100, 24).Data(four).Bytes(),
+       kMessageConversionNotWritten},
+      {"six channels without a working file", WavBuilder().Format(6, 44100, 16).Data(four).Bytes(),
+       kMessageConversionNotWritten},
+      {"no channels", WavBuilder().Format(0, 44100, 16).Data(four).Bytes(), kMessageNoChannels},
+      {"rate 0", WavBuilder().Format(1, 0, 16).Data(four).Bytes(), kMessageUnsupportedRate},
+      {"rate 1000001", WavBuilder().Format(2, 1000001, 8).Data(four).Bytes(), kMessageUnsupportedRate},
+      {"rate 0xFFFFFFFF", WavBuilder().Format(1, -1, 16).Data(four).Bytes(), kMessageUnsupportedRate},
+      {"fmt of 14 bytes", WavBuilder().Format(1, 11025, 8, 14).Data(four).Bytes(), kMessageShortFormat},
+      {"fmt of 0 bytes", WavBuilder().Chunk("fmt ", {}).Data(four).Bytes(), kMessageShortFormat},
+      {"64-bit integers", WavBuilder().Format(1, 44100, 64).Data(four).Bytes(), kMessageUnsupportedSampleSize},
+      {"no bits", WavBuilder().Format(1, 44100, 0).Data(four).Bytes(), kMessageUnsupportedSampleSize},
+      {"4-bit ADPCM", WavBuilder().Format(1, 22050, 4, 20, 2).Data(four).Bytes(), kMessageUnsupportedSampleSize},
+      {"24-bit float", WavBuilder().Format(1, 44100, 24, 18, 3).Data(four).Bytes(), kMessageUnsupportedSampleSize},
+      {"extensible of another kind", WavBuilder().ExtensibleFormat(2, 48000, 24, 24, 2).Data(four).Bytes(),
+       kMessageUnsupportedSampleSize},
   };
   for (const auto& c : cases) {
     test::TestSession s;
@@ -49,10 +62,24 @@ TEST(ReadWaveFile, RefusesBrokenFilesWithTheirMessageAndKeepsNothingOpen) {
 }
 
 TEST(ReadWaveFile, RefusedFormatsNameWhatTheFileHeld) {
+  const struct {
+    std::vector<std::uint8_t> bytes;
+    int message;
+    std::string value;
+  } cases[] = {
+      {WavBuilder().Format(1, 44100, 40).Data({0, 0, 0}).Bytes(), kMessageUnsupportedSampleSize, "40"},
+      {WavBuilder().Format(1, -1, 16).Data({0, 0}).Bytes(), kMessageUnsupportedRate, "4294967295"},
+      {WavBuilder().Format(1, 11025, 8, 15).Data({0, 0}).Bytes(), kMessageShortFormat, "15"},
+  };
+  for (const auto& c : cases) {
+    test::TestSession s;
+    ASSERT_EQ(ReadWaveMemory(s.state, c.bytes, "x.wav"), c.message);
+    EXPECT_EQ(ErrorText(s.state, c.message), MessageText(s.state, c.message) + c.value);
+  }
   test::TestSession s;
-  auto bytes = WavBuilder().Format(1, 44100, 24).Data({0, 0, 0}).Bytes();
-  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "x.wav"), kMessageUnsupportedSampleSize);
-  EXPECT_EQ(ErrorText(s.state, kMessageUnsupportedSampleSize).substr(ErrorText(s.state, 2044).size() - 2), "24");
+  ASSERT_EQ(ReadWaveMemory(s.state, WavBuilder().Format(0, 44100, 16).Data({0, 0}).Bytes(), "x.wav"),
+            kMessageNoChannels);
+  EXPECT_EQ(ErrorText(s.state, kMessageNoChannels).find("más canales"), std::string::npos);
 }
 
 TEST(ReadWaveFile, MissingFileGives2007) {

@@ -1,6 +1,7 @@
 // The reader and the writer checked against sox as an independent reference.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 
 #include "document/buffered_sample_writer.h"
@@ -8,6 +9,7 @@
 #include "document/wave_reader.h"
 #include "document/wave_writer.h"
 #include "document/format_code.h"
+#include "document/wave_conversion.h"
 #include "support/test_state.h"
 
 namespace tarvelo {
@@ -83,6 +85,61 @@ TEST_F(SoxReference, FilesSoxWritesReadWithTheFormatAndSamplesSoxReports) {
         ASSERT_EQ(s.state.view.values1[std::size_t(f)], Decode(raw, c.bits, frame * std::size_t(c.channels)));
         if (c.channels == 2)
           ASSERT_EQ(s.state.view.values2[std::size_t(f)], Decode(raw, c.bits, frame * 2 + 1));
+      }
+    }
+  }
+}
+
+// Files of today's recorders, converted: each sample is what sox decodes, rounded half to
+// even from the top 16 bits of its own 32-bit reading (floats: scaled by 32767).
+TEST_F(SoxReference, ConvertedFilesHoldTheFirstTwoChannelsAsSoxDecodesThem) {
+  const struct {
+    int rate, channels;
+    const char* encoding;
+    bool isFloat;
+  } cases[] = {{48000, 1, "-b 24", false},  {96000, 2, "-b 32", false},
+               {48000, 2, "-e floating-point -b 32", true}, {96000, 6, "-b 24", false},
+               {44100, 6, "-b 16", false},  {48000, 3, "-e floating-point -b 64", true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string path = dir.file("rec" + std::to_string(n++) + ".wav");
+    std::ostringstream cmd;
+    cmd << "sox -D -n -r " << c.rate << " -c " << c.channels << " " << c.encoding << " '" << path
+        << "' synth 0.3 sine 440 sine 660 sine 990 sine 1320 sine 1650 sine 1980 vol 0.9";
+    int code = 0;
+    test::RunCommand(cmd.str(), &code);
+    ASSERT_EQ(code, 0) << cmd.str();
+    const std::string raw = dir.file("rec.raw");
+    // The original's samples as sox decodes them: 32-bit integers, or 64-bit floats.
+    test::RunCommand("sox -D '" + path + "' -t raw " +
+                     (c.isFloat ? std::string("-e floating-point -b 64 '") : std::string("-e signed-integer -b 32 '")) +
+                     raw + "'");
+    const auto decoded = test::ReadBytes(raw);
+
+    test::TestSession s;
+    s.state.workFile.path = dir.file("~ZARP001.TMP");
+    ASSERT_EQ(ReadWaveFile(s.state, path), 0) << cmd.str();
+    const SoundDocument& d = s.state.document;
+    EXPECT_EQ(std::to_string(d.sampleCount), SoxInfo("-s", path)) << cmd.str();
+    EXPECT_EQ(d.channels, std::min(c.channels, 2));
+    EXPECT_EQ(d.sampleRate, c.rate);
+    const std::size_t width = c.isFloat ? 8 : 4;
+    ASSERT_EQ(decoded.size(), std::size_t(d.sampleCount) * std::size_t(c.channels) * width) << cmd.str();
+    auto expected = [&](std::size_t frame, int channel) {
+      const std::size_t at = (frame * std::size_t(c.channels) + std::size_t(channel)) * width;
+      if (c.isFloat) {
+        double v;
+        std::memcpy(&v, decoded.data() + at, 8);
+        return std::int32_t(FloatTo16(v));
+      }
+      return std::int32_t(IntegerTo16(std::int32_t(test::Get32(decoded, at)), 4));
+    };
+    for (int start : {0, d.sampleCount - 1000}) {
+      LoadView(s.state, start, kViewFrames);
+      for (int f = 0; f < s.state.view.viewCount; ++f) {
+        const std::size_t frame = std::size_t(start + f);
+        ASSERT_EQ(s.state.view.values1[std::size_t(f)], expected(frame, 0)) << cmd.str() << " frame " << frame;
+        if (c.channels >= 2) ASSERT_EQ(s.state.view.values2[std::size_t(f)], expected(frame, 1)) << cmd.str();
       }
     }
   }

@@ -13,6 +13,9 @@ class WavBuilder {
   WavBuilder& Chunk(const std::string& id, const std::vector<std::uint8_t>& data);
   // An fmt chunk of size bytes (16 or 18 usually): PCM tag unless told otherwise.
   WavBuilder& Format(int channels, int rate, int bits, int size = 18, int tag = 1);
+  // A WAVE_FORMAT_EXTENSIBLE record (40 bytes): container and valid bits, the sub-format's
+  // tag (1 PCM, 3 float) in the standard GUID.
+  WavBuilder& ExtensibleFormat(int channels, int rate, int bits, int validBits, int subFormat);
   WavBuilder& Data(const std::vector<std::uint8_t>& samples) { return Chunk("data", samples); }
   // The whole file; a riffSize other than -1 overrides the RIFF size field.
   std::vector<std::uint8_t> Bytes(long long riffSize = -1) const;

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "program/program_state.h"
-#include "document/format_code.h"
 #include "document/number_text.h"
 #include "view/layout.h"
 #include "view/selection.h"
@@ -104,11 +103,9 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
   ViewState& view = state.view;
   if (!doc.isOpen) return;
 
+  // Channels, bits and rate are the sound's own as the reader found them: the format code
+  // names only what the producers write, and no code exists for 48000 Hz or 96000 Hz.
   ComputeLayout(view);
-  const AudioFormat format = DecodeFormatCode(doc.formatCode);
-  doc.channels = format.channels;
-  doc.bitsPerSample = format.bitsPerSample;
-  doc.sampleRate = format.sampleRate;
   view.clientRect = ClientRect{0, 0, clientWidth, clientHeight};
   const int width = clientWidth;
   const int h = view.showToolBar ? kToolBarHeight : 0;
