@@ -31,6 +31,12 @@ void RunFourierAnalysis(ProgramState& state, QWidget* window, const ProcessStart
   dialog.exec();
   if (!dialog.accepted) return;
 
+  AnalyseAndStartSecondInstance(state, selection, start);
+}
+
+void AnalyseAndStartSecondInstance(ProgramState& state, const FourierSelection& selection,
+                                   const ProcessStarter& start) {
+  const SoundDocument& doc = state.document;
   state.host->SetWaitCursor(true);
   const auto coefficients = ComputeViewFourier(state.sineTable, state.view, selection.channel, selection.s,
                                                selection.e, doc.sampleRate, state.fourierCoefficientCount);

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace tarvelo {
 class FileDialogs;
+struct FourierSelection;
 struct ProgramState;
 }  // namespace tarvelo
 
@@ -26,6 +27,11 @@ TFormNumeroCoeficientesDeFourier& FourierCountDialog(ProgramState& state, QWidge
 // directory (2035 when it cannot be written) and this program's own executable started on
 // it with that single argument. The sound, selection and view stay as they were.
 void RunFourierAnalysis(ProgramState& state, QWidget* window, const ProcessStarter& start);
+
+// What the command does once the count was accepted: the coefficients of the selection,
+// the exchange file, the second process, under the hourglass.
+void AnalyseAndStartSecondInstance(ProgramState& state, const FourierSelection& selection,
+                                   const ProcessStarter& start);
 
 // The start-up of a second instance: reads the exchange file, runs the partial synthesis
 // flow on it and then deletes the file, whatever the flow did. False (the instance ends
