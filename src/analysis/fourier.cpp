@@ -142,10 +142,14 @@ std::string FourierExchangePath(const ProgramState& state) {
 int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // Written beside it and renamed over it once complete, so no second instance ever reads a
+  // file cut short, and a failed write leaves the earlier file as it was.
+  const std::string partial = path + ".part";
+  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
   if (out) out.write(text.data(), std::streamsize(text.size()));
   if (out) out.close();
-  if (!out) {
+  if (!out || std::rename(partial.c_str(), path.c_str()) != 0) {
+    std::remove(partial.c_str());
     ReportError(state, kMessageExchangeNotWritten);
     return kMessageExchangeNotWritten;
   }
