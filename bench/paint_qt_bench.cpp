@@ -2,7 +2,7 @@
 // into an offscreen image of the window's client size: what a drag repaints each move.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -49,9 +49,9 @@ void BM_PaintStereoView(benchmark::State& run) {
   static int argc = 1;
   static char name[] = "paint_bench";
   static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance() == nullptr) {
+  if (QCoreApplication::instance() == nullptr) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    static QApplication app(argc, argv);  // widgets too, for the dialog benchmarks in this binary
   }
   tarvelo::PlainHost host;
   tarvelo::ProgramState state(host);

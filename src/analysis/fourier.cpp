@@ -146,8 +146,11 @@ std::string FourierExchangePath(const ProgramState& state) {
 int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
-  // Never through a symbolic link planted in the folder.
-  const int fd = OpenOwnFileForWriting(path);
+  // Written beside it, never through a symbolic link planted in the folder, and renamed over
+  // it once complete, so no second instance ever reads a file cut short and a failed write
+  // leaves the earlier file as it was.
+  const std::string partial = path + ".part";
+  const int fd = OpenOwnFileForWriting(partial);
   bool ok = fd >= 0;
   for (std::size_t done = 0; ok && done < text.size();) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -156,7 +159,8 @@ int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const
     if (ok) done += std::size_t(n);
   }
   if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (!ok) {
+  if (!ok || std::rename(partial.c_str(), path.c_str()) != 0) {
+    std::remove(partial.c_str());
     ReportError(state, kMessageExchangeNotWritten);
     return kMessageExchangeNotWritten;
   }

@@ -8,6 +8,7 @@ enum class BoxKind {
   Question,     // question icon, Yes / No / Cancel
   Error,        // stop icon, one OK button
   Information,  // information icon, one OK button
+  YesNo,        // question icon, Yes / No (closing it answers No)
 };
 
 enum class BoxAnswer { Ok, Yes, No, Cancel };

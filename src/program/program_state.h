@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "program/message_table.h"
 #include "program/audio_session.h"
 #include "program/sound_document.h"
@@ -21,6 +23,11 @@ struct ProgramState {
   SynthEnvelope envelope;
   ExpressionTexts expressionTexts;
   ParameterTable parameters;
+  // K: the count typed in the Fourier dialog, or the one read from the exchange file.
+  std::int32_t fourierCoefficientCount = 0;
+  // The coefficient graph's axes: amplitude at the top, frequency at the tenth grid line.
+  double graphMaxY = 50.0;
+  double graphMaxX = 5000.0;
   Host* host = nullptr;  // never null while the state is in use
 
   // Loads the message table and builds the sine table, as the main window's creation does;

@@ -53,7 +53,9 @@ GridValidation ValidatePartialGrid(ProgramState& state, const PartialGrid& grid,
       count = r - 1;
       break;
     }
-    if (frequencyZero || amplitudeZero) return {kMessageHalfRow, r, 0};
+    // Amplitude "0" alone is a silent partial (an analysis gives many); frequency "0" alone
+    // cannot be one, since the writer stops at the first zero frequency.
+    if (frequencyZero) return {kMessageHalfRow, r, 0};
     float frequency = 0, amplitude = 0;
     if (EvaluateText(cell, state.parameters, grid.frequency[row], frequency) != 0) return {kMessageCellError, r, 1};
     if (EvaluateText(cell, state.parameters, grid.amplitude[row], amplitude) != 0) return {kMessageCellError, r, 2};

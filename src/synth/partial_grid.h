@@ -45,7 +45,8 @@ struct GridValidation {
 
 // Reads the grid into working (entries up to the failing row, count on success) and, only
 // on success, copies working into table. Cells are evaluated as expressions at X = 0; a row
-// "0"/"0" ends the table.
+// "0"/"0" ends the table, a frequency "0" beside another amplitude is 227 and an amplitude
+// "0" beside another frequency is a partial of amplitude 0.
 GridValidation ValidatePartialGrid(ProgramState& state, const PartialGrid& grid, PartialTable& working,
                                    PartialTable& table);
 

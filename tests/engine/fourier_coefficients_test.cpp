@@ -1,6 +1,8 @@
 // Fourier coefficients of tiny known signals, the exchange file's text and its reader.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <fstream>
 
@@ -252,6 +254,24 @@ TEST(FourierCoefficients, UnwritableExchangeFileGives2035) {
   EXPECT_EQ(WriteFourierExchangeFile(s.state, dir.file("no/such/dir/x"), {"1"}), 2035);
   ASSERT_EQ(s.host.boxes.size(), 1u);
   EXPECT_EQ(s.host.boxes[0].text, MessageText(s.state, 2035));
+}
+
+TEST(FourierCoefficients, ExchangeFileIsReplacedOnlyWhenComplete) {
+  test::TempDir dir;
+  test::TestSession s;
+  const std::string path = dir.file("~FOUCOE.TMP");
+  test::WriteBytes(path, {'o', 'l', 'd'});
+  ASSERT_EQ(WriteFourierExchangeFile(s.state, path, {"22050", "8", "0"}), 0);
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<std::uint8_t>{'2', '2', '0', '5', '0', '\r', '\n', '8', '\r', '\n', '0',
+                                                              '\r', '\n'}));
+  // A name that cannot be replaced (a directory): 2035, nothing left behind.
+  const std::string blocked = dir.file("blocked");
+  std::filesystem::create_directory(blocked);
+  std::filesystem::create_directory(blocked + "/inside");
+  EXPECT_EQ(WriteFourierExchangeFile(s.state, blocked, {"1"}), 2035);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/inside"));
+  EXPECT_FALSE(std::filesystem::exists(blocked + ".part"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "only the two names made here";
 }
 
 }  // namespace

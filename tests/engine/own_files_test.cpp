@@ -141,11 +141,20 @@ TEST(OwnFiles, SymbolicLinksAreNeverFollowed) {
   ChooseWorkFile(s.state);
   EXPECT_EQ(s.state.workFile.path, dir.file("~ZARP002.TMP"));
 
-  // The exchange file, both ways.
+  // The exchange file, both ways. It is written beside its name and renamed over it: a link
+  // in place of the partial file refuses the write, a link in place of the file itself is
+  // replaced, never written through; a link is never read.
   const std::string exchange = dir.file("~FOUCOE.TMP");
-  std::filesystem::create_symlink(victim, exchange);
+  std::filesystem::create_symlink(victim, exchange + ".part");
   EXPECT_EQ(WriteFourierExchangeFile(s.state, exchange, {"11025", "8", "0"}), kMessageExchangeNotWritten);
   EXPECT_EQ(ReadBytes(victim), precious);
+  std::filesystem::remove(exchange + ".part");
+  std::filesystem::create_symlink(victim, exchange);
+  EXPECT_EQ(WriteFourierExchangeFile(s.state, exchange, {"11025", "8", "0"}), 0);
+  EXPECT_EQ(ReadBytes(victim), precious);
+  EXPECT_FALSE(std::filesystem::is_symlink(exchange));
+  std::filesystem::remove(exchange);
+  std::filesystem::create_symlink(victim, exchange);
   WriteBytes(victim, {'1', '1', '0', '2', '5', '\n', '8', '\n', '0', '\n'});
   std::int32_t count = -1;
   EXPECT_EQ(ReadFourierExchangeFile(s.state, exchange, count), kMessageExchangeNotRead);

@@ -42,13 +42,14 @@ TEST(PartialGrid, ValidationOutcomes) {
       {{{"440", "100"}, {"2*220", "50,5"}, {"0", "0"}, {"x", "y"}}, false, 0, 0, 0, 2},
       {{{"", ""}}, false, 1230, 1, 0, 0},
       {{{"440", "100"}, {"0", "5"}}, false, 227, 2, 0, 0},
-      {{{"440", "100"}, {"5", "0"}}, false, 227, 2, 0, 0},
+      {{{"440", "100"}, {"5", "0"}}, false, 0, 0, 0, 2},  // a partial of amplitude 0
+      {{{"0", "0,5"}}, false, 227, 1, 0, 0},
       {{{"", "100"}}, false, 228, 1, 1, 0},
       {{{"440", ""}}, false, 228, 1, 2, 0},
       {{{"440", "100"}, {"1/0", "1"}}, false, 228, 2, 1, 0},
       {{{"440", "100"}, {"300", "((2"}}, false, 228, 2, 2, 0},
       {{{"440", "100"}, {"300", "0,25"}}, true, 228, 3, 1, 0},  // empty row 3 before any terminator
-      {{{"0 ", "0"}}, false, 227, 1, 0, 0},                     // only exactly "0" counts as zero
+      {{{"0", "0 "}}, false, 227, 1, 0, 0},                     // only exactly "0" counts as zero
   };
   for (const auto& row : rows) {
     test::TestSession s;
@@ -86,6 +87,23 @@ TEST(PartialGrid, ValidatedValuesAndAFullTable) {
   ASSERT_EQ(ValidatePartialGrid(s.state, g, working, s.state.partials).message, 0);
   EXPECT_EQ(t.count, 500);
   EXPECT_EQ(t.amplitude[500], 500);
+}
+
+// The rows an analysis of a clean tone gives: exact zeros beside non-zero frequencies are
+// silent partials, so the table is taken as it comes, up to its "0"/"0" row.
+TEST(PartialGrid, ZeroCoefficientsOfAnAnalysisAreSilentPartials) {
+  test::TestSession s;
+  PartialGrid g = Grid({{"220,5", "8000"}, {"220,5", "0"}, {"441", "0"}, {"441", "0"}, {"661,5", "-3,5"},
+                        {"0", "0"}, {"0", "7"}});
+  PartialTable working;
+  ASSERT_EQ(ValidatePartialGrid(s.state, g, working, s.state.partials).message, 0);
+  const PartialTable& t = s.state.partials;
+  EXPECT_EQ(t.count, 5);
+  EXPECT_DOUBLE_EQ(t.frequency[2], 220.5);
+  EXPECT_EQ(t.amplitude[2], 0);
+  EXPECT_DOUBLE_EQ(t.frequency[4], 441);
+  EXPECT_EQ(t.amplitude[4], 0);
+  EXPECT_DOUBLE_EQ(t.amplitude[5], -3.5);
 }
 
 TEST(PartialGrid, TimesTheDialogAccepts) {

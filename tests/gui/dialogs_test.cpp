@@ -51,6 +51,10 @@ TEST(MessageBoxes, IconsButtonsAndAnswers) {
        QMessageBox::No, BoxAnswer::No},
       {BoxKind::Question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
        QMessageBox::NoButton, BoxAnswer::Cancel},
+      {BoxKind::YesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, BoxAnswer::Yes},
+      {BoxKind::YesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, BoxAnswer::No},
+      {BoxKind::YesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+       BoxAnswer::No},
   };
   for (const Case& c : cases) {
     QString title, text;

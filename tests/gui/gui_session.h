@@ -30,8 +30,8 @@ class RecordingServices : public gui::WindowServices {
 
   BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override {
     boxes.push_back({kind, std::string(title), std::string(text)});
-    if (kind != BoxKind::Question) return BoxAnswer::Ok;
-    if (answers.empty()) return BoxAnswer::Cancel;
+    if (kind != BoxKind::Question && kind != BoxKind::YesNo) return BoxAnswer::Ok;
+    if (answers.empty()) return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
     const BoxAnswer a = answers.front();
     answers.pop_front();
     return a;

@@ -6,6 +6,10 @@
 
 #include "engine/selection_test_sound.h"
 #include "gui_session.h"
+#include "modal_helpers.h"
+#include "synth/qt/partials_table_dialog.h"
+
+#include <QPushButton>
 
 namespace tarvelo::test {
 namespace {
@@ -94,6 +98,8 @@ TEST(StartUp, ExchangeFileOfASecondInstance) {
     GuiSession s({"~FOUCOE.TMP"});
     const std::string exchange = s.state.workFile.programDirectory + "~FOUCOE.TMP";
     if (c.content != nullptr) WriteBytes(exchange, std::vector<std::uint8_t>(c.content, c.content + std::strlen(c.content)));
+    if (c.runsLoop)
+      OnModal<gui::TFormTaulaDobleEntrada>([](gui::TFormTaulaDobleEntrada* d) { d->BitBtnDAcord->click(); });
     s.window->StartUp();
     EXPECT_EQ(s.window->RunMessageLoop(), c.runsLoop) << c.name;
     EXPECT_TRUE(s.services.events.empty()) << c.name << ": no About box in a second instance";
@@ -101,6 +107,7 @@ TEST(StartUp, ExchangeFileOfASecondInstance) {
       EXPECT_TRUE(s.services.boxes.empty()) << c.name;
       EXPECT_EQ(s.state.document.sampleRate, 22050) << c.name;
       EXPECT_EQ(s.state.document.bitsPerSample, 16) << c.name;
+      EXPECT_FALSE(std::filesystem::exists(exchange)) << c.name << ": deleted after the synthesis";
     } else {
       ASSERT_EQ(s.services.boxes.size(), 1u) << c.name;
       EXPECT_EQ(s.services.boxes[0].kind, BoxKind::Information) << c.name;

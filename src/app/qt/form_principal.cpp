@@ -27,6 +27,7 @@
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "app/qt/producer_commands.h"
+#include "app/qt/partial_fourier_commands.h"
 #include "app/qt/speed_button_icons.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"

@@ -22,6 +22,7 @@ BoxAnswer ShowMessageBox(QWidget* parent, BoxKind kind, std::string_view title, 
       box.setIcon(QMessageBox::NoIcon);
       break;
     case BoxKind::Question:
+    case BoxKind::YesNo:
       box.setIcon(QMessageBox::Question);
       break;
     case BoxKind::Error:
@@ -35,10 +36,15 @@ BoxAnswer ShowMessageBox(QWidget* parent, BoxKind kind, std::string_view title, 
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
+  } else if (kind == BoxKind::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
   const int result = box.exec();
+  if (kind == BoxKind::YesNo) return result == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
   if (kind != BoxKind::Question) return BoxAnswer::Ok;
   if (result == QMessageBox::Yes) return BoxAnswer::Yes;
   if (result == QMessageBox::No) return BoxAnswer::No;

@@ -1,0 +1,58 @@
+#include "analysis/qt/fourier_count_dialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analysis/fourier.h"
+#include "program/message_table.h"
+#include "program/program_state.h"
+
+namespace tarvelo::gui {
+
+TFormNumeroCoeficientesDeFourier::TFormNumeroCoeficientesDeFourier(ProgramState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
+  setObjectName("TFormNumeroCoeficientesDeFourier");
+  setWindowTitle(QString::fromUtf8("Número de coeficientes de Fourier"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  EditNumeroDeCoeficientesDeFourier = new QLineEdit(this);
+  EditNumeroDeCoeficientesDeFourier->setObjectName("EditNumeroDeCoeficientesDeFourier");
+  EditNumeroDeCoeficientesDeFourier->setMinimumWidth(260);  // room for the whole caption
+  BitBtnOK = new QPushButton(QStringLiteral("Aceptar"), this);
+  BitBtnOK->setObjectName("BitBtnOK");
+  BitBtnOK->setDefault(true);
+  BitBtnCancel = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtnCancel->setObjectName("BitBtnCancel");
+  connect(BitBtnOK, &QPushButton::clicked, this, &TFormNumeroCoeficientesDeFourier::accept);
+  connect(BitBtnCancel, &QPushButton::clicked, this, &TFormNumeroCoeficientesDeFourier::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BitBtnOK);
+  buttons->addWidget(BitBtnCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(EditNumeroDeCoeficientesDeFourier);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TFormNumeroCoeficientesDeFourier::event(QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+    EditNumeroDeCoeficientesDeFourier->setFocus();
+  return QDialog::event(event);
+}
+
+void TFormNumeroCoeficientesDeFourier::accept() {
+  if (CheckFourierCoefficientCount(EditNumeroDeCoeficientesDeFourier->text().toStdString(),
+                                   state_.fourierCoefficientCount) != 0) {
+    ShowInfoBox(state_, MessageText(state_, kMessageCountOutOfRange));
+    EditNumeroDeCoeficientesDeFourier->setFocus();
+    return;
+  }
+  accepted = true;
+  QDialog::accept();
+}
+
+}  // namespace tarvelo::gui

@@ -1,0 +1,24 @@
+#pragma once
+
+// Driving modal windows from a test: the action runs once the window is up.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace tarvelo::test {
+
+// Runs act on the active modal window once there is one (and, with a type, one of that type).
+template <typename Window = QWidget>
+void OnModal(std::function<void(Window*)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (modal == nullptr) {
+      OnModal<Window>(act);
+      return;
+    }
+    act(modal);
+  });
+}
+
+}  // namespace tarvelo::test
