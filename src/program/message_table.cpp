@@ -142,6 +142,9 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageNotAnInteger] = "'%1' no es un valor entero válido.";
   m[kMessageScoreTempo] = "El tempo de la partitura (tercera línea) ha de ser mayor que 0.";
   m[kMessageScoreWaveform] = "La forma de onda de la partitura (primera línea) ha de ser 1 o 2.";
+  m[kMessageRecordingCutShort] =
+      "La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. "
+      "Se conserva lo grabado hasta ese momento.";
 }
 
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {

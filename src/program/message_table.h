@@ -45,6 +45,9 @@ inline constexpr int kMessageNotAnInteger = 2046;
 // A score whose tempo line is 0 or below, and one whose waveform line is neither 1 nor 2.
 inline constexpr int kMessageScoreTempo = 2047;
 inline constexpr int kMessageScoreWaveform = 2048;
+// A recording that its input device cut short (the sound server went away, the device was
+// unplugged); shown once what was recorded is open.
+inline constexpr int kMessageRecordingCutShort = 2065;
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);

@@ -462,19 +462,19 @@ void TFormPrincipal::cm_RegistrarClick() {
 }
 
 void TFormPrincipal::cm_ReproducirClick() {
-  if (state_.audio.recordingOpen) return;
+  if (state_.audio.recordingDevice) return;
   CommandContext context = Context();
   PlayCommand(context, 1);
 }
 
 void TFormPrincipal::cm_Reproducir_AquiClick() {
-  if (state_.audio.recordingOpen) return;
+  if (state_.audio.recordingDevice) return;
   CommandContext context = Context();
   PlayCommand(context, 3);
 }
 
 void TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick() {
-  if (state_.audio.recordingOpen || state_.view.previewState == 0) return;
+  if (state_.audio.recordingDevice || state_.view.previewState == 0) return;
   CommandContext context = Context();
   PlayCommand(context, 2);
 }
