@@ -43,6 +43,13 @@ class RecordingServices : public gui::WindowServices {
   std::optional<std::string> ChooseSoundToOpen() override { return Next(openNames, "open dialog"); }
   std::optional<std::string> ChooseSaveName() override { return Next(saveNames, "save dialog"); }
   std::optional<std::string> ChooseTextToImport() override { return Next(importNames, "import dialog"); }
+  std::optional<FormatCode> ChooseRecordingFormat() override {
+    events.push_back("recording format dialog");
+    if (recordingFormats.empty()) return std::nullopt;
+    const auto code = recordingFormats.front();
+    recordingFormats.pop_front();
+    return code;
+  }
   void Print(const QPixmap& picture) override {
     printed = picture;
     events.push_back("print");
@@ -56,6 +63,7 @@ class RecordingServices : public gui::WindowServices {
   std::deque<BoxAnswer> answers;
   // nullopt entries answer as a cancelled dialog; an empty list too.
   std::deque<std::optional<std::string>> openNames, saveNames, importNames;
+  std::deque<std::optional<FormatCode>> recordingFormats;
   std::vector<std::string> events;
   QPixmap printed;
 

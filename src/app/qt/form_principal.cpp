@@ -23,6 +23,7 @@
 
 #include "program/message_table.h"
 #include "program/program_state.h"
+#include "app/qt/audio_commands.h"
 #include "app/qt/speed_button_icons.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
@@ -501,6 +502,8 @@ void TFormPrincipal::dropEvent(QDropEvent* event) {
 
 void TFormPrincipal::closeEvent(QCloseEvent* event) {
   // FormClose: nothing is asked, not even about unsaved changes.
+  CommandContext context = Context();
+  CloseAudioCommand(context);
   state_.document.viewBuffer.clear();
   state_.document.viewBuffer.shrink_to_fit();
   event->accept();

@@ -77,6 +77,9 @@ class TFormPrincipal : public QMainWindow {
   void cm_PararClick();
   void cm_AyudaClick();
 
+  // MM_WOM_DONE and MM_WIM_DATA: a wave device's notice, handed to playback or recording.
+  void WaveNoticeArrived(WaveNotice notice);
+
   // A file dropped on the window, as WM_DROPFILES hands it over.
   void DropFile(const QString& path);
   // The region Copy and Print take, in client coordinates.

@@ -9,9 +9,6 @@ void ExpressionSynthesisCommand(CommandContext&) {}
 void PartialSynthesisCommand(CommandContext&) {}
 void SongSynthesisCommand(CommandContext&) {}
 void FourierAnalysisCommand(CommandContext&) {}
-void RecordCommand(CommandContext&) {}
-void PlayCommand(CommandContext&, int) {}
-void StopCommand(CommandContext&) {}
 
 bool FourierResynthesisStartUp(CommandContext& context) {
   std::int32_t coefficientCount = 0;

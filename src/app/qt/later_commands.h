@@ -31,12 +31,6 @@ void PartialSynthesisCommand(CommandContext& context);
 void SongSynthesisCommand(CommandContext& context);
 // "Cálculo coeficientes de Fourier".
 void FourierAnalysisCommand(CommandContext& context);
-// "&Registrar": the recording format dialog, then the recording.
-void RecordCommand(CommandContext& context);
-// Playback: mode 1 the whole sound, 2 the summary-strip selection, 3 from the view's first frame.
-void PlayCommand(CommandContext& context, int mode);
-// "Parar": stops the playback or the recording.
-void StopCommand(CommandContext& context);
 
 // A second instance started with "~FOUCOE.TMP": reads the exchange file of the program
 // directory and synthesises its partials. False when this instance must end without its

@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "app/qt/form_about.h"
+#include "audio/qt/format_radio_dialog.h"
 #include "files/qt/region_output.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
@@ -33,6 +34,8 @@ void QtWindowServices::Attach(QWidget* window) {
   openDialogNoWav_->Filter = "Archivo texto (*.txt)|*.txt|Todo tipo de archivo (*.*)|*.*|";
   openDialogNoWav_->Title = QString::fromUtf8(
       "Importar archivo de audio sintetizado mediante un lenguaje de programación - Tarvelo - Zarpel 96");
+
+  formFormatoRadio_ = std::make_unique<TFormFormatoRadio>(window);
 }
 
 BoxAnswer QtWindowServices::ShowBox(BoxKind kind, std::string_view title, std::string_view text) {
@@ -51,6 +54,11 @@ std::optional<std::string> QtWindowServices::ChooseSoundToOpen() {
 std::optional<std::string> QtWindowServices::ChooseTextToImport() {
   if (!openDialogNoWav_ || !openDialogNoWav_->Execute()) return std::nullopt;
   return openDialogNoWav_->FileName().toStdString();
+}
+
+std::optional<FormatCode> QtWindowServices::ChooseRecordingFormat() {
+  if (!formFormatoRadio_) return std::nullopt;
+  return formFormatoRadio_->Execute();
 }
 
 std::optional<std::string> QtWindowServices::ChooseSaveName() {

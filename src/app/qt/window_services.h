@@ -16,6 +16,7 @@ class QWidget;
 namespace tarvelo::gui {
 
 class TFormAbout;
+class TFormFormatoRadio;
 class TSzOpenDialog;
 
 // Everything modal or outside the window that the main window asks for: message boxes,
@@ -27,6 +28,8 @@ class WindowServices : public FileDialogs {
   virtual void ShowAbout() = 0;
   // SzOpenDialogNoWav: the text file to import.
   virtual std::optional<std::string> ChooseTextToImport() = 0;
+  // TFormFormatoRadio: the format of a new recording, or nothing when cancelled.
+  virtual std::optional<FormatCode> ChooseRecordingFormat() = 0;
   virtual void Print(const QPixmap& picture) = 0;
   // Starts a detached process without a shell; the result is not checked.
   virtual void StartProcess(const QString& program, const QStringList& arguments) = 0;
@@ -45,6 +48,7 @@ class QtWindowServices : public WindowServices {
   std::optional<std::string> ChooseSoundToOpen() override;
   std::optional<std::string> ChooseSaveName() override;
   std::optional<std::string> ChooseTextToImport() override;
+  std::optional<FormatCode> ChooseRecordingFormat() override;
   void Print(const QPixmap& picture) override;
   void StartProcess(const QString& program, const QStringList& arguments) override;
 
@@ -53,6 +57,7 @@ class QtWindowServices : public WindowServices {
   std::unique_ptr<TFormAbout> about_;
   std::unique_ptr<TSzOpenDialog> openDialogWav_;
   std::unique_ptr<TSzOpenDialog> openDialogNoWav_;
+  std::unique_ptr<TFormFormatoRadio> formFormatoRadio_;
   QString saveName_;  // SaveFileDialogWav's FileName, kept between uses
 };
 
