@@ -7,8 +7,6 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
-#include <QDateTime>
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -131,7 +129,6 @@ class QtWaveOutput : public WaveOutput {
         paddedWithSilence_ = false;
       }
     }
-    if (getenv("TRACE")) fprintf(stderr, "%lld pump held=%d written=%lld proc=%lld state=%d free=%lld err=%d\n", (long long)QDateTime::currentMSecsSinceEpoch()%100000, held_, (long long)written_, (long long)sink_->processedUSecs(), int(sink_->state()), (long long)sink_->bytesFree(), int(sink_->error()));
     if (!held_) return;
     // The held buffer is done once everything written up to its end has been played.
     if (sink_->processedUSecs() >= format_.durationForBytes(heldEnd_)) {
