@@ -17,13 +17,11 @@
 #include "document/qt/format_radio_groups.h"
 #include "engine/selection_test_sound.h"
 #include "gui_session.h"
-#include "platform/scripted_wave_audio.h"
 
 namespace tarvelo::test {
 namespace {
 
 struct AudioWindow : GuiSession {
-  AudioWindow() { host.SetWaveDevices(&audio); }
   // The posted notices reach the window's handler from the event loop.
   void Events() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -33,7 +31,6 @@ struct AudioWindow : GuiSession {
            window->SpeedButton(QString("SpeedButton_") + item)->isEnabled();
   }
   void Click(const char* item) { window->SpeedButton(QString("SpeedButton_") + item)->click(); }
-  ScriptedWaveAudio audio;
 };
 
 std::vector<std::uint8_t> Tone(std::int32_t frames) {

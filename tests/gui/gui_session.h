@@ -16,6 +16,7 @@
 #include "app/qt/qt_host.h"
 #include "app/qt/window_services.h"
 #include "document/open_sound_file.h"
+#include "platform/scripted_wave_audio.h"
 #include "support/test_state.h"
 
 namespace tarvelo::test {
@@ -81,6 +82,7 @@ class RecordingServices : public gui::WindowServices {
 struct GuiSession {
   explicit GuiSession(const QStringList& arguments = {"NOABOUT"}) {
     services.state = &state;
+    host.SetWaveDevices(&audio);  // never the sound server: a test plays only what it scripts
     window = std::make_unique<gui::TFormPrincipal>(state, services, arguments, dir.file("tarvelo"));
     host.Attach(window.get());
     window->EnableCommands();
@@ -96,6 +98,7 @@ struct GuiSession {
 
   TempDir dir;
   RecordingServices services;
+  ScriptedWaveAudio audio;
   gui::QtHost host{services};
   ProgramState state{host};
   std::unique_ptr<gui::TFormPrincipal> window;
