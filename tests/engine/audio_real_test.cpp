@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,25 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
     ASSERT_TRUE(heard.found) << "the recording is silent";
     EXPECT_NEAR(heard.frequency, 660, 660 * 0.005);
   }
+}
+
+TEST(NoSoundServer, PlayGives2013AndRecord2005AtOnce) {
+  if (!CliPlays()) GTEST_SKIP() << "this build of the CLI has no audio subcommands";
+  TempDir dir;
+  const std::string tone = dir.file("tono.wav");
+  RunCommand("sox -n -r 11025 -b 8 -c 1 " + tone + " synth 0.5 sine 440");
+  // A server address where none listens, in a runtime directory of its own: nothing to
+  // connect to and nothing started in its place.
+  const std::string env = "env XDG_RUNTIME_DIR=" + dir.path().string() + " PULSE_RUNTIME_PATH=" + dir.file("pulse") +
+                          " PULSE_SERVER=unix:" + dir.file("none") + " ";
+  int code = 0;
+  std::string out = RunCommand(env + kCli + " play " + tone + " 2>/dev/null", &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("result=2013\n"), std::string::npos) << out;
+  out = RunCommand(env + kCli + " record --format 0 --ms 5000 -o " + dir.file("grabado.wav") + " 2>/dev/null", &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("result=2005\n"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("grabado.wav")));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class CountingAudio : public WaveAudio {
   std::unique_ptr<WaveInput> OpenInput(const PcmFormat& format, WaveNoticePost post) override {
     return devices_.OpenInput(format, std::move(post));
   }
+  int underruns() const { return devices_.underruns(); }
   std::int64_t bytesPlayed = 0;
 
  private:
@@ -140,6 +141,7 @@ int RunPlay(const Arguments& args) {
   Print("result", "0");
   Print("pieces", std::to_string(s.state.audio.piecesQueued));
   Print("bytesPlayed", std::to_string(s.host.audio.bytesPlayed));
+  Print("underruns", std::to_string(s.host.audio.underruns()));
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <QAudioSource>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -50,13 +51,22 @@ QAudioDevice DefaultInput() {
 // the end of a sound is heard whole before the owner closes the device.
 class QtWaveOutput : public WaveOutput {
  public:
-  QtWaveOutput(const QAudioDevice& device, const PcmFormat& pcm, WaveNoticePost post)
-      : format_(ToQtFormat(pcm)), post_(std::move(post)) {
+  QtWaveOutput(const QAudioDevice& device, const PcmFormat& pcm, WaveNoticePost post, int& underruns)
+      : format_(ToQtFormat(pcm)), post_(std::move(post)), underruns_(underruns) {
     sink_ = new QAudioSink(device, format_);
     // Silence for a short sound, which the server does not start below its start threshold.
     silence_.assign(std::size_t(format_.bytesForDuration(200000)), pcm.bitsPerSample == 8 ? 0x80 : 0);
     QObject::connect(sink_, &QAudioSink::stateChanged, sink_, [this](QAudio::State state) {
       if (state == QAudio::StoppedState && IsFailure(sink_->error())) Fail();
+      // Idle comes once before any sound and once after the last; any other is an underrun.
+      if (closing_) return;
+      if (state == QAudio::ActiveState) {
+        active_ = true;
+        idleAtEnd_ = false;
+      } else if (state == QAudio::IdleState && active_) {
+        ++idles_;
+        idleAtEnd_ = held_ && queue_.empty();
+      }
     });
     io_ = sink_->start();
     if (io_ == nullptr || IsFailure(sink_->error())) {
@@ -91,6 +101,8 @@ class QtWaveOutput : public WaveOutput {
   }
 
   void Reset() override {
+    if (!closing_) underruns_ += idles_ - (idleAtEnd_ ? 1 : 0);
+    closing_ = true;
     if (sink_ != nullptr && !failed_) sink_->reset();
     io_ = nullptr;
     if (timer_ != nullptr) timer_->stop();
@@ -146,13 +158,14 @@ class QtWaveOutput : public WaveOutput {
   void Fail() {
     if (failed_) return;
     failed_ = true;
+    io_ = nullptr;
     post_(WaveNotice::OutputFailed);
   }
 
   QAudioFormat format_;
   WaveNoticePost post_;
   QAudioSink* sink_ = nullptr;
-  QIODevice* io_ = nullptr;
+  QPointer<QIODevice> io_;  // Qt deletes it when the stream fails or stops
   QTimer* timer_ = nullptr;
   std::deque<Pending> queue_;
   std::vector<std::uint8_t> silence_;
@@ -162,6 +175,11 @@ class QtWaveOutput : public WaveOutput {
   bool paddedWithSilence_ = false;
   bool failed_ = false;
   bool failedAtStart_ = false;
+  bool active_ = false;
+  bool closing_ = false;
+  bool idleAtEnd_ = false;
+  int idles_ = 0;
+  int& underruns_;
 };
 
 // Push mode: whatever the source has read is copied into the queued buffers in turn; a
@@ -202,7 +220,7 @@ class QtWaveInput : public WaveInput {
   void Stop() override {
     // stop() throws away what has not been read: read it first.
     Drain();
-    if (io_ != nullptr) {
+    if (io_ != nullptr && !failed_) {
       source_->stop();
       io_ = nullptr;
     }
@@ -213,7 +231,7 @@ class QtWaveInput : public WaveInput {
   }
 
   void Reset() override {
-    if (io_ != nullptr) {
+    if (io_ != nullptr && !failed_) {
       source_->reset();
       io_ = nullptr;
     }
@@ -239,13 +257,14 @@ class QtWaveInput : public WaveInput {
   void Fail() {
     if (failed_) return;
     failed_ = true;
+    io_ = nullptr;  // a failed stream's device is gone; what it held is lost with it
     post_(WaveNotice::InputFailed);
   }
 
   QAudioFormat format_;
   WaveNoticePost post_;
   QAudioSource* source_ = nullptr;
-  QIODevice* io_ = nullptr;
+  QPointer<QIODevice> io_;  // Qt deletes it when the stream fails or stops
   std::deque<WaveHeader*> queue_;
   bool failed_ = false;
 };
@@ -256,7 +275,7 @@ std::unique_ptr<WaveOutput> QtWaveAudio::OpenOutput(const PcmFormat& pcm, WaveNo
   if (!Usable(pcm)) return nullptr;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull() || !device.isFormatSupported(ToQtFormat(pcm))) return nullptr;
-  auto output = std::make_unique<QtWaveOutput>(device, pcm, std::move(post));
+  auto output = std::make_unique<QtWaveOutput>(device, pcm, std::move(post), underruns_);
   if (output->failedAtStart()) return nullptr;
   return output;
 }

@@ -11,6 +11,12 @@ class QtWaveAudio : public WaveAudio {
  public:
   std::unique_ptr<WaveOutput> OpenOutput(const PcmFormat& format, WaveNoticePost post) override;
   std::unique_ptr<WaveInput> OpenInput(const PcmFormat& format, WaveNoticePost post) override;
+
+  // Times an output ran dry while sound was still to come, over every device opened here.
+  int underruns() const { return underruns_; }
+
+ private:
+  int underruns_ = 0;
 };
 
 }  // namespace tarvelo::gui
