@@ -1,5 +1,8 @@
 #include "app/qt/audio_commands.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "app/qt/form_principal.h"
 #include "app/qt/window_services.h"
 #include "audio/playback.h"
@@ -22,7 +25,16 @@ void PlayCommand(CommandContext& context, int mode) { StartPlayback(context.stat
 
 void StopCommand(CommandContext& context) { StopAudio(context.state); }
 
-void CloseAudioCommand(CommandContext& context) { CloseAudioDevicesAtExit(context.state); }
+void CloseAudioCommand(CommandContext& context) {
+  const bool busy = IsAudioBusy(context.state);
+  CloseAudioDevicesAtExit(context.state);
+  if (!busy) return;
+  // The sound server's client library finishes with the closed stream before the program
+  // ends (Qt 6.4 aborts in that library otherwise); no user input runs meanwhile.
+  QEventLoop settle;
+  QTimer::singleShot(100, &settle, &QEventLoop::quit);
+  settle.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void TFormPrincipal::WaveNoticeArrived(WaveNotice notice) { OnWaveNotice(state_, notice); }
 

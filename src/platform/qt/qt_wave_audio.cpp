@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -22,6 +23,8 @@ namespace {
 constexpr int kPumpMilliseconds = 5;
 // The server starts a stream only once about this much is queued.
 constexpr qint64 kStartThresholdBytes = 8192;
+// How long a buffer with nothing behind it waits before it is taken for the last one.
+constexpr std::chrono::milliseconds kLastBufferWait{30};
 
 QAudioFormat ToQtFormat(const PcmFormat& pcm) {
   QAudioFormat format;
@@ -129,7 +132,7 @@ class QtWaveOutput : public WaveOutput {
         const qint64 n = io_->write(reinterpret_cast<const char*>(p.header->data) + p.sent, std::min<qint64>(room, left));
         if (n <= 0) break;
         p.sent += std::int32_t(n);
-        written_ += n;
+        streamBytes_ += n;
         if (p.sent < p.header->bufferLength) break;
       }
       queue_.pop_front();
@@ -137,7 +140,8 @@ class QtWaveOutput : public WaveOutput {
         post_(WaveNotice::OutputDone);
       } else {
         held_ = true;
-        heldEnd_ = written_;
+        heldEnd_ = streamBytes_;
+        heldSince_ = std::chrono::steady_clock::now();
         paddedWithSilence_ = false;
       }
     }
@@ -148,9 +152,14 @@ class QtWaveOutput : public WaveOutput {
       post_(WaveNotice::OutputDone);
       return;
     }
-    if (!paddedWithSilence_ && written_ < kStartThresholdBytes * 2 && sink_->bytesFree() > 0) {
-      io_->write(reinterpret_cast<const char*>(silence_.data()),
-                 std::min<qint64>(sink_->bytesFree(), qint64(silence_.size())));
+    // A sound that ends before the start threshold would never be heard: silence after it
+    // starts the stream. Only once no further buffer came for a while, so that silence
+    // never lands between two buffers of a longer sound.
+    if (!paddedWithSilence_ && streamBytes_ < kStartThresholdBytes * 2 && sink_->bytesFree() > 0 &&
+        std::chrono::steady_clock::now() - heldSince_ >= kLastBufferWait) {
+      const qint64 n = io_->write(reinterpret_cast<const char*>(silence_.data()),
+                                  std::min<qint64>(sink_->bytesFree(), qint64(silence_.size())));
+      if (n > 0) streamBytes_ += n;
       paddedWithSilence_ = true;
     }
   }
@@ -169,8 +178,9 @@ class QtWaveOutput : public WaveOutput {
   QTimer* timer_ = nullptr;
   std::deque<Pending> queue_;
   std::vector<std::uint8_t> silence_;
-  qint64 written_ = 0;  // sound bytes given to the sink, silence not counted
-  qint64 heldEnd_ = 0;
+  qint64 streamBytes_ = 0;  // every byte given to the sink, silence too
+  qint64 heldEnd_ = 0;      // where the held buffer ends in the stream
+  std::chrono::steady_clock::time_point heldSince_;
   bool held_ = false;
   bool paddedWithSilence_ = false;
   bool failed_ = false;
