@@ -22,7 +22,7 @@ QtWindowServices::~QtWindowServices() = default;
 
 void QtWindowServices::Attach(QWidget* window) {
   window_ = window;
-  about_ = std::make_unique<TFormAbout>(window);
+  about_ = new TFormAbout(window);
 
   openDialogWav_ = std::make_unique<TSzOpenDialog>(window);
   openDialogWav_->DefaultExt = "wav";
@@ -35,7 +35,7 @@ void QtWindowServices::Attach(QWidget* window) {
   openDialogNoWav_->Title = QString::fromUtf8(
       "Importar archivo de audio sintetizado mediante un lenguaje de programación - Tarvelo - Zarpel 96");
 
-  formFormatoRadio_ = std::make_unique<TFormFormatoRadio>(window);
+  formFormatoRadio_ = new TFormFormatoRadio(window);
 }
 
 BoxAnswer QtWindowServices::ShowBox(BoxKind kind, std::string_view title, std::string_view text) {

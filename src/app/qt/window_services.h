@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -54,10 +55,10 @@ class QtWindowServices : public WindowServices {
 
  private:
   QWidget* window_ = nullptr;
-  std::unique_ptr<TFormAbout> about_;
+  QPointer<TFormAbout> about_;  // a child of the window, which deletes it
   std::unique_ptr<TSzOpenDialog> openDialogWav_;
   std::unique_ptr<TSzOpenDialog> openDialogNoWav_;
-  std::unique_ptr<TFormFormatoRadio> formFormatoRadio_;
+  QPointer<TFormFormatoRadio> formFormatoRadio_;  // a child of the window, which deletes it
   QString saveName_;  // SaveFileDialogWav's FileName, kept between uses
 };
 
