@@ -13,7 +13,6 @@
 namespace tarvelo::gui {
 
 void RecordCommand(CommandContext& context) {
-  if (IsAudioBusy(context.state)) return;
   const std::optional<FormatCode> code = context.services.ChooseRecordingFormat();
   if (!code) return;
   const AudioFormat format = DecodeFormatCode(*code);
