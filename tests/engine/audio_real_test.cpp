@@ -111,7 +111,9 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
     ASSERT_EQ(code, 0) << out;
     const int align = p.channels * p.bits / 8;
     EXPECT_NE(out.find("result=0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("pieces=6\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bytesPlayed=" + std::to_string((p.rate - 1) * align) + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("underruns=0\n"), std::string::npos) << out;
     const auto captured = Samples16(ReadBytes(capture), 0, p.channels, 0);
     const Sound heard = Measure(captured, 44100, 1000);
     ASSERT_TRUE(heard.found) << "silence at the monitor";
@@ -122,6 +124,23 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
       const auto file = Samples16(ReadBytes(tone), 44, p.channels, 0);
       const Sound written = Measure(file, p.rate, 1000);
       EXPECT_GT(BestCorrelation(file, written.first + 1000, captured, heard.first + 1000, 20000), 0.999);
+    }
+  }
+
+  // The other two ranges, as the CLI names them.
+  {
+    const std::string tone = dir.file("tono8.wav");
+    RunCommand("sox -n -r 11025 -b 8 -c 1 " + tone + " synth 1 sine 440 vol 0.5");
+    struct RangeCase {
+      std::string options, pieces, bytes;
+    };
+    for (const RangeCase& r : {RangeCase{"--mode summary --summary 1000,6512", "3", "5512"},
+                               RangeCase{"--mode view --view 5000", "3", "6025"}}) {
+      SCOPED_TRACE(r.options);
+      int code = 0;
+      const std::string out = RunCommand(kCli + " play " + tone + " " + r.options, &code);
+      EXPECT_EQ(code, 0) << out;
+      EXPECT_NE(out.find("pieces=" + r.pieces + "\nbytesPlayed=" + r.bytes + "\n"), std::string::npos) << out;
     }
   }
 

@@ -16,6 +16,11 @@ struct AudioTestSession : SoundSession {
     host.waveAudio = &audio;
     state.workFile.path = dir.file("~ZARP001.TMP");
   }
+  // A device still open closes before the scripted devices go (they are destroyed first).
+  ~AudioTestSession() {
+    state.audio.playbackDevice.reset();
+    state.audio.recordingDevice.reset();
+  }
 
   // Hands every posted notice to the engine, in order; returns how many.
   int Deliver() {
