@@ -25,6 +25,7 @@ constexpr int kPumpMilliseconds = 5;
 constexpr qint64 kStartThresholdBytes = 8192;
 // How long a buffer with nothing behind it waits before it is taken for the last one.
 constexpr std::chrono::milliseconds kLastBufferWait{30};
+constexpr std::chrono::milliseconds kStallGrace{1000};
 
 QAudioFormat ToQtFormat(const PcmFormat& pcm) {
   QAudioFormat format;
@@ -142,12 +143,18 @@ class QtWaveOutput : public WaveOutput {
         held_ = true;
         heldEnd_ = streamBytes_;
         heldSince_ = std::chrono::steady_clock::now();
+        // Should the played position stall, the buffer still comes back a little after
+        // the time its sound needs.
+        heldDeadline_ = heldSince_ + kStallGrace +
+                        std::chrono::microseconds(std::max<qint64>(
+                            0, format_.durationForBytes(heldEnd_) - sink_->processedUSecs()));
         paddedWithSilence_ = false;
       }
     }
     if (!held_) return;
     // The held buffer is done once everything written up to its end has been played.
-    if (sink_->processedUSecs() >= format_.durationForBytes(heldEnd_)) {
+    if (sink_->processedUSecs() >= format_.durationForBytes(heldEnd_) ||
+        std::chrono::steady_clock::now() > heldDeadline_) {
       held_ = false;
       post_(WaveNotice::OutputDone);
       return;
@@ -180,7 +187,7 @@ class QtWaveOutput : public WaveOutput {
   std::vector<std::uint8_t> silence_;
   qint64 streamBytes_ = 0;  // every byte given to the sink, silence too
   qint64 heldEnd_ = 0;      // where the held buffer ends in the stream
-  std::chrono::steady_clock::time_point heldSince_;
+  std::chrono::steady_clock::time_point heldSince_, heldDeadline_;
   bool held_ = false;
   bool paddedWithSilence_ = false;
   bool failed_ = false;
