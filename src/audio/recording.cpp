@@ -119,8 +119,9 @@ void OnWaveInData(ProgramState& state) {
   WaveHeader& header = a.nextIsFirst ? a.header1 : a.header2;
   a.nextIsFirst = !a.nextIsFirst;
 
+  bool diskFull = false;
   if (!state.document.file.Write(header.data, std::size_t(header.bytesRecorded))) {
-    ReportError(state, kMessageDiskFull);
+    diskFull = true;
     a.endOfRange = true;
   } else {
     a.bytesRecorded += header.bytesRecorded;
@@ -134,6 +135,8 @@ void OnWaveInData(ProgramState& state) {
     return;
   }
   CloseInput(a);
+  // The box's own event loop may hand over further notices: they find the device closed.
+  if (diskFull) ReportError(state, kMessageDiskFull);
   FinishRecording(state, 0);
 }
 
