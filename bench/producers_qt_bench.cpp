@@ -50,6 +50,7 @@ class BenchServices : public tarvelo::gui::WindowServices {
   std::optional<std::string> ChooseSoundToOpen() override { return std::nullopt; }
   std::optional<std::string> ChooseSaveName() override { return std::nullopt; }
   std::optional<std::string> ChooseTextToImport() override { return textToImport; }
+  std::optional<tarvelo::FormatCode> ChooseRecordingFormat() override { return std::nullopt; }
   void Print(const QPixmap&) override {}
   void StartProcess(const QString&, const QStringList&) override {}
 

@@ -1,13 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/wave_audio.h"
+
 namespace tarvelo {
 
-// The wave devices and their flags, shared by playback and recording.
+// A recording stops before its data chunk would pass this size.
+inline constexpr std::int64_t kRecordingLimitBytes = 1'000'000'000;
+
+// The wave devices, the two transfer buffers and their flags, shared by playback and
+// recording. One instance, zero at program start.
 struct AudioSession {
-  bool playbackOpen = false;   // the output device handle is non-null
-  bool recordingOpen = false;  // the input device handle is non-null
-  bool deviceClosed = false;
-  bool stopRequested = false;
+  std::unique_ptr<WaveInput> recordingDevice;  // open while recording
+  std::unique_ptr<WaveOutput> playbackDevice;  // open while playing
+  std::vector<std::uint8_t> buffer1, buffer2;  // allocated while playing or recording
+  WaveHeader header1, header2;
+  std::int32_t bufferBytes = 0;  // each buffer's size; in playback also the next read's
+  bool nextIsFirst = false;      // the next buffer to come back is buffer1
+  bool endOfRange = false;       // playback: nothing more to read; recording: stop
+  bool drainArmed = false;       // playback: the next done notice closes the device
+  bool deviceClosed = false;     // the device was reset and closed; later notices are stale
+  bool stopRequested = false;    // set by Stop while playing; the first stale notice clears it
+  std::int32_t piecesNeeded = 0;
+  std::int32_t piecesQueued = 0;
+  std::int32_t remainderBytes = 0;
+  std::int32_t bytesRecorded = 0;
+  bool limitReached = false;
+  bool deviceFailed = false;     // the recording was cut short by its device
+  bool recordingFileOpen = false;  // the working file was created for this recording
 };
 
 }  // namespace tarvelo

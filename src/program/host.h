@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/message_box.h"
+#include "platform/wave_audio.h"
 
 namespace tarvelo {
 
@@ -29,6 +30,11 @@ class Host {
   virtual void SetCaption(std::string_view) {}
   // The application title shown on notice boxes.
   virtual std::string ApplicationTitle() const { return "Tarvelo"; }
+  // The wave-audio devices; null when there are none, and every open then fails.
+  virtual WaveAudio* WaveDevices() { return nullptr; }
+  // A device's notice, queued: the host hands it to the engine (OnWaveNotice) later, from
+  // the engine's thread, in the order posted.
+  virtual void PostWaveNotice(WaveNotice) {}
 };
 
 }  // namespace tarvelo

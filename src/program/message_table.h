@@ -63,6 +63,9 @@ inline constexpr int kMessageShortFormat = 2051;
 inline constexpr int kMessageConversionProgress = 2052;
 inline constexpr int kMessageConverted = 2053;
 inline constexpr int kMessageConversionNotWritten = 2054;
+// A recording that its input device cut short (the sound server went away, the device was
+// unplugged); shown once what was recorded is open.
+inline constexpr int kMessageRecordingCutShort = 2065;
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);

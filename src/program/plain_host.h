@@ -25,6 +25,8 @@ class PlainHost : public Host {
   void SetCaption(std::string_view text) override { caption = std::string(text); }
   void EnableCommands() override { ++enableCount; }
   void Repaint() override { ++repaintCount; }
+  WaveAudio* WaveDevices() override { return waveAudio; }
+  void PostWaveNotice(WaveNotice notice) override { waveNotices.push_back(notice); }
 
   std::string statusLine1, statusLine2;
   std::vector<std::string> statusHistory;  // every text line 1 was given, in order
@@ -37,6 +39,8 @@ class PlainHost : public Host {
   long long pollsBeforeAbort = -1;
   bool abortRequested = false;  // set from outside (a signal handler's flag) to abort at the next poll
   long long pollCount = 0;
+  WaveAudio* waveAudio = nullptr;       // none: every device open fails
+  std::deque<WaveNotice> waveNotices;   // posted and not yet handed to the engine
 };
 
 }  // namespace tarvelo

@@ -7,6 +7,6 @@ ProgramState::ProgramState(Host& h) : host(&h) {
   BuildSineTable(sineTable);
 }
 
-bool IsAudioBusy(const ProgramState& state) { return state.audio.playbackOpen || state.audio.recordingOpen; }
+bool IsAudioBusy(const ProgramState& state) { return state.audio.playbackDevice != nullptr || state.audio.recordingDevice != nullptr; }
 
 }  // namespace tarvelo

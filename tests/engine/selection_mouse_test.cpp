@@ -216,7 +216,7 @@ TEST(SelectionMouse, StripMappingNeedsMoreThan32Bits) {
 TEST(SelectionMouse, NothingHappensWhileAudioRunsOrNoSoundIsOpen) {
   SoundSession s;
   ASSERT_EQ(s.Open(1, 8, 11025, 5000, Sine(100, 100)), 0);
-  s.state.audio.playbackOpen = true;
+  s.state.audio.playbackDevice = test::IdleOutputDevice();
   FormMouseDown(s.state, MouseButton::Left, false, 10, 150);
   FormMouseDown(s.state, MouseButton::Right, false, 10, 60);
   s.host.statusLine1 = "kept";
@@ -224,7 +224,7 @@ TEST(SelectionMouse, NothingHappensWhileAudioRunsOrNoSoundIsOpen) {
   EXPECT_EQ(s.state.view.selectionMode, 0);
   EXPECT_EQ(s.state.view.previewState, 0);
   EXPECT_EQ(s.host.statusLine1, "kept");
-  s.state.audio.playbackOpen = false;
+  s.state.audio.playbackDevice.reset();
   ResetDocument(s.state);
   FormMouseDown(s.state, MouseButton::Left, false, 10, 150);
   EXPECT_EQ(s.state.view.selectionMode, 0);

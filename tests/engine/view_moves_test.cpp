@@ -2,7 +2,10 @@
 // sound, and the same reload as a click in the summary strip.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/selection_test_sound.h"
+#include "support/idle_devices.h"
 #include "view/view_moves.h"
 
 namespace tarvelo {
@@ -51,11 +54,11 @@ TEST(ViewMoves, ReloadsAndDropsTheSelectionOnlyWhileASoundIsOpenAndIdle) {
   EXPECT_EQ(state.view.values1[0], 1024 % 100 - 50);
   EXPECT_EQ(state.view.selectionMode, 0);
   EXPECT_FALSE(state.view.dragging);
-  state.audio.recordingOpen = true;
+  state.audio.recordingDevice = std::make_unique<test::IdleInput>();
   MoveView(state, ViewMove::Start, 1024);
   ScrollView(state, 120, 1024);
   EXPECT_EQ(state.view.viewStart, 1024) << "no move while a device runs";
-  state.audio.recordingOpen = false;
+  state.audio.recordingDevice.reset();
   ScrollView(state, 120, 1024);
   EXPECT_EQ(state.view.viewStart, 922);
 }

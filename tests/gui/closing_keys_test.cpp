@@ -1,6 +1,8 @@
 // Closing the window, a termination signal, the keys of the main window and the enabling
 // after a refused open: nothing the user made is lost on the way.
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 
 #include "engine/selection_test_sound.h"
 #include "gui_session.h"
+#include "support/idle_devices.h"
 
 namespace tarvelo::test {
 namespace {
@@ -188,12 +191,12 @@ TEST(Keys, CommandShortcutsRunTheirCommands) {
   EXPECT_TRUE(s.state.document.isOpen);
   EXPECT_TRUE(s.services.boxes.empty()) << "not the New command's question";
   EXPECT_EQ(plays, 1);
-  s.state.audio.playbackOpen = true;
+  s.state.audio.playbackDevice = std::make_unique<IdleOutput>();
   s.window->EnableCommands();
   QTest::keyClick(s.window.get(), Qt::Key_Space);
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(plays, 1);
-  s.state.audio.playbackOpen = false;
+  s.state.audio.playbackDevice.reset();
 }
 
 TEST(Keys, ViewMovesAsAStripClickAtTheNewFrame) {
@@ -229,10 +232,10 @@ TEST(Keys, ViewMovesAsAStripClickAtTheNewFrame) {
   wheel(120);
   EXPECT_EQ(s.state.view.viewStart, 0);
   // While playing the view stays, as the mouse does.
-  s.state.audio.playbackOpen = true;
+  s.state.audio.playbackDevice = std::make_unique<IdleOutput>();
   QTest::keyClick(s.window.get(), Qt::Key_End);
   EXPECT_EQ(s.state.view.viewStart, 0);
-  s.state.audio.playbackOpen = false;
+  s.state.audio.playbackDevice.reset();
 }
 
 TEST(RefusedOpen, CommandsAndCaptionFollowTheEmptyDocument) {

@@ -33,8 +33,8 @@ enum class Phase { Closed, Open, OpenWithSummarySelection, Recording, Playing };
 void Enter(GuiSession& s, Phase phase) {
   if (phase != Phase::Closed) s.Produce(Tone());
   if (phase == Phase::OpenWithSummarySelection) s.state.view.previewState = 2;
-  if (phase == Phase::Recording) s.state.audio.recordingOpen = true;
-  if (phase == Phase::Playing) s.state.audio.playbackOpen = true;
+  if (phase == Phase::Recording) s.state.audio.recordingDevice = IdleInputDevice();
+  if (phase == Phase::Playing) s.state.audio.playbackDevice = IdleOutputDevice();
   s.window->EnableCommands();
 }
 
@@ -311,10 +311,10 @@ TEST(Open, CancelledSaveQuestionOpensNoDialog) {
 TEST(Drop, OpensUnlessBusyAndCutsTheNameAt255) {
   GuiSession s;
   WriteBytes(s.dir.file("soltado.wav"), Tone());
-  s.state.audio.recordingOpen = true;
+  s.state.audio.recordingDevice = IdleInputDevice();
   s.window->DropFile(QString::fromStdString(s.dir.file("soltado.wav")));
   EXPECT_FALSE(s.state.document.isOpen) << "ignored while recording";
-  s.state.audio.recordingOpen = false;
+  s.state.audio.recordingDevice.reset();
   s.window->DropFile(QString::fromStdString(s.dir.file("soltado.wav")));
   EXPECT_TRUE(s.state.document.isOpen);
   EXPECT_FALSE(s.state.document.modified);

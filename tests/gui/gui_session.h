@@ -16,6 +16,7 @@
 #include "app/qt/qt_host.h"
 #include "app/qt/window_services.h"
 #include "document/open_sound_file.h"
+#include "platform/scripted_wave_audio.h"
 #include "support/test_state.h"
 
 namespace tarvelo::test {
@@ -43,6 +44,13 @@ class RecordingServices : public gui::WindowServices {
   std::optional<std::string> ChooseSoundToOpen() override { return Next(openNames, "open dialog"); }
   std::optional<std::string> ChooseSaveName() override { return Next(saveNames, "save dialog"); }
   std::optional<std::string> ChooseTextToImport() override { return Next(importNames, "import dialog"); }
+  std::optional<FormatCode> ChooseRecordingFormat() override {
+    events.push_back("recording format dialog");
+    if (recordingFormats.empty()) return std::nullopt;
+    const auto code = recordingFormats.front();
+    recordingFormats.pop_front();
+    return code;
+  }
   void Print(const QPixmap& picture) override {
     printed = picture;
     events.push_back("print");
@@ -56,6 +64,7 @@ class RecordingServices : public gui::WindowServices {
   std::deque<BoxAnswer> answers;
   // nullopt entries answer as a cancelled dialog; an empty list too.
   std::deque<std::optional<std::string>> openNames, saveNames, importNames;
+  std::deque<std::optional<FormatCode>> recordingFormats;
   std::vector<std::string> events;
   QPixmap printed;
 
@@ -73,6 +82,7 @@ class RecordingServices : public gui::WindowServices {
 struct GuiSession {
   explicit GuiSession(const QStringList& arguments = {"NOABOUT"}) {
     services.state = &state;
+    host.SetWaveDevices(&audio);  // never the sound server: a test plays only what it scripts
     window = std::make_unique<gui::TFormPrincipal>(state, services, arguments, dir.file("tarvelo"));
     host.Attach(window.get());
     window->EnableCommands();
@@ -88,6 +98,7 @@ struct GuiSession {
 
   TempDir dir;
   RecordingServices services;
+  ScriptedWaveAudio audio;
   gui::QtHost host{services};
   ProgramState state{host};
   std::unique_ptr<gui::TFormPrincipal> window;

@@ -2,6 +2,8 @@
 // writer and what the window shows before and after it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include "modal_helpers.h"
 #include "synth/qt/partial_synthesis_flow.h"
 #include "synth/qt/partials_table_dialog.h"
+#include "support/idle_devices.h"
 
 namespace tarvelo::test {
 namespace {
@@ -89,7 +92,7 @@ TEST(PartialSynthesisFlow, CancelledQuestionOrDialogKeepsTheSound) {
 
 TEST(PartialSynthesisFlow, NothingWhileAudioRuns) {
   GuiSession s;
-  s.state.audio.playbackOpen = true;
+  s.state.audio.playbackDevice = std::make_unique<IdleOutput>();
   s.window->cm_SintetizarNoArmonicosClick();  // a dialog here would never close
   EXPECT_TRUE(s.services.boxes.empty());
   EXPECT_FALSE(s.state.document.isOpen);

@@ -28,6 +28,7 @@
 #include "program/program_state.h"
 #include "app/qt/producer_commands.h"
 #include "app/qt/partial_fourier_commands.h"
+#include "app/qt/audio_commands.h"
 #include "app/qt/speed_button_icons.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
@@ -502,19 +503,19 @@ void TFormPrincipal::cm_RegistrarClick() {
 }
 
 void TFormPrincipal::cm_ReproducirClick() {
-  if (state_.audio.recordingOpen) return;
+  if (state_.audio.recordingDevice) return;
   CommandContext context = Context();
   PlayCommand(context, 1);
 }
 
 void TFormPrincipal::cm_Reproducir_AquiClick() {
-  if (state_.audio.recordingOpen) return;
+  if (state_.audio.recordingDevice) return;
   CommandContext context = Context();
   PlayCommand(context, 3);
 }
 
 void TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick() {
-  if (state_.audio.recordingOpen || state_.view.previewState == 0) return;
+  if (state_.audio.recordingDevice || state_.view.previewState == 0) return;
   CommandContext context = Context();
   PlayCommand(context, 2);
 }
@@ -540,21 +541,29 @@ void TFormPrincipal::dropEvent(QDropEvent* event) {
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent* event) {
-  if (!quitWithoutQuestion_ && !FormCloseQuery()) {
-    event->ignore();
-    return;
+  if (!quitWithoutQuestion_) {
+    // A running device ends first: a recording is completed in the working file, as the
+    // close completes it, and a playback falls silent before the question.
+    if (IsAudioBusy(state_)) {
+      CommandContext context = Context();
+      CloseAudioCommand(context);
+    }
+    if (!FormCloseQuery()) {
+      event->ignore();
+      return;
+    }
   }
   FormClose();
   event->accept();
 }
 
-bool TFormPrincipal::FormCloseQuery() {
-  // A running device ends first, as Stop ends it, so that a recording is the sound asked about.
-  if (IsAudioBusy(state_)) cm_PararClick();
-  return SaveIfModified(state_, services_);
-}
+bool TFormPrincipal::FormCloseQuery() { return SaveIfModified(state_, services_); }
 
 void TFormPrincipal::FormClose() {
+  // Nothing is asked here: a device still running (a quit without question) is closed, a
+  // recording completed.
+  CommandContext context = Context();
+  CloseAudioCommand(context);
   state_.document.viewBuffer.clear();
   state_.document.viewBuffer.shrink_to_fit();
 }

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/qt/later_commands.h"
+#include "app/qt/command_context.h"
 
 class QAction;
 class QFrame;
@@ -80,6 +80,8 @@ class TFormPrincipal : public QMainWindow {
   // A termination signal: the program ends through the normal close, without a question,
   // as soon as the event loop waits again with no dialog open.
   void QuitWithoutQuestion();
+  // MM_WOM_DONE and MM_WIM_DATA: a wave device's notice, handed to playback or recording.
+  void WaveNoticeArrived(WaveNotice notice);
 
   // A file dropped on the window, as WM_DROPFILES hands it over.
   void DropFile(const QString& path);

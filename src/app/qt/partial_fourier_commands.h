@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt/later_commands.h"
+#include "app/qt/command_context.h"
 
 namespace tarvelo::gui {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/qt/audio_commands.h"
 #include "app/qt/window_services.h"
 #include "document/qt/format_radio_groups.h"
 #include "files/file_commands.h"

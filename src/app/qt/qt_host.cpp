@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
+#include <QPointer>
 
 #include "app/qt/form_principal.h"
 #include "app/qt/window_services.h"
+#include "platform/qt/qt_wave_audio.h"
 
 namespace tarvelo::gui {
 
@@ -124,6 +126,19 @@ void QtHost::EnableCommands() {
 
 void QtHost::SetCaption(std::string_view text) {
   if (window_ != nullptr) window_->setWindowTitle(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+WaveAudio* QtHost::WaveDevices() {
+  if (waveDevices_ != nullptr) return waveDevices_;
+  if (!systemDevices_) systemDevices_ = std::make_unique<QtWaveAudio>();
+  return systemDevices_.get();
+}
+
+void QtHost::PostWaveNotice(WaveNotice notice) {
+  if (window_ == nullptr) return;
+  QPointer<TFormPrincipal> window(window_);
+  QMetaObject::invokeMethod(
+      window_, [window, notice] { if (window) window->WaveNoticeArrived(notice); }, Qt::QueuedConnection);
 }
 
 }  // namespace tarvelo::gui

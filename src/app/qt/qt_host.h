@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "program/host.h"
 
@@ -27,6 +28,11 @@ class QtHost : public Host {
   void Repaint() override;
   void EnableCommands() override;
   void SetCaption(std::string_view text) override;
+  // The system's devices through Qt Multimedia, unless SetWaveDevices put others in place.
+  WaveAudio* WaveDevices() override;
+  // Queued to the main window, whose handler gives it to the engine from the event loop.
+  void PostWaveNotice(WaveNotice notice) override;
+  void SetWaveDevices(WaveAudio* devices) { waveDevices_ = devices; }
 
  private:
   // The poll's slow path: the clock, and every 40 ms the event loop with the input filter.
@@ -34,6 +40,8 @@ class QtHost : public Host {
 
   WindowServices& services_;
   TFormPrincipal* window_ = nullptr;
+  WaveAudio* waveDevices_ = nullptr;
+  std::unique_ptr<WaveAudio> systemDevices_;
   bool waitCursor_ = false;
   std::chrono::steady_clock::time_point lastEvents_{};
   unsigned pollCalls_ = 0;

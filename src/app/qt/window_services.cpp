@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "app/qt/form_about.h"
+#include "audio/qt/format_radio_dialog.h"
 #include "files/qt/region_output.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
@@ -21,7 +22,7 @@ QtWindowServices::~QtWindowServices() = default;
 
 void QtWindowServices::Attach(QWidget* window) {
   window_ = window;
-  about_ = std::make_unique<TFormAbout>(window);
+  about_ = new TFormAbout(window);
 
   openDialogWav_ = std::make_unique<TSzOpenDialog>(window);
   openDialogWav_->DefaultExt = "wav";
@@ -33,10 +34,12 @@ void QtWindowServices::Attach(QWidget* window) {
   openDialogNoWav_->Filter = "Archivo texto (*.txt)|*.txt|Todo tipo de archivo (*.*)|*.*|";
   openDialogNoWav_->Title = QString::fromUtf8(
       "Importar archivo de audio sintetizado mediante un lenguaje de programación - Tarvelo - Zarpel 96");
+
+  formFormatoRadio_ = new TFormFormatoRadio(window);
 }
 
 void QtWindowServices::Detach() {
-  about_.reset();
+  about_.clear();
   openDialogWav_.reset();
   openDialogNoWav_.reset();
   window_ = nullptr;
@@ -58,6 +61,11 @@ std::optional<std::string> QtWindowServices::ChooseSoundToOpen() {
 std::optional<std::string> QtWindowServices::ChooseTextToImport() {
   if (!openDialogNoWav_ || !openDialogNoWav_->Execute()) return std::nullopt;
   return openDialogNoWav_->FileName().toStdString();
+}
+
+std::optional<FormatCode> QtWindowServices::ChooseRecordingFormat() {
+  if (!formFormatoRadio_) return std::nullopt;
+  return formFormatoRadio_->Execute();
 }
 
 std::optional<std::string> QtWindowServices::ChooseSaveName() {

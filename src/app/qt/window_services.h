@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,6 +17,7 @@ class QWidget;
 namespace tarvelo::gui {
 
 class TFormAbout;
+class TFormFormatoRadio;
 class TSzOpenDialog;
 
 // Everything modal or outside the window that the main window asks for: message boxes,
@@ -27,6 +29,8 @@ class WindowServices : public FileDialogs {
   virtual void ShowAbout() = 0;
   // SzOpenDialogNoWav: the text file to import.
   virtual std::optional<std::string> ChooseTextToImport() = 0;
+  // TFormFormatoRadio: the format of a new recording, or nothing when cancelled.
+  virtual std::optional<FormatCode> ChooseRecordingFormat() = 0;
   virtual void Print(const QPixmap& picture) = 0;
   // Starts a detached process without a shell; the result is not checked.
   virtual void StartProcess(const QString& program, const QStringList& arguments) = 0;
@@ -47,14 +51,16 @@ class QtWindowServices : public WindowServices {
   std::optional<std::string> ChooseSoundToOpen() override;
   std::optional<std::string> ChooseSaveName() override;
   std::optional<std::string> ChooseTextToImport() override;
+  std::optional<FormatCode> ChooseRecordingFormat() override;
   void Print(const QPixmap& picture) override;
   void StartProcess(const QString& program, const QStringList& arguments) override;
 
  private:
   QWidget* window_ = nullptr;
-  std::unique_ptr<TFormAbout> about_;
+  QPointer<TFormAbout> about_;  // a child of the window, which deletes it
   std::unique_ptr<TSzOpenDialog> openDialogWav_;
   std::unique_ptr<TSzOpenDialog> openDialogNoWav_;
+  QPointer<TFormFormatoRadio> formFormatoRadio_;  // a child of the window, which deletes it
   QString saveName_;  // SaveFileDialogWav's FileName, kept between uses
 };
 

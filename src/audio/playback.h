@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/wave_audio.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// The stretch to play.
+enum PlaybackMode : int {
+  PlayAll = 1,               // the whole data chunk
+  PlaySummarySelection = 2,  // previewStart .. previewEnd of the summary strip
+  PlayFromView = 3,          // from the first frame of the view to the end
+};
+
+// Bytes of each transfer buffer: 2048 frames per 11025 samples per second of rate, about
+// 186 ms of sound.
+std::int32_t TransferBufferBytes(std::int32_t channels, std::int32_t bitsPerSample, std::int32_t sampleRate);
+
+// Starts streaming the range of mode from the open sound file to the first output device;
+// the device's done notices advance it. Does nothing without a sound or while a device is
+// open.
+void StartPlayback(ProgramState& state, int mode);
+// The handler of the output's done notice.
+void OnWaveOutDone(ProgramState& state);
+// One step of the stream: refills the buffer that came back, or drains and closes.
+void ContinuePlayback(ProgramState& state);
+// Ends playback: reports code (nothing for 0), releases the buffers, re-enables commands.
+void FinishPlayback(ProgramState& state, int code);
+// "Parar": breaks off playback at once, or asks the recording to stop.
+void StopAudio(ProgramState& state);
+// The output device stopped working: playback ends as by Stop and reports 2013.
+void OnWaveOutFailed(ProgramState& state);
+
+// Hands a device's notice to its handler; the hosts call it from the engine's thread.
+void OnWaveNotice(ProgramState& state, WaveNotice notice);
+
+}  // namespace tarvelo

@@ -1,0 +1,193 @@
+// tarvelo-cli play and record: the engine's playback and recording on the real devices,
+// under a QCoreApplication whose event loop carries the devices' notices.
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "audio/playback.h"
+#include "audio/recording.h"
+#include "cli/cli.h"
+#include "document/document.h"
+#include "document/format_code.h"
+#include "document/open_sound_file.h"
+#include "files/file_commands.h"
+#include "platform/qt/qt_wave_audio.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+// Counts what the engine hands the output device.
+class CountingOutput : public WaveOutput {
+ public:
+  CountingOutput(std::unique_ptr<WaveOutput> inner, std::int64_t& bytes) : inner_(std::move(inner)), bytes_(bytes) {}
+  void Write(WaveHeader& header) override {
+    bytes_ += header.bufferLength;
+    inner_->Write(header);
+  }
+  void Reset() override { inner_->Reset(); }
+
+ private:
+  std::unique_ptr<WaveOutput> inner_;
+  std::int64_t& bytes_;
+};
+
+class CountingAudio : public WaveAudio {
+ public:
+  std::unique_ptr<WaveOutput> OpenOutput(const PcmFormat& format, WaveNoticePost post) override {
+    auto output = devices_.OpenOutput(format, std::move(post));
+    if (!output) return nullptr;
+    return std::make_unique<CountingOutput>(std::move(output), bytesPlayed);
+  }
+  std::unique_ptr<WaveInput> OpenInput(const PcmFormat& format, WaveNoticePost post) override {
+    return devices_.OpenInput(format, std::move(post));
+  }
+  int underruns() const { return devices_.underruns(); }
+  std::int64_t bytesPlayed = 0;
+
+ private:
+  gui::QtWaveAudio devices_;
+};
+
+// The CLI's host with the real devices: each notice is handled from the event loop, which
+// ends once no device is open any more.
+class AudioHost : public CliHost {
+ public:
+  WaveAudio* WaveDevices() override { return &audio; }
+  void PostWaveNotice(WaveNotice notice) override {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, notice] {
+          OnWaveNotice(*state, notice);
+          if (!IsAudioBusy(*state)) QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+  }
+  CountingAudio audio;
+  ProgramState* state = nullptr;
+};
+
+struct AudioSession {
+  AudioSession() { host.state = &state; }
+  AudioHost host;
+  ProgramState state{host};
+};
+
+// The number of the message the first box showed, or 0 for none.
+int FirstBoxMessage(const ProgramState& state, const PlainHost& host) {
+  if (host.boxes.empty()) return 0;
+  const std::string& shown = host.boxes.front().text;
+  for (int n = 1; n <= 3000; ++n) {
+    const std::string& text = MessageText(state, n);
+    if (!text.empty() && shown.size() >= text.size() &&
+        shown.compare(shown.size() - text.size(), text.size(), text) == 0)
+      return n;
+  }
+  return -1;
+}
+
+// Runs the event loop while a device is open; Ctrl-C acts as "Parar".
+void RunWhileBusy(AudioSession& s) {
+  if (!IsAudioBusy(s.state)) return;
+  QTimer interrupt;
+  QObject::connect(&interrupt, &QTimer::timeout, [&s] {
+    if (s.host.PollAbort()) StopAudio(s.state);
+  });
+  interrupt.start(50);
+  QCoreApplication::exec();
+  // The stale notices of the close; and the sound server's client finishes with the closed
+  // stream before the application goes (Qt 6.4 aborts in the server library otherwise).
+  QTimer settle;
+  settle.setSingleShot(true);
+  QObject::connect(&settle, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+  settle.start(100);
+  QCoreApplication::exec();
+}
+
+int RunPlay(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  const std::string mode = args.get("mode").value_or("all");
+  int playbackMode = PlayAll;
+  if (mode == "view")
+    playbackMode = PlayFromView;
+  else if (mode == "summary")
+    playbackMode = PlaySummarySelection;
+  else if (mode != "all")
+    throw UsageError{"--mode must be all, view or summary"};
+  int argc = 1;
+  char name[] = "tarvelo-cli";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  AudioSession s;
+  OpenSoundFile(s.state, args.positionals()[0]);
+  if (!s.state.document.isOpen) return Fail(s.state, FirstBoxMessage(s.state, s.host));
+  if (auto start = args.get("view")) s.state.view.viewStart = ParseInt(*start, "--view");
+  if (auto range = args.get("summary")) {
+    const auto comma = range->find(',');
+    if (comma == std::string::npos) throw UsageError{"--summary needs FROM,TO"};
+    s.state.view.previewStart = ParseInt(range->substr(0, comma), "FROM");
+    s.state.view.previewEnd = ParseInt(range->substr(comma + 1), "TO");
+    s.state.view.previewState = 2;
+  } else if (playbackMode == PlaySummarySelection) {
+    throw UsageError{"--mode summary needs --summary FROM,TO"};
+  }
+  StartPlayback(s.state, playbackMode);
+  RunWhileBusy(s);
+  const int result = FirstBoxMessage(s.state, s.host);
+  if (result != 0) return Fail(s.state, result);
+  Print("result", "0");
+  Print("pieces", std::to_string(s.state.audio.piecesQueued));
+  Print("bytesPlayed", std::to_string(s.host.audio.bytesPlayed));
+  Print("underruns", std::to_string(s.host.audio.underruns()));
+  return 0;
+}
+
+int RunRecord(const Arguments& args) {
+  const int code = ParseInt(args.require("format"), "--format");
+  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  const int ms = ParseInt(args.require("ms"), "--ms");
+  if (ms < 0) throw UsageError{"--ms must be 0 or more"};
+  const std::string out = args.require("o");
+  int argc = 1;
+  char name[] = "tarvelo-cli";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  AudioSession s;
+  // The working file of this run, beside nothing of the user's.
+  const char* tmp = std::getenv("TMPDIR");
+  std::string work = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tarvelo-record-XXXXXX";
+  const int fd = ::mkstemp(work.data());
+  if (fd < 0) return Fail(s.state, 2002);
+  ::close(fd);
+  s.state.workFile.path = work;
+
+  const AudioFormat format = DecodeFormatCode(code);
+  StartRecording(s.state, format.channels, format.bitsPerSample, format.sampleRate, [] { return true; });
+  QTimer::singleShot(ms, [&s] { StopAudio(s.state); });
+  RunWhileBusy(s);
+  int result = FirstBoxMessage(s.state, s.host);
+  const std::int64_t dataSize = s.state.document.dataChunk.size;
+  const std::int32_t sampleCount = s.state.document.sampleCount;
+  if (result == 0 || result == 2017 || result == kMessageRecordingCutShort) {
+    const int copied = CopyWorkFile(s.state, out);
+    if (copied != kCopyDone && result == 0) result = 2016;
+  }
+  ResetDocument(s.state);
+  std::remove(work.c_str());
+  if (result != 0 && result != 2017 && result != kMessageRecordingCutShort) return Fail(s.state, result);
+  Print("result", std::to_string(result));
+  Print("sampleCount", std::to_string(result == 2017 ? 0 : sampleCount));
+  Print("dataSize", std::to_string(dataSize));
+  if (result != 0) Print("message", ErrorText(s.state, result));
+  return result == 0 ? 0 : 1;
+}
+
+const Registration play{{"play", "FILE [--mode all|view|summary] [--view START] [--summary FROM,TO]", {}, RunPlay}};
+const Registration record{{"record", "--format CODE --ms N -o OUT", {}, RunRecord}};
+
+}  // namespace
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,223 @@
+// Playback and recording for real, on the private sound server of tools/test (a null sink
+// whose monitor is remapped as the default input): what plays is captured from the
+// monitor with parec, and what is recorded comes from paplay. Skipped without that server
+// or without the CLI's audio subcommands (the sanitizer build has no Qt).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/format_code.h"
+#include "document/wave_writer.h"
+#include "support/test_state.h"
+
+namespace tarvelo::test {
+namespace {
+
+const std::string kCli = TARVELO_CLI_PATH;
+
+bool PrivateServerRuns() {
+  if (!HaveProgram("pactl") || !HaveProgram("parec") || !HaveProgram("paplay") || !HaveProgram("sox")) return false;
+  int code = 0;
+  const std::string info = RunCommand("pactl info 2>/dev/null", &code);
+  return code == 0 && info.find("Default Sink: tarvelo_null") != std::string::npos;
+}
+
+bool CliPlays() { return RunCommand(kCli + " --help 2>&1").find("\n  play ") != std::string::npos; }
+
+std::vector<std::int16_t> Samples16(const std::vector<std::uint8_t>& bytes, std::size_t from, int channels, int channel) {
+  std::vector<std::int16_t> out;
+  for (std::size_t i = from + std::size_t(channel) * 2; i + 1 < bytes.size(); i += std::size_t(channels) * 2)
+    out.push_back(std::int16_t(bytes[i] | bytes[i + 1] << 8));
+  return out;
+}
+
+struct Sound {
+  std::size_t first = 0, last = 0;  // first and last sample louder than the threshold
+  double frequency = 0;
+  bool found = false;
+};
+
+// Where the tone is, and its frequency from the rising zero crossings between.
+Sound Measure(const std::vector<std::int16_t>& s, int rate, int threshold) {
+  Sound r;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (std::abs(int(s[i])) > threshold) {
+      if (!r.found) r.first = i;
+      r.last = i;
+      r.found = true;
+    }
+  if (!r.found) return r;
+  double firstCrossing = -1, lastCrossing = -1;
+  int crossings = 0;
+  for (std::size_t i = r.first + 1; i <= r.last; ++i)
+    if (s[i - 1] < 0 && s[i] >= 0) {
+      const double at = double(i - 1) + double(-s[i - 1]) / double(s[i] - s[i - 1]);
+      if (firstCrossing < 0) firstCrossing = at;
+      lastCrossing = at;
+      ++crossings;
+    }
+  if (crossings > 1) r.frequency = (crossings - 1) / ((lastCrossing - firstCrossing) / rate);
+  return r;
+}
+
+// The best normalised correlation of a stretch of the file with the capture near lag.
+double BestCorrelation(const std::vector<std::int16_t>& file, std::size_t fileStart,
+                       const std::vector<std::int16_t>& capture, std::size_t captureStart, std::size_t n) {
+  double best = -1;
+  for (int shift = -64; shift <= 64; ++shift) {
+    const std::int64_t c0 = std::int64_t(captureStart) + shift;
+    if (c0 < 0 || std::size_t(c0) + n > capture.size() || fileStart + n > file.size()) continue;
+    double xy = 0, xx = 0, yy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double x = file[fileStart + i], y = capture[std::size_t(c0) + i];
+      xy += x * y;
+      xx += x * x;
+      yy += y * y;
+    }
+    if (xx > 0 && yy > 0) best = std::max(best, xy / std::sqrt(xx * yy));
+  }
+  return best;
+}
+
+TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
+  if (!PrivateServerRuns()) GTEST_SKIP() << "no private sound server (tools/test starts one)";
+  if (!CliPlays()) GTEST_SKIP() << "this build of the CLI has no audio subcommands";
+  TempDir dir;
+
+  // Playback: the captured monitor holds the file's tone, whole.
+  struct PlayCase {
+    const char* name;
+    int channels, bits, rate;
+    double hz;
+  };
+  const PlayCase plays[] = {{"mono 8-bit 11025", 1, 8, 11025, 440}, {"stereo 16-bit 44100", 2, 16, 44100, 1000}};
+  for (const PlayCase& p : plays) {
+    SCOPED_TRACE(p.name);
+    const std::string tone = dir.file("tono.wav"), capture = dir.file("captura.raw");
+    RunCommand("sox -n -r " + std::to_string(p.rate) + " -b " + std::to_string(p.bits) + " -c " +
+               std::to_string(p.channels) + " " + tone + " synth 1 sine " + std::to_string(int(p.hz)) + " vol 0.5");
+    // The capture runs at the sink's own rate, 16-bit: a 16-bit 44100 Hz file comes back
+    // sample for sample.
+    int code = 0;
+    const std::string out = RunCommand(
+        std::string("parec -d @DEFAULT_MONITOR@ --format=s16le --rate=44100") +
+            " --channels=" + std::to_string(p.channels) + " " + capture + " & P=$!; sleep 0.3; " + kCli +
+            " play " + tone + "; status=$?; sleep 0.3; kill $P; wait $P 2>/dev/null; exit $status",
+        &code);
+    ASSERT_EQ(code, 0) << out;
+    const int align = p.channels * p.bits / 8;
+    EXPECT_NE(out.find("result=0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("pieces=6\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("bytesPlayed=" + std::to_string((p.rate - 1) * align) + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("underruns=0\n"), std::string::npos) << out;
+    const auto captured = Samples16(ReadBytes(capture), 0, p.channels, 0);
+    const Sound heard = Measure(captured, 44100, 1000);
+    ASSERT_TRUE(heard.found) << "silence at the monitor";
+    EXPECT_NEAR(heard.frequency, p.hz, p.hz * 0.005);
+    const double seconds = double(heard.last - heard.first + 1) / 44100;
+    EXPECT_NEAR(seconds, 1.0, 2048.0 / 11025.0) << "the range, within one buffer";
+    if (p.bits == 16) {
+      const auto file = Samples16(ReadBytes(tone), 44, p.channels, 0);
+      const Sound written = Measure(file, p.rate, 1000);
+      EXPECT_GT(BestCorrelation(file, written.first + 1000, captured, heard.first + 1000, 20000), 0.999);
+    }
+  }
+
+  // The other two ranges, as the CLI names them.
+  {
+    const std::string tone = dir.file("tono8.wav");
+    RunCommand("sox -n -r 11025 -b 8 -c 1 " + tone + " synth 1 sine 440 vol 0.5");
+    struct RangeCase {
+      std::string options, pieces, bytes;
+    };
+    for (const RangeCase& r : {RangeCase{"--mode summary --summary 1000,6512", "3", "5512"},
+                               RangeCase{"--mode view --view 5000", "3", "6025"}}) {
+      SCOPED_TRACE(r.options);
+      int code = 0;
+      const std::string out = RunCommand(kCli + " play " + tone + " " + r.options, &code);
+      EXPECT_EQ(code, 0) << out;
+      EXPECT_NE(out.find("pieces=" + r.pieces + "\nbytesPlayed=" + r.bytes + "\n"), std::string::npos) << out;
+    }
+  }
+
+  // Stop: an interrupted playback falls silent at once.
+  {
+    SCOPED_TRACE("stop");
+    const std::string tone = dir.file("largo.wav"), capture = dir.file("parada.raw");
+    RunCommand("sox -n -r 22050 -b 16 -c 1 " + tone + " synth 5 sine 500 vol 0.5");
+    int code = 0;
+    const std::string out = RunCommand("parec -d @DEFAULT_MONITOR@ --format=s16le --rate=22050 --channels=1 " +
+                                           capture + " & P=$!; sleep 0.3; " + kCli + " play " + tone +
+                                           " & C=$!; sleep 1; kill -INT $C; wait $C; status=$?; sleep 0.3; kill $P;"
+                                           " wait $P 2>/dev/null; exit $status",
+                                       &code);
+    EXPECT_EQ(code, 0) << out;
+    const Sound heard = Measure(Samples16(ReadBytes(capture), 0, 1, 0), 22050, 1000);
+    ASSERT_TRUE(heard.found);
+    const double seconds = double(heard.last - heard.first + 1) / 22050;
+    EXPECT_GT(seconds, 0.5);
+    EXPECT_LT(seconds, 1.5) << "the sound broke off at the stop";
+  }
+
+  // Recording: what paplay plays into the sink arrives through the default input.
+  for (FormatCode code : {0, 7, 11}) {
+    SCOPED_TRACE(code);
+    const AudioFormat f = DecodeFormatCode(code);
+    const std::string tone = dir.file("fuente.wav"), recorded = dir.file("grabado.wav");
+    RunCommand("sox -n -r 44100 -b 16 -c 2 " + tone + " synth 2 sine 660 vol 0.5");
+    int status = 0;
+    const std::string out = RunCommand("paplay " + tone + " & P=$!; sleep 0.3; " + kCli + " record --format " +
+                                           std::to_string(code) + " --ms 800 -o " + recorded +
+                                           "; status=$?; wait $P; exit $status",
+                                       &status);
+    ASSERT_EQ(status, 0) << out;
+    const auto file = ReadBytes(recorded);
+    ASSERT_GT(file.size(), std::size_t(kWrittenDataOffset));
+    EXPECT_EQ(std::string(file.begin() + 32, file.begin() + 99), std::string(kRecordingIcopText));
+    WaveFormatRecord expected;
+    FillWaveFormat(code, expected);
+    const auto fmt = expected.Bytes();
+    EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 108, file.begin() + 126), std::vector<std::uint8_t>(fmt.begin(), fmt.end()));
+    const std::uint32_t dataSize = Get32(file, 130);
+    EXPECT_EQ(file.size(), kWrittenDataOffset + dataSize + (dataSize & 1));
+    const int align = f.channels * f.bitsPerSample / 8;
+    const double seconds = double(dataSize / std::uint32_t(align)) / f.sampleRate;
+    EXPECT_NEAR(seconds, 0.8, 2048.0 / 11025.0) << "the recording's length, within one buffer";
+    std::vector<std::int16_t> channel1;
+    if (f.bitsPerSample == 16) {
+      channel1 = Samples16(file, kWrittenDataOffset, f.channels, 0);
+    } else {
+      for (std::size_t i = kWrittenDataOffset; i < kWrittenDataOffset + dataSize; i += std::size_t(f.channels))
+        channel1.push_back(std::int16_t((int(file[i]) - 128) * 256));
+    }
+    const Sound heard = Measure(channel1, f.sampleRate, 1000);
+    ASSERT_TRUE(heard.found) << "the recording is silent";
+    EXPECT_NEAR(heard.frequency, 660, 660 * 0.005);
+  }
+}
+
+TEST(NoSoundServer, PlayGives2013AndRecord2005AtOnce) {
+  if (!CliPlays()) GTEST_SKIP() << "this build of the CLI has no audio subcommands";
+  TempDir dir;
+  const std::string tone = dir.file("tono.wav");
+  RunCommand("sox -n -r 11025 -b 8 -c 1 " + tone + " synth 0.5 sine 440");
+  // A server address where none listens, in a runtime directory of its own: nothing to
+  // connect to and nothing started in its place.
+  const std::string env = "env XDG_RUNTIME_DIR=" + dir.path().string() + " PULSE_RUNTIME_PATH=" + dir.file("pulse") +
+                          " PULSE_SERVER=unix:" + dir.file("none") + " ";
+  int code = 0;
+  std::string out = RunCommand(env + kCli + " play " + tone + " 2>/dev/null", &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("result=2013\n"), std::string::npos) << out;
+  out = RunCommand(env + kCli + " record --format 0 --ms 5000 -o " + dir.file("grabado.wav") + " 2>/dev/null", &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("result=2005\n"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(dir.file("grabado.wav")));
+}
+
+}  // namespace
+}  // namespace tarvelo::test
