@@ -44,11 +44,15 @@ std::string FloatText(float value) {
 int RunSong(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
-  const std::string text = ReadScoreFile(args.require("score"));
+  // Read as a stream, twice, so that a score of any length costs the same memory.
+  const std::string scorePath = args.require("score");
+  FileScoreText text;
+  if (!text.Open(scorePath)) throw UsageError{"cannot read " + scorePath};
   Session session;
   ProgramState& state = session.state;
   state.workFile.path = args.require("o");
   const SongRun run = SynthesizeSong(state, code, text);
+  if (run.readFailed) throw UsageError{"cannot read " + scorePath};
   if (run.error) return FailText(ScoreErrorNumber(*run.error), run.error->text);
   if (run.write.result != 0) return Fail(state, run.write.result);
   const std::int32_t block = DecodeFormatCode(code).channels * (DecodeFormatCode(code).bitsPerSample / 8);

@@ -144,16 +144,23 @@ TEST(ScoreLanguage, HeadersAloneOrManyNotesParse) {
 }
 
 TEST(ScoreLanguage, ErrorsAreShownInTheirBoxes) {
+  // Note and duration texts in a plain box, a header that is no integer in the conversion
+  // error box, the numbered messages of the waveform and the tempo as every numbered error.
   struct Case {
     const char* text;
     BoxKind kind;
-  } cases[] = {{"1\n10\n60\nDo,negra\n", BoxKind::Notice}, {"x\n10\n60\n", BoxKind::Error}, {"9\n10\n60\n", BoxKind::Error}};
+    const char* title;
+  } cases[] = {{"1\n10\n60\nDo,negra\n", BoxKind::Notice, "Tarvelo"},
+               {"x\n10\n60\n", BoxKind::Error, "ERROR"},
+               {"9\n10\n60\n", BoxKind::Information, "Tarvelo"},
+               {"1\n10\n0\n", BoxKind::Information, "Tarvelo"}};
   for (const auto& c : cases) {
     test::TestSession s;
     ParsedScore score;
     ASSERT_TRUE(ParseScore(s.state, SplitMemoLines(c.text), 44100, score));
     ASSERT_EQ(s.host.boxes.size(), 1u) << c.text;
     EXPECT_EQ(s.host.boxes[0].kind, c.kind) << c.text;
+    EXPECT_EQ(s.host.boxes[0].title, c.title) << c.text;
   }
 }
 
