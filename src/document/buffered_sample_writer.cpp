@@ -59,6 +59,10 @@ bool BufferedSampleWriter::PutBytes(const std::uint8_t* bytes, std::size_t count
   return last && !file_.Write(buffer_.data(), std::size_t((end - 1) % kBytes) + 1);
 }
 
+bool BufferedSampleWriter::WriteRest(std::int32_t end) {
+  return end > 0 && !file_.Write(buffer_.data(), std::size_t((end - 1) % kBytes) + 1);
+}
+
 WorkerJobs::WorkerJobs(unsigned workers, std::function<void(std::size_t slot)> run) : run_(std::move(run)) {
   try {
     for (unsigned w = 0; w < workers; ++w) threads_.emplace_back(&WorkerJobs::Work, this);

@@ -31,6 +31,9 @@ class BufferedSampleWriter {
   // putting them one at a time with PutSample8 (last on the final one); a whole block that
   // a later byte of the same call follows goes to the file without passing the buffer.
   bool PutBytes(const std::uint8_t* bytes, std::size_t count, std::int32_t position, bool last);
+  // The write that last = true on the value ending just before end makes, for a caller that
+  // learns only afterwards that it was the final one.
+  bool WriteRest(std::int32_t end);
 
  private:
   RiffFile& file_;

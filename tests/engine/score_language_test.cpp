@@ -166,3 +166,49 @@ TEST(ScoreLanguage, ErrorsAreShownInTheirBoxes) {
 
 }  // namespace
 }  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+TEST(ScoreLanguage, AFileIsReadLineByLineAsTheMemoSplitsIt) {
+  // Over 1 MiB, with breaks of every kind and a CR LF split by the end of a block.
+  std::string text;
+  for (int i = 0; text.size() < (1u << 20) - 1; ++i) text += i % 3 == 0 ? "la,negra\r\n" : i % 3 == 1 ? "\n" : "// x\r";
+  text.resize((1u << 20) - 1);
+  text += "\r\nsol,blanca\n\n";
+  test::TempDir dir;
+  test::WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  FileScoreText file;
+  ASSERT_TRUE(file.Open(dir.file("s.txt")));
+  MemoryScoreText memory(text);
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(file.Rewind());
+    ASSERT_TRUE(memory.Rewind());
+    std::vector<std::string> fromFile, fromMemory;
+    std::string_view line;
+    while (file.NextLine(line)) fromFile.emplace_back(line);
+    while (memory.NextLine(line)) fromMemory.emplace_back(line);
+    const auto split = SplitMemoLines(text);
+    ASSERT_EQ(fromFile.size(), split.size());
+    ASSERT_EQ(fromMemory.size(), split.size());
+    for (std::size_t i = 0; i < split.size(); ++i) {
+      ASSERT_EQ(fromFile[i], split[i]) << i;
+      ASSERT_EQ(fromMemory[i], split[i]) << i;
+    }
+  }
+  EXPECT_FALSE(file.Open(dir.path().string()));  // a directory is no score
+}
+
+TEST(ScoreLanguage, OneLeadingByteOrderMarkIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const Parsed p = Parse(bom + "1\n1000\n60\nla,negra\n");
+  ASSERT_FALSE(p.error) << p.error->text;
+  EXPECT_EQ(p.score.waveform, 1);
+  EXPECT_EQ(p.score.notes.size(), 1u);
+  // Only one, and only at the start of the text.
+  EXPECT_TRUE(Parse(bom + bom + "1\n1000\n60\n").error);
+  EXPECT_EQ(Parse("1\n1000\n60\n" + bom + "la,negra\n").error->text, "Nota: 1, " + bom + "la, mal escrita");
+}
+
+}  // namespace
+}  // namespace tarvelo

@@ -353,6 +353,25 @@ TEST(SongWriter, TheThreadedWriterEqualsThePlainLoopAtItsEdges) {
   }
 }
 
+TEST(SongWriter, AScoreFileIsReadAsAStreamAndWritesWhatItsTextWrites) {
+  // Also with the byte-order mark an editor puts before the text.
+  std::string text = "\xEF\xBB\xBF// canción\r\n2\r\n9000\r\n180\r\n";
+  for (int i = 0; i < 3000; ++i) text += i % 2 ? "mi4,semicorchea/ll\r\n" : "mi4,fusa\r\n";
+  test::TempDir dir;
+  test::WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  const Song fromMemory = WriteScore(text, 3);
+  ASSERT_EQ(fromMemory.run.write.result, 0);
+  EXPECT_EQ(fromMemory.run.noteCount, 3000u);
+  test::TestSession s;
+  s.state.workFile.path = dir.file("~ZARP001.TMP");
+  FileScoreText file;
+  ASSERT_TRUE(file.Open(dir.file("s.txt")));
+  const SongRun run = SynthesizeSong(s.state, 3, file);
+  ASSERT_EQ(run.write.result, 0);
+  EXPECT_EQ(run.noteCount, 3000u);
+  EXPECT_EQ(test::ReadBytes(s.state.workFile.path), fromMemory.file);
+}
+
 TEST(SongWriter, SoxReadsTheSamplesThatWereWritten) {
   if (!test::HaveProgram("sox")) GTEST_SKIP() << "sox is not installed";
   for (FormatCode code : {1, 11}) {  // 11025 Hz 8-bit stereo, 44100 Hz 16-bit stereo
