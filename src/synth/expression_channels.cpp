@@ -13,7 +13,7 @@ namespace {
 constexpr int kSyntax1 = 2039, kSyntax2 = 2040, kCalculation1 = 2041, kCalculation2 = 2042;
 constexpr std::int32_t kChunk = 4096;              // frames a worker evaluates at a time
 constexpr std::int32_t kFramesForWorkers = 16384;  // below this, threads cost more than they save
-constexpr unsigned kMaxWorkers = 8;
+constexpr unsigned kMaxWorkers = 16;
 
 }  // namespace
 
@@ -62,6 +62,34 @@ int ExpressionChannels::EvaluateSlow(std::int32_t x, std::int32_t& s1, std::int3
   // The caller asks for the frames in order, so this chunk follows the ones taken before.
   readyEnd_ = std::min(frameCount_, aheadStart_ + std::int32_t((j / kChunk + 1) * kChunk));
   return TakeReady(j, s1, s2);
+}
+
+int ExpressionChannels::EvaluateRange(std::int32_t x, std::int32_t count, std::int32_t* s1, std::int32_t* s2,
+                                      std::int32_t& done) {
+  done = 0;
+  while (done < count) {
+    const std::int32_t frame = x + done;
+    if (frame >= aheadStart_ && frame < readyEnd_) {
+      // Published by the workers: copied up to the first failing frame.
+      const std::int32_t until = std::min(count, done + (readyEnd_ - frame));
+      const std::size_t j = std::size_t(frame - aheadStart_);
+      const std::size_t take = std::size_t(until - done);
+      const std::uint8_t* status = status_.get() + j;
+      const std::size_t good = std::size_t(std::find_if(status, status + take, [](std::uint8_t v) { return v != 0; }) - status);
+      for (std::size_t k = 0; k < good; ++k) s1[std::size_t(done) + k] = sample1_[j + k];
+      if (stereo_)
+        for (std::size_t k = 0; k < good; ++k) s2[std::size_t(done) + k] = sample2_[j + k];
+      done += std::int32_t(good);
+      if (good < take) return status[good] == 1 ? kCalculation1 : kCalculation2;
+      continue;
+    }
+    std::int32_t a = 0, b = 0;
+    if (const int status = Evaluate(frame, a, b)) return status;
+    s1[done] = a;
+    if (stereo_) s2[done] = b;
+    ++done;
+  }
+  return 0;
 }
 
 void ExpressionChannels::StartWorkers(std::int32_t first) {

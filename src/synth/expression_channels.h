@@ -38,6 +38,10 @@ class ExpressionChannels {
     if (x < readyEnd_ && x >= aheadStart_) return TakeReady(std::size_t(x - aheadStart_), s1, s2);
     return EvaluateSlow(x, s1, s2);
   }
+  // The frames x .. x + count - 1 in order, as Evaluate gives them one by one, into s1 and
+  // s2; done receives the number of frames evaluated before the first failing one, whose
+  // message is returned (0 when all succeed).
+  int EvaluateRange(std::int32_t x, std::int32_t count, std::int32_t* s1, std::int32_t* s2, std::int32_t& done);
 
  private:
   int TakeReady(std::size_t j, std::int32_t& s1, std::int32_t& s2) const {

@@ -16,6 +16,9 @@ inline constexpr int kSynthesisPartials = 2;     // the sum of PartialTable, sha
 // The largest data chunk a synthesis writes (about 5.9 s of 44100 Hz, 16-bit stereo).
 inline constexpr std::int32_t kMaxSynthesisBytes = 1048576;
 
+// The writer looks for an abort after every this many frames.
+inline constexpr std::int32_t kSynthesisPollFrames = 4096;
+
 // Writes a new sound into WorkFile.path from the document's formatCode and, on success,
 // opens it as the current, modified sound. Reports its own errors; the code it finished with
 // (0, 2018..2021, 2039..2043) is returned for callers that want it.
