@@ -58,7 +58,9 @@ int ExpressionChannels::EvaluateSlow(std::int32_t x, std::int32_t& s1, std::int3
 
   const std::size_t j = std::size_t(x - aheadStart_);
   std::atomic<bool>& ready = ready_[j / kChunk];
-  while (!ready.load(std::memory_order_acquire)) std::this_thread::yield();
+  // While the chunk is not ready, this thread evaluates chunks nobody has taken yet.
+  while (!ready.load(std::memory_order_acquire))
+    if (!EvaluateNextChunk()) std::this_thread::yield();
   // The caller asks for the frames in order, so this chunk follows the ones taken before.
   readyEnd_ = std::min(frameCount_, aheadStart_ + std::int32_t((j / kChunk + 1) * kChunk));
   return TakeReady(j, s1, s2);
@@ -106,22 +108,27 @@ void ExpressionChannels::StartWorkers(std::int32_t first) {
   status_.reset(new std::uint8_t[frames]);
   ready_ = std::make_unique<std::atomic<bool>[]>(chunks);
   for (std::size_t c = 0; c < chunks; ++c) ready_[c].store(false, std::memory_order_relaxed);
+  chunks_ = std::int32_t(chunks);
   try {
-    for (unsigned w = 0; w < workers; ++w) workers_.emplace_back(&ExpressionChannels::RunWorker, this, w, workers);
+    for (unsigned w = 0; w < workers; ++w) workers_.emplace_back(&ExpressionChannels::RunWorker, this);
   } catch (const std::system_error&) {
-    // Fewer threads than planned: the chunks of the missing ones are done by the caller now.
-    const unsigned started = unsigned(workers_.size());
-    for (std::size_t c = 0; c < chunks; ++c)
-      if (c % workers >= started) EvaluateChunk(std::int32_t(c));
+    // Fewer threads than planned: the caller takes the chunks nobody else takes.
   }
 }
 
-void ExpressionChannels::RunWorker(unsigned worker, unsigned workers) {
-  const std::int32_t chunks = std::int32_t((std::size_t(frameCount_ - aheadStart_) + kChunk - 1) / kChunk);
-  for (std::int32_t c = std::int32_t(worker); c < chunks; c += std::int32_t(workers)) {
-    // Chunks past the first error are never read; those before it always are.
-    if (stop_.load(std::memory_order_relaxed) || c > firstErrorChunk_.load(std::memory_order_relaxed)) return;
-    EvaluateChunk(c);
+bool ExpressionChannels::EvaluateNextChunk() {
+  if (stop_.load(std::memory_order_relaxed) || nextChunk_.load(std::memory_order_relaxed) >= chunks_) return false;
+  const std::int32_t c = nextChunk_.fetch_add(1, std::memory_order_relaxed);
+  // Chunks past the first error are never read; those before it always are.
+  if (c >= chunks_ || c > firstErrorChunk_.load(std::memory_order_relaxed)) return false;
+  EvaluateChunk(c);
+  return true;
+}
+
+void ExpressionChannels::RunWorker() {
+  // Chunks are taken in order by whichever thread is free, so one that the system holds
+  // back delays no more than the chunk it holds.
+  while (EvaluateNextChunk()) {
   }
 }
 

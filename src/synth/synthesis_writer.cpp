@@ -28,20 +28,6 @@ constexpr int kMessageProgress = 2527;  // "ESC interrumpir. Sintetizando sonido
 // frame by frame.
 constexpr std::int32_t kFramesPerBlock = 2048;
 
-// round(v) modulo m for a finite v, in 0..m-1.
-std::int64_t WrappedRound(double v, double m) {
-  if (v > -2147483648.0 && v < 2147483648.0) {
-    // Adding and removing 1.5 x 2^52 rounds to the nearest integer, halves to even, exactly
-    // as RoundHalfEven does, without its library call.
-    constexpr double kMagic = 6755399441055744.0;
-    return std::int64_t((v + kMagic) - kMagic);
-  }
-  const double r = RoundHalfEven(v);
-  double w = std::fmod(r, m);  // exact for integral r
-  if (w < 0) w += m;
-  return std::int64_t(w);
-}
-
 // One partial of the sum: its frequency, amplitude and table (sine or cosine).
 struct PartialTerm {
   double frequency;
@@ -118,14 +104,11 @@ void AddPartialTermsBest(const double* t, std::size_t m, const PartialTerm* term
 
 }  // namespace
 
-std::uint8_t WrapSample8(double v) {
-  if (!std::isfinite(v)) return 128;
-  return std::uint8_t(std::uint64_t(WrappedRound(v, 256.0) + 128) & 0xFF);
-}
-
-std::int16_t WrapSample16(double v) {
-  if (!std::isfinite(v)) return 0;
-  return std::int16_t(std::uint16_t(std::uint64_t(WrappedRound(v, 65536.0)) & 0xFFFF));
+std::int64_t WrappedRoundSlow(double v, double m) {
+  const double r = RoundHalfEven(v);
+  double w = std::fmod(r, m);  // exact for integral r
+  if (w < 0) w += m;
+  return std::int64_t(w);
 }
 
 std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope) {
