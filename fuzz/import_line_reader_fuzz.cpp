@@ -122,15 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (count != expected.size()) std::abort();
 
-  static const std::string directory = [] {
-    char name[] = "/tmp/tarvelo-import-fuzz.XXXXXX";
+  // One folder for the run's two files, removed at the end (a plain array: it outlives
+  // every destructor that runs at exit).
+  static char folder[] = "/tmp/tarvelo-import-fuzz.XXXXXX";
+  static const bool made = [] {
+    if (::mkdtemp(folder) == nullptr) std::abort();
     std::atexit([] {
-      ::unlink((directory + "/plain.wav").c_str());
-      ::unlink((directory + "/threaded.wav").c_str());
-      ::rmdir(directory.c_str());
+      ::unlink((std::string(folder) + "/plain.wav").c_str());
+      ::unlink((std::string(folder) + "/threaded.wav").c_str());
+      ::rmdir(folder);
     });
-    return std::string(::mkdtemp(name));
+    return true;
   }();
+  (void)made;
+  const std::string directory = folder;
   const FormatCode code = FormatCode(data[0] % 12);
   Grid plainGrid(text, first, blocks), threadedGrid(text, first, blocks);
   const Outcome plain = Import(plainGrid, code, 0, -1, directory + "/plain.wav");
