@@ -28,7 +28,8 @@ constexpr std::size_t kFileBlockBytes = 1 << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A text shorter than this is converted faster than threads start.
 constexpr std::int64_t kBytesForWorkers = std::int64_t(4) << 20;
-constexpr unsigned kMaxWorkers = 8;
+// Each worker holds about two blocks of text and frames at a time.
+constexpr unsigned kMaxWorkers = 12;
 
 int DigitValue(char c, int base) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -319,6 +320,34 @@ struct BlockGrid {
   std::int64_t StartOf(std::int64_t offset) const { return EndOf(offset) - (offset < first ? first : size); }
 };
 
+// Bytes of the text whose growth leaves the new bytes unwritten: they are read into at once.
+class TextBytes {
+ public:
+  char* data() { return data_.get(); }
+  const char* data() const { return data_.get(); }
+  std::size_t size() const { return size_; }
+  void clear() { size_ = 0; }
+  void reserve(std::size_t n) {
+    if (n > capacity_) Grow(n);
+  }
+  void resize(std::size_t n) {
+    if (n > capacity_) Grow(std::max(n, 2 * capacity_));
+    size_ = n;
+  }
+  char operator[](std::size_t i) const { return data_[i]; }
+
+ private:
+  void Grow(std::size_t capacity) {
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+    data_ = std::move(grown);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0, capacity_ = 0;
+};
+
 // One block of the text and what became of the lines that start in it.
 struct ImportJob {
   enum class Ending {
@@ -329,7 +358,7 @@ struct ImportJob {
   };
   std::int64_t start = 0, end = 0;  // the block's offsets in the text
   std::int64_t base = 0;            // the text offset of text[0]
-  std::vector<char> text;
+  TextBytes text;
   std::int64_t textEnd = INT64_MAX;  // where the text ends, when that was reached
   bool failed = false;               // the text ends at textEnd because a read failed there
   std::unique_ptr<std::uint8_t[]> bytes;
@@ -384,7 +413,14 @@ const char* ShortLines(const char* p, const char* stop, const char* safe, std::u
         return p + at;
       }
       const std::uint64_t rest = breaks >> at;
-      const std::size_t length = rest == 0 ? 64 : std::size_t(std::countr_zero(rest));
+      if (rest == 0) {
+        if (at == 0) {  // a line of 64 bytes or more: the full conversion's
+          frames = out;
+          return p;
+        }
+        break;  // the line ends past the window: read the next one from its start
+      }
+      const auto length = std::size_t(std::countr_zero(rest));
       std::int32_t number;
       if (length == 0 || length > 7 || !ShortDecimal(p + at, length, number)) {
         frames = out;
@@ -424,6 +460,7 @@ void RunImportJob(ImportTextSource& source, const BlockGrid& grid, ImportJob& jo
   job.ending = ImportJob::Ending::Block;
   job.breaksToEnd = job.allBreaks = false;
   job.base = job.start > 0 ? job.start - 1 : 0;
+  job.text.reserve(std::size_t(job.end + kLookahead - job.base));
   Fetch(source, grid, job, job.end + kLookahead);
   const std::int64_t blockLines = (job.end - job.start) / 2 + 2;
   if (job.capacity < std::size_t(blockLines * kFrame)) {

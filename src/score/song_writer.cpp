@@ -25,6 +25,8 @@ constexpr std::int32_t kMessageAborted = 2043;
 // Below this many frames, starting threads costs more than they save.
 constexpr std::int64_t kFramesForWorkers = 1 << 18;
 constexpr unsigned kMaxWorkers = 8;
+// A job of many short notes ends after this many, so that its list stays small.
+constexpr std::size_t kMaxSegments = 4096;
 
 // Round half to even of a single-precision value in the default rounding mode, without a
 // library call: adding and removing 1.5 * 2^52 leaves the nearest integer of any value
@@ -280,7 +282,7 @@ SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNo
       job.frames = 0;
       const std::int64_t want = std::min(jobFrames, frames - planned);
       NoteSegment segment;
-      while (job.frames < want && walker.Next(want - job.frames, segment)) {
+      while (job.frames < want && job.segments.size() < kMaxSegments && walker.Next(want - job.frames, segment)) {
         job.segments.push_back(segment);
         job.frames += segment.count;
       }

@@ -351,6 +351,29 @@ TEST(SongWriter, TheThreadedWriterEqualsThePlainLoopAtItsEdges) {
     EXPECT_EQ(fast.durationMs, plain.durationMs) << what;
     if (c.pollsBeforeAbort > 0) EXPECT_EQ(fast.result, 2043) << what;
   }
+  // Many short notes: a job ends after a few thousand of them, inside a tie.
+  ParsedScore many;
+  many.waveform = 1;
+  many.amplitude = 20000;
+  for (int i = 0; i < 12000; ++i) {
+    ScoreNote note;
+    note.frequency = *NoteFrequency(i % 7 == 0 ? "re5" : "la");
+    note.durationSamples = float(1 + i % 3);
+    note.tiedToNext = i % 5 != 0;
+    many.notes.push_back(note);
+  }
+  for (long long abort : {-1LL, 3LL}) {
+    const Written fast = WriteWith(3, abort, [&](ProgramState& state) {
+      SongOptionsNotes source(many);
+      return WriteSongNotes(state, {many.waveform, many.amplitude, SongSampleCount(many)}, source,
+                            {kSongLimitBytes, 65536, 3})
+          .result;
+    });
+    const Written plain = WriteWith(3, abort < 0 ? -1 : abort * kSongPollFrames,
+                                    [&](ProgramState& state) { return PlainSong(state, many, kSongLimitBytes); });
+    EXPECT_EQ(fast.result, plain.result) << abort;
+    EXPECT_EQ(fast.file, plain.file) << abort;
+  }
 }
 
 TEST(SongWriter, AScoreFileIsReadAsAStreamAndWritesWhatItsTextWrites) {
