@@ -99,15 +99,20 @@ sox "$WORK/samples.dat" "$WORK/sox-import.wav"
 [ "$(soxi -s "$WORK/sox-import.wav")" = "$lines" ] || { echo "sox did not convert $lines samples" >&2; exit 1; }
 
 import_s=$(best_wall_seconds "$RUNS" "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav")
+import_new_s=$(best_wall_seconds_new_file "$RUNS" "$WORK/import-new.wav" "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import-new.wav")
 wc_s=$(best_wall_seconds "$RUNS" wc -l "$WORK/samples.txt")
 sox_import_s=$(best_wall_seconds "$SOX_RUNS" sox "$WORK/samples.dat" "$WORK/sox-import.wav")
 import_kb=$(peak_kb "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav")
 echo "import_text_bytes=$text_bytes"
 echo "import_lines=$lines"
 echo "import_s=$import_s"
+echo "import_into_new_file_s=$import_new_s"
 echo "wc_l_s=$wc_s"
 echo "sox_dat_s=$sox_import_s"
 check import_times_wc_l "$(ratio "$import_s" "$wc_s")" '<=' 4
+# The same into a new file each run, for what replacing the output costs on this filesystem.
+summary+=("import_into_new_file_times_wc_l=$(ratio "$import_new_s" "$wc_s") (for information)")
+echo "import_into_new_file_times_wc_l=$(ratio "$import_new_s" "$wc_s")"
 check import_faster_than_sox "$(ratio "$sox_import_s" "$import_s")" '>=' 5
 check import_mb_per_s "$(printf '%.1f' "$(echo "$text_bytes / 1000000 / $import_s" | bc -l)")" '>=' 200
 check import_peak_mb "$(echo "scale=1; $import_kb / 1024" | bc -l)" '<' 64
