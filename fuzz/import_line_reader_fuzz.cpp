@@ -1,7 +1,8 @@
 // The import's line reader on arbitrary text handed over in random blocks, against a plain
 // splitter (lines at CR LF, CR or LF, breaks at the very end dropped, each line converted
 // alone); then the whole import on worker threads against the line-by-line one over a random
-// grid of blocks: the same result, malformed line and file. The first bytes steer the splits.
+// grid of blocks (for one input in four): the same result, malformed line and file. The first
+// bytes steer the splits.
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,6 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++count;
   }
   if (count != expected.size()) std::abort();
+  // The whole import writes two files: only for one input in four, so that the reader above
+  // sees many more.
+  if (data[1] % 4 != 0) return 0;
 
   // One folder for the run's two files, removed at the end (a plain array: it outlives
   // every destructor that runs at exit).
