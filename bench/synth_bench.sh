@@ -3,14 +3,29 @@
 # - `tarvelo-cli synth-expr` of the largest sound (1 MiB of data: 524288 samples, 44100 Hz,
 #   16 bits, mono, 100*SIN(2*PI*440*X/44100)) against `praat --run` building the same samples
 #   from the formula 100/32768*sin(2*pi*440*x) and saving them as WAV, and against
-#   `sox -n -r 44100 -b 16 OUT synth` of the same length; target at least 3x faster than both.
+#   `sox -n -r 44100 -b 16 OUT synth` of the same length; targets at least 3x faster than
+#   praat (skipped when praat is not installed) and at least 10x faster than sox.
 # - partial synthesis of 500 partials into the largest sound; target under 0.5 s of CPU.
-# Each figure is the best of RUNS runs. TARVELO_CLI names the binary when it is not in build/.
+# Each figure is the best of RUNS runs, wall clock read by the shell (the machine may be
+# shared: the best run is the one least disturbed). A summary of every ratio ends the output.
+# TARVELO_CLI names the binary when it is not in build/. Exit status 1 when a target is missed.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
+source "$ROOT/bench/wall_time.sh"
 CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
-RUNS="${RUNS:-9}"
+RUNS="${RUNS:-15}"
+missed=0
+summary=()
+# check NAME VALUE OP LIMIT: prints the figure with its target and remembers a miss.
+check() {
+  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
+  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
+  echo "$name=$value (target $op $limit: $verdict)"
+  summary+=("$name=$value (target $op $limit: $verdict)")
+}
+have_praat=0
+command -v praat >/dev/null 2>&1 && have_praat=1
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-synth-bench.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
 SAMPLES=524288
@@ -36,24 +51,34 @@ best_cpu_seconds() {
 
 # Every run must make the sound it is timed for.
 "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav" | grep -q '^sampleCount=524288$'
-praat --run "$WORK/make.praat"
+[ "$have_praat" = 1 ] && praat --run "$WORK/make.praat"
 sox -n -r 44100 -b 16 "$WORK/sox.wav" synth "$LENGTH" sine 440
-for f in praat sox; do
+others=sox
+[ "$have_praat" = 1 ] && others="praat sox"
+for f in $others; do
   n=$(soxi -s "$WORK/$f.wav")
   [ "$n" = "$SAMPLES" ] || { echo "$f made $n samples, not $SAMPLES" >&2; exit 1; }
 done
 
-ours=$(best_seconds "$RUNS" "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav")
-praats=$(best_seconds "$RUNS" praat --run "$WORK/make.praat")
-soxs=$(best_seconds "$RUNS" sox -n -r 44100 -b 16 "$WORK/sox.wav" synth "$LENGTH" sine 440)
+ours=$(best_wall_seconds "$RUNS" "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav")
+soxs=$(best_wall_seconds "$RUNS" sox -n -r 44100 -b 16 "$WORK/sox.wav" synth "$LENGTH" sine 440)
 echo "tarvelo_synth_expr_s=$ours"
-echo "praat_s=$praats"
 echo "sox_s=$soxs"
-echo "faster_than_praat=$(ratio "$praats" "$ours")x (target >= 3)"
-echo "faster_than_sox=$(ratio "$soxs" "$ours")x (target >= 3)"
+if [ "$have_praat" = 1 ]; then
+  praats=$(best_wall_seconds "$RUNS" praat --run "$WORK/make.praat")
+  echo "praat_s=$praats"
+  check synth_expr_faster_than_praat "$(ratio "$praats" "$ours")" '>=' 3
+else
+  echo "praat is not installed: no comparison with it"
+fi
+check synth_expr_faster_than_sox "$(ratio "$soxs" "$ours")" '>=' 10
 
 # 500 partials, harmonics of 37 Hz with falling amplitudes, then the terminator row.
 for k in $(seq 1 500); do printf '%d\t%d\r\n' $((k * 37)) $((20000 / k + 1)); done >"$WORK/partials.txt"
 "$CLI" synth-partials --format 10 --ms 20000 --table "$WORK/partials.txt" -o "$WORK/partials.wav" | grep -q '^count=500$'
 cpu=$(best_cpu_seconds "$RUNS" "$CLI" synth-partials --format 10 --ms 20000 --table "$WORK/partials.txt" -o "$WORK/partials.wav")
-echo "partials_500_cpu_s=$cpu (target < 0.5)"
+check partials_500_cpu_s "$cpu" '<' 0.5
+
+echo "== summary"
+printf '%s\n' "${summary[@]}"
+exit "$missed"

@@ -1,4 +1,6 @@
 // tarvelo-cli import: a text file of sample values as the new sound, read as a stream.
+#include <sys/stat.h>
+
 #include "cli/cli.h"
 #include "import/text_import.h"
 
@@ -9,6 +11,20 @@ namespace {
 // "No puedo abrir el archivo origen del sonido a importar."
 constexpr int kMessageImportSourceNotOpened = 2029;
 
+// The output would replace the text while it is read: the same file under any name.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The numbered message a failed reading of the new sound showed, found by its text.
+int ShownMessage(const ProgramState& state, const std::string& text) {
+  for (int n = 2001; n <= 2999; ++n)
+    if (!MessageText(state, n).empty() && ErrorText(state, n) == text) return n;
+  return -1;
+}
+
 int RunImport(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
@@ -18,6 +34,7 @@ int RunImport(const Arguments& args) {
   ProgramState& state = session.state;
   if (!source.Open(textPath)) return Fail(state, kMessageImportSourceNotOpened);
   state.workFile.path = args.require("o");
+  if (SameFile(textPath, state.workFile.path)) throw UsageError{"-o names the text being imported"};
   const ImportResult outcome = ImportSoundFromText(state, code, source);
   if (outcome.badLine != 0) {
     // The notice has no message number of its own.
@@ -26,6 +43,12 @@ int RunImport(const Arguments& args) {
     return status;
   }
   if (outcome.result != 0) return Fail(state, outcome.result);
+  // The sound is written, but reading it back showed a message (an empty text gives 2017),
+  // as the window shows it.
+  if (!session.host.boxes.empty()) {
+    const std::string shown = FirstBoxText(session.host);
+    return FailText(ShownMessage(state, shown), shown);
+  }
   const AudioFormat format = DecodeFormatCode(code);
   Print("result", "0");
   Print("sampleCount", std::to_string(outcome.dataBytes / (format.channels * (format.bitsPerSample / 8))));

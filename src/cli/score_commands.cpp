@@ -1,7 +1,5 @@
 // tarvelo-cli song and score: the song writer over a score file, and the parse alone.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "cli/cli.h"
 #include "document/document.h"
@@ -11,14 +9,6 @@
 namespace tarvelo::cli {
 
 namespace {
-
-std::string ReadScoreFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError{"cannot read " + path};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The number a parse error is printed with: its message's slot, or -1 for the note and
 // duration texts, which have none.
@@ -44,11 +34,15 @@ std::string FloatText(float value) {
 int RunSong(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
-  const std::string text = ReadScoreFile(args.require("score"));
+  // Read as a stream, twice, so that a score of any length costs the same memory.
+  const std::string scorePath = args.require("score");
+  FileScoreText text;
+  if (!text.Open(scorePath)) throw UsageError{"cannot read " + scorePath};
   Session session;
   ProgramState& state = session.state;
   state.workFile.path = args.require("o");
   const SongRun run = SynthesizeSong(state, code, text);
+  if (run.readFailed) throw UsageError{"cannot read " + scorePath};
   if (run.error) return FailText(ScoreErrorNumber(*run.error), run.error->text);
   if (run.write.result != 0) return Fail(state, run.write.result);
   const std::int32_t block = DecodeFormatCode(code).channels * (DecodeFormatCode(code).bitsPerSample / 8);
@@ -64,19 +58,28 @@ int RunScore(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   const int rate = ParseInt(args.require("rate"), "--rate");
   if (rate <= 0) throw UsageError{"--rate must be above 0"};
-  const std::string text = ReadScoreFile(args.positionals()[0]);
+  const std::string path = args.positionals()[0];
+  FileScoreText text;
+  if (!text.Open(path)) throw UsageError{"cannot read " + path};
   Session session;
-  ParsedScore score;
-  if (const auto error = ParseScoreLines(SplitMemoLines(text), rate, score, session.state))
-    return FailText(ScoreErrorNumber(*error), error->text);
-  Print("waveform", std::to_string(score.waveform));
-  Print("amplitude", std::to_string(score.amplitude));
-  Print("tempo", std::to_string(score.tempo));
-  for (std::size_t i = 0; i < score.notes.size(); ++i) {
-    const ScoreNote& note = score.notes[i];
-    Print("note", std::to_string(i + 1) + ' ' + FloatText(note.frequency) + ' ' + FloatText(note.durationSamples) +
-                      ' ' + (note.tiedToNext ? "1" : "0"));
+  // Checked whole first, so that an error prints alone; then the notes as they are read.
+  {
+    ScoreReader check(text, rate, session.state);
+    ScoreNote note;
+    while (check.Next(note)) {
+    }
+    if (text.Failed()) throw UsageError{"cannot read " + path};
+    if (check.Error()) return FailText(ScoreErrorNumber(*check.Error()), check.Error()->text);
+    Print("waveform", std::to_string(check.Waveform()));
+    Print("amplitude", std::to_string(check.Amplitude()));
+    Print("tempo", std::to_string(check.Tempo()));
   }
+  if (!text.Rewind()) throw UsageError{"cannot read " + path};
+  ScoreReader reader(text, rate, session.state);
+  ScoreNote note;
+  for (std::size_t i = 1; reader.Next(note); ++i)
+    Print("note", std::to_string(i) + ' ' + FloatText(note.frequency) + ' ' + FloatText(note.durationSamples) + ' ' +
+                      (note.tiedToNext ? "1" : "0"));
   return 0;
 }
 

@@ -19,7 +19,7 @@ inline constexpr std::int64_t kImportLimitBytes = 536'870'912;
 inline constexpr std::size_t kImportMaxLineBytes = 1 << 20;
 
 // The text being imported, handed over one block at a time so that a large file is never
-// held whole.
+// held whole. A text that starts with a UTF-8 byte-order mark is handed over without it.
 class ImportTextSource {
  public:
   virtual ~ImportTextSource() = default;
@@ -27,12 +27,24 @@ class ImportTextSource {
   // next call.
   virtual std::string_view NextBlock() = 0;
   virtual bool Failed() const { return false; }
+
+  // A text that can also be read at any offset (a regular file) is converted by several
+  // threads at once. Its blocks then lie on a fixed grid: the first holds FirstBlockBytes(),
+  // every later one BlockBytes(), as NextBlock would give them.
+  virtual bool ReadsAtOffsets() const { return false; }
+  // Up to size bytes of the text from offset, within one block of the grid; the count, which
+  // is short only at the end of the text, or -1 after a read error.
+  virtual std::int64_t ReadAt(std::int64_t /*offset*/, char* /*out*/, std::size_t /*size*/) { return -1; }
+  virtual std::size_t BlockBytes() const { return 1 << 20; }
+  virtual std::size_t FirstBlockBytes() const { return BlockBytes(); }
+  // The text's length as far as it is known beforehand (0 when it is not).
+  virtual std::int64_t SizeHint() const { return 0; }
 };
 
 // A text already in memory (the dialog's text box).
 class MemoryTextSource : public ImportTextSource {
  public:
-  explicit MemoryTextSource(std::string_view text) : text_(text) {}
+  explicit MemoryTextSource(std::string_view text);
   std::string_view NextBlock() override;
 
  private:
@@ -47,13 +59,22 @@ class FileTextSource : public ImportTextSource {
   ~FileTextSource() override;
   FileTextSource(const FileTextSource&) = delete;
   FileTextSource& operator=(const FileTextSource&) = delete;
+  // False when the file cannot be opened for reading or is a directory.
   bool Open(const std::string& path);
   std::string_view NextBlock() override;
   bool Failed() const override { return failed_; }
+  bool ReadsAtOffsets() const override { return regular_; }
+  std::int64_t ReadAt(std::int64_t offset, char* out, std::size_t size) override;
+  std::size_t FirstBlockBytes() const override { return BlockBytes() - skip_; }
+  std::int64_t SizeHint() const override { return size_; }
 
  private:
   int fd_ = -1;
   bool failed_ = false;
+  bool first_ = true;
+  bool regular_ = false;
+  std::size_t skip_ = 0;  // the byte-order mark's bytes at the start of the file
+  std::int64_t size_ = 0;
   std::vector<char> buffer_;
 };
 
@@ -81,6 +102,19 @@ class ImportLineReader {
   bool skipLineFeed_ = false;  // the last break was a CR, so an LF right after it belongs to it
 };
 
+// How a text is imported; the defaults are the program's.
+struct ImportOptions {
+  std::int64_t limitBytes = kImportLimitBytes;
+  // -1: several threads for a long text that can be read at any offset, when the machine
+  // has more than one processor; 0: line by line on the calling thread; more: that many
+  // worker threads (for a text that can be read at any offset).
+  int workers = -1;
+};
+
+// With worker threads, the calling thread writes the converted lines in order and looks for
+// an abort after every 4096 lines instead of after every line.
+inline constexpr std::int64_t kImportPollLines = 4096;
+
 struct ImportResult {
   int result = 0;               // the finishing code; 0 also after a malformed line's notice
   std::int64_t badLine = 0;     // the malformed line's number from 1, or 0
@@ -90,7 +124,7 @@ struct ImportResult {
 // Writes the lines of source as the new sound in the working file for the document's
 // format, one frame per line, and ends through the common finishing step. A malformed line
 // shows its notice, and the unfinished file is closed without being opened.
-ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source);
+ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, const ImportOptions& options = {});
 
 // The import command after its dialog: sets the format, resets the document and writes the
 // text. The caller marks the document modified afterwards, whatever happened.

@@ -1,8 +1,14 @@
 #include "score/score_language.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "program/message_table.h"
 #include "program/program_state.h"
@@ -47,13 +53,40 @@ constexpr std::array<NamedValue, 13> kDurationNames{{{"rodona", 64},
                                                      {"semifusa.", 1.5f},
                                                      {"semifusa", 1}}};
 
-std::string WithoutBlanks(std::string_view line) {
-  std::string out;
-  out.reserve(line.size());
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kFileBlockBytes = 1 << 20;
+
+void RemoveBlanks(std::string_view line, std::string& out) {
+  out.clear();
   for (char c : line)
     if (c != ' ') out += c;
-  return out;
 }
+
+// The first line break at or after from, or the end.
+std::size_t FindBreak(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i)
+    if (text[i] == '\n' || text[i] == '\r') return i;
+  return text.size();
+}
+
+// A text of lines already split, as ParseScoreLines is given them.
+class LinesScoreText final : public ScoreText {
+ public:
+  explicit LinesScoreText(const std::vector<std::string_view>& lines) : lines_(lines) {}
+  bool Rewind() override {
+    at_ = 0;
+    return true;
+  }
+  bool NextLine(std::string_view& line) override {
+    if (at_ == lines_.size()) return false;
+    line = lines_[at_++];
+    return true;
+  }
+
+ private:
+  const std::vector<std::string_view>& lines_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -114,63 +147,198 @@ std::optional<std::int32_t> ParseHeaderInteger(std::string_view line) {
   return std::int32_t(value);
 }
 
-std::optional<ScoreError> ParseScoreLines(const std::vector<std::string_view>& lines, std::int32_t sampleRate,
-                                          ParsedScore& score, const ProgramState& state) {
-  score = ParsedScore{};
-  std::array<std::int32_t*, 3> headers{&score.waveform, &score.amplitude, &score.tempo};
-  std::size_t headerCount = 0;
-  int noteNumber = 0;
-  for (std::string_view line : lines) {
-    const std::string compact = WithoutBlanks(line);
-    if (compact.empty() || compact.starts_with("//")) continue;
-    if (headerCount < headers.size()) {
-      const auto value = ParseHeaderInteger(line);
-      if (!value) return ScoreError{ScoreError::Kind::HeaderNotInteger, IntegerConversionText(state, std::string(line))};
-      *headers[headerCount++] = *value;
-      if (headerCount < headers.size()) continue;
-      // Checked before any duration is computed: a zero tempo would divide by zero, a
-      // negative one would give notes without samples.
-      if (score.waveform != 1 && score.waveform != 2)
-        return ScoreError{ScoreError::Kind::BadWaveform, MessageText(state, kMessageScoreWaveform)};
-      if (score.tempo <= 0) return ScoreError{ScoreError::Kind::BadTempo, MessageText(state, kMessageScoreTempo)};
+bool MemoryScoreText::NextLine(std::string_view& line) {
+  if (at_ >= text_.size()) return false;
+  const std::size_t end = FindBreak(text_, at_);
+  line = text_.substr(at_, end - at_);
+  at_ = end + 1;
+  if (end < text_.size() && text_[end] == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+  return true;
+}
+
+FileScoreText::~FileScoreText() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileScoreText::Open(const std::string& path) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return false;
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    return false;
+  }
+  buffer_.resize(kFileBlockBytes);
+  return Rewind();
+}
+
+bool FileScoreText::Rewind() {
+  if (fd_ < 0) return false;
+  at_ = length_ = 0;
+  skipLineFeed_ = false;
+  failed_ = false;
+  carry_.clear();
+  return ::lseek(fd_, 0, SEEK_SET) == 0;
+}
+
+bool FileScoreText::Fill() {
+  at_ = length_ = 0;
+  if (fd_ < 0 || failed_) return false;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    if (n >= 0) {
+      length_ = std::size_t(n);
+      return n > 0;
+    }
+    if (errno == EINTR) continue;
+    failed_ = true;
+    return false;
+  }
+}
+
+bool FileScoreText::NextLine(std::string_view& line) {
+  carry_.clear();
+  bool carrying = false;
+  for (;;) {
+    if (at_ == length_ && !Fill()) {
+      if (!carrying) return false;
+      line = carry_;
+      return true;
+    }
+    if (skipLineFeed_) {
+      skipLineFeed_ = false;
+      if (buffer_[at_] == '\n') {
+        ++at_;
+        continue;
+      }
+    }
+    const std::string_view block(buffer_.data(), length_);
+    const std::size_t end = FindBreak(block, at_);
+    if (end == length_) {
+      carry_.append(block.substr(at_));
+      carrying = true;
+      at_ = length_;
       continue;
     }
-    ++noteNumber;
-    const std::size_t comma = compact.find(',');
-    ScoreNote note;
-    note.noteText = comma == std::string::npos ? std::string() : compact.substr(0, comma);
-    note.durationText = comma == std::string::npos ? std::string() : compact.substr(comma + 1);
+    const std::string_view piece = block.substr(at_, end - at_);
+    at_ = end + 1;
+    if (block[end] == '\r') {
+      if (at_ < length_) {
+        if (block[at_] == '\n') ++at_;
+      } else {
+        skipLineFeed_ = true;
+      }
+    }
+    if (carrying) {
+      carry_.append(piece);
+      line = carry_;
+    } else {
+      line = piece;
+    }
+    return true;
+  }
+}
+
+bool ScoreReader::Next(ScoreNote& note) {
+  if (error_) return false;
+  std::string_view line;
+  while (text_.NextLine(line)) {
+    if (firstLine_) {
+      firstLine_ = false;
+      if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    }
+    RemoveBlanks(line, compact_);
+    if (compact_.empty() || compact_.starts_with("//")) continue;
+    if (headerCount_ < 3) {
+      const auto value = ParseHeaderInteger(line);
+      if (!value) {
+        error_ = ScoreError{ScoreError::Kind::HeaderNotInteger, IntegerConversionText(state_, std::string(line))};
+        return false;
+      }
+      headers_[headerCount_++] = *value;
+      if (headerCount_ < 3) continue;
+      // Checked before any duration is computed: a zero tempo would divide by zero, a
+      // negative one would give notes without samples.
+      if (Waveform() != 1 && Waveform() != 2) {
+        error_ = ScoreError{ScoreError::Kind::BadWaveform, MessageText(state_, kMessageScoreWaveform)};
+        return false;
+      }
+      if (Tempo() <= 0) {
+        error_ = ScoreError{ScoreError::Kind::BadTempo, MessageText(state_, kMessageScoreTempo)};
+        return false;
+      }
+      continue;
+    }
+    ++noteNumber_;
+    const std::size_t comma = compact_.find(',');
+    const std::string_view compact = compact_;
+    if (comma == std::string::npos) {
+      note.noteText.clear();
+      note.durationText.clear();
+    } else {
+      note.noteText.assign(compact.substr(0, comma));
+      note.durationText.assign(compact.substr(comma + 1));
+    }
     const auto frequency = NoteFrequency(note.noteText);
-    if (!frequency)
-      return ScoreError{ScoreError::Kind::BadNote,
-                        "Nota: " + std::to_string(noteNumber) + ", " + note.noteText + ", mal escrita"};
+    if (!frequency) {
+      error_ = ScoreError{ScoreError::Kind::BadNote,
+                          "Nota: " + std::to_string(noteNumber_) + ", " + note.noteText + ", mal escrita"};
+      return false;
+    }
     const auto duration = ParseDuration(note.durationText);
-    if (!duration)
-      return ScoreError{ScoreError::Kind::BadDuration,
-                        "Durada: " + std::to_string(noteNumber) + ", " + note.durationText + ", mal escrita"};
+    if (!duration) {
+      error_ = ScoreError{ScoreError::Kind::BadDuration,
+                          "Durada: " + std::to_string(noteNumber_) + ", " + note.durationText + ", mal escrita"};
+      return false;
+    }
     note.frequency = *frequency;
     note.tiedToNext = duration->tiedToNext;
     // Single precision throughout: a "negra" lasts 60 / tempo seconds.
-    const float beats = float(sampleRate) * duration->units * 60.0f;
-    note.durationSamples = beats / float(std::int64_t(score.tempo) * 16);
-    score.notes.push_back(std::move(note));
+    const float beats = float(sampleRate_) * duration->units * 60.0f;
+    note.durationSamples = beats / float(std::int64_t(Tempo()) * 16);
+    return true;
   }
   // With fewer than three header lines there are no notes, so the unset values are harmless.
-  return std::nullopt;
+  return false;
+}
+
+std::optional<ScoreError> ParseScoreLines(const std::vector<std::string_view>& lines, std::int32_t sampleRate,
+                                          ParsedScore& score, const ProgramState& state) {
+  score = ParsedScore{};
+  LinesScoreText text(lines);
+  ScoreReader reader(text, sampleRate, state);
+  ScoreNote note;
+  while (reader.Next(note)) score.notes.push_back(note);
+  score.waveform = reader.Waveform();
+  score.amplitude = reader.Amplitude();
+  score.tempo = reader.Tempo();
+  return reader.Error();
+}
+
+void ShowScoreError(ProgramState& state, const ScoreError& error) {
+  switch (error.kind) {
+    case ScoreError::Kind::BadNote:
+    case ScoreError::Kind::BadDuration:
+      state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(), error.text);
+      break;
+    case ScoreError::Kind::BadTempo:
+      ReportError(state, kMessageScoreTempo);
+      break;
+    case ScoreError::Kind::BadWaveform:
+      ReportError(state, kMessageScoreWaveform);
+      break;
+    case ScoreError::Kind::HeaderNotInteger:
+      ShowErrorBox(state, error.text);
+      break;
+  }
 }
 
 std::optional<ScoreError> ParseScore(ProgramState& state, const std::vector<std::string_view>& lines,
                                      std::int32_t sampleRate, ParsedScore& score) {
   auto error = ParseScoreLines(lines, sampleRate, score, state);
-  if (!error) return error;
-  switch (error->kind) {
-    case ScoreError::Kind::BadNote:
-    case ScoreError::Kind::BadDuration:
-      state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(), error->text);
-      break;
-    default:
-      ShowErrorBox(state, error->text);
-  }
+  if (error) ShowScoreError(state, *error);
   return error;
 }
 

@@ -57,10 +57,92 @@ std::optional<DurationValue> ParseDuration(std::string_view durationText);
 // A decimal integer with blanks allowed only before it, optionally signed, within 32 bits.
 std::optional<std::int32_t> ParseHeaderInteger(std::string_view line);
 
+// The lines of a score's text one at a time, split as a text box splits them (CR LF, CR or
+// LF; a break at the very end starts no other line), so that no copy of the text is kept.
+class ScoreText {
+ public:
+  virtual ~ScoreText() = default;
+  // Back to the first line; false when the text cannot be read again.
+  virtual bool Rewind() = 0;
+  // The next line without its break, valid until the next call; false at the end.
+  virtual bool NextLine(std::string_view& line) = 0;
+  // A read error ended the lines early.
+  virtual bool Failed() const { return false; }
+};
+
+// A text in memory (the score memo's).
+class MemoryScoreText final : public ScoreText {
+ public:
+  explicit MemoryScoreText(std::string_view text) : text_(text) {}
+  bool Rewind() override {
+    at_ = 0;
+    return true;
+  }
+  bool NextLine(std::string_view& line) override;
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// A score file read in blocks of 1 MiB.
+class FileScoreText final : public ScoreText {
+ public:
+  FileScoreText() = default;
+  ~FileScoreText() override;
+  FileScoreText(const FileScoreText&) = delete;
+  FileScoreText& operator=(const FileScoreText&) = delete;
+  bool Open(const std::string& path);  // false for a missing file or a directory
+  bool Rewind() override;
+  bool NextLine(std::string_view& line) override;
+  bool Failed() const override { return failed_; }
+
+ private:
+  bool Fill();
+
+  int fd_ = -1;
+  bool failed_ = false;
+  bool skipLineFeed_ = false;  // the last line ended with a CR at the end of a block
+  std::vector<char> buffer_;
+  std::size_t at_ = 0, length_ = 0;
+  std::string carry_;  // a line that runs across blocks
+};
+
+// The notes of a score, parsed one line at a time: only the current line is held. A text
+// that starts with a UTF-8 byte-order mark is read without it.
+class ScoreReader {
+ public:
+  ScoreReader(ScoreText& text, std::int32_t sampleRate, const ProgramState& state)
+      : text_(text), sampleRate_(sampleRate), state_(state) {}
+  // The next note, in text order; false at the end of the score or at its first error.
+  bool Next(ScoreNote& note);
+  const std::optional<ScoreError>& Error() const { return error_; }
+  // The header values read so far (0 for those not reached).
+  std::int32_t Waveform() const { return headers_[0]; }
+  std::int32_t Amplitude() const { return headers_[1]; }
+  std::int32_t Tempo() const { return headers_[2]; }
+
+ private:
+  ScoreText& text_;
+  std::int32_t sampleRate_;
+  const ProgramState& state_;
+  std::int32_t headers_[3] = {0, 0, 0};
+  std::size_t headerCount_ = 0;
+  int noteNumber_ = 0;
+  bool firstLine_ = true;
+  std::optional<ScoreError> error_;
+  std::string compact_;  // the current line without its blanks
+};
+
 // Parses the lines of a score for sampleRate. Fills score and returns nothing on success;
 // otherwise the first error, with score left incomplete. Shows nothing.
 std::optional<ScoreError> ParseScoreLines(const std::vector<std::string_view>& lines, std::int32_t sampleRate,
                                           ParsedScore& score, const ProgramState& state);
+
+// Shows a parse error as the program does: a plain box for a note or a duration, the
+// integer-conversion error box for a header line, and the numbered messages through
+// ReportError.
+void ShowScoreError(ProgramState& state, const ScoreError& error);
 
 // As ParseScoreLines, and shows the error's box through the host.
 std::optional<ScoreError> ParseScore(ProgramState& state, const std::vector<std::string_view>& lines,

@@ -26,36 +26,72 @@ float NoteOmega(float frequency, std::int32_t sampleRate);
 // precision: sin(n * omega) * amplitude, times 2^(-n/4000) for waveform 2.
 float SongSampleValue(float omega, std::int64_t n, std::int32_t amplitude, std::int32_t waveform);
 
+// What the block computation of a song's values shares for the whole song.
+struct SongShape {
+  static constexpr std::size_t kBlock = 256;
+  SongShape(std::int32_t amplitude, std::int32_t waveform);
+  std::int32_t amplitude;
+  std::int32_t waveform;
+  double tolerance;                          // see FillSongBlock
+  std::array<double, kBlock> decay{};        // 2^(-k/4000), or 1 without decay
+};
+
+// The angle steps of one note's pitch, filled as far as a block needs them.
+struct SongSteps {
+  float omega = 0;
+  std::size_t known = 0;
+  std::array<double, SongShape::kBlock> sine{}, cosine{};
+};
+
+// The rounded values of samples n .. n + count - 1 (count <= kBlock) of a note with this
+// omega: exactly round(SongSampleValue(...)) each. A fast sum from exact anchors is used
+// where no number near it could round otherwise, the formula itself elsewhere.
+void FillSongBlock(const SongShape& shape, SongSteps& steps, float omega, std::int64_t n, std::size_t count,
+                   std::int64_t* out);
+
 // The song's samples in order, note by note, each already rounded to the nearest integer
 // (halves to even): round(SongSampleValue(...)), with the phase carried over a tie of
-// equal frequencies. Nothing is stored beyond one note's state, so any length costs the
-// same memory. The values equal the plain formula's exactly: a fast recurrence is used
-// where its result cannot differ, the formula itself elsewhere.
+// equal frequencies. Nothing is stored beyond one note's state.
 class SongSampleGenerator {
  public:
   SongSampleGenerator(const ParsedScore& score, std::int32_t sampleRate);
   // Up to capacity values into out; fewer only at the end of the song (0 once it is over).
   std::size_t Next(std::int64_t* out, std::size_t capacity);
 
-  static constexpr std::size_t kBlock = 256;
+  static constexpr std::size_t kBlock = SongShape::kBlock;
 
  private:
   bool StartNextNote();
-  void FillBlock(std::int64_t* out, std::size_t count);
 
   const ParsedScore& score_;
   std::int32_t sampleRate_;
+  SongShape shape_;
+  SongSteps steps_;
   std::size_t noteIndex_ = 0;   // the next note to start
   std::int64_t remaining_ = 0;  // samples left in the current note
   std::int64_t n_ = 0;          // phase counter of the current note
   float omega_ = 0;
-  double amplitude_ = 0, tolerance_ = 0;
-  bool decays_ = false;
-  // Within a block of kBlock samples the angle and decay are the block's first ones
-  // combined with these steps of k samples, k < kBlock.
-  std::array<double, kBlock> stepCosine_{}, stepSine_{}, stepDecay_{};
-  std::size_t stepsKnown_ = 0;  // entries of the step tables computed for omega_
-  std::array<double, kBlock> low_{}, high_{};
+};
+
+// The notes of a song from the first, one at a time.
+class SongNotes {
+ public:
+  virtual ~SongNotes() = default;
+  virtual bool Next(ScoreNote& note) = 0;
+};
+
+// What the writer knows of a song before its first sample: the header and the length.
+struct SongPlan {
+  std::int32_t waveform = 1;
+  std::int32_t amplitude = 0;
+  std::int64_t sampleCount = 0;  // as SongSampleCount gives it
+};
+
+// How the song is written; the defaults are the program's.
+struct SongWriteOptions {
+  std::int64_t limitBytes = kSongLimitBytes;
+  std::int64_t jobFrames = 65536;  // frames computed together by one worker
+  int workers = -1;                // worker threads; -1 chooses by the machine and the song
 };
 
 // Writes the parsed score as the new sound in the working file for the document's format
@@ -67,15 +103,25 @@ struct SongWriteResult {
 };
 SongWriteResult WriteSong(ProgramState& state, const ParsedScore& score);
 
+// The same for notes that are read as they are needed. The samples are computed ahead by
+// worker threads, in jobs of whole frames, and written in order by the calling thread, which
+// looks for an abort after every 4096 frames (kSongPollFrames).
+inline constexpr std::int64_t kSongPollFrames = 4096;
+SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNotes& notes,
+                               const SongWriteOptions& options = {});
+
 // The song command after its dialog: sets the format, resets the document, parses the
 // score text (a text of fewer than two lines produces nothing) and writes the song. The
-// caller marks the document modified afterwards, whatever happened.
+// caller marks the document modified afterwards, whatever happened. The text is read twice
+// (a check of every line, then the notes as the writer needs them) and never copied.
 struct SongRun {
   bool parsed = false;  // false: nothing was written (too short, or the parse showed its error)
   std::optional<ScoreError> error;
+  bool readFailed = false;  // a score file could not be read to its end; nothing was written
   std::size_t noteCount = 0;
   SongWriteResult write;
 };
 SongRun SynthesizeSong(ProgramState& state, FormatCode formatCode, std::string_view scoreText);
+SongRun SynthesizeSong(ProgramState& state, FormatCode formatCode, ScoreText& score);
 
 }  // namespace tarvelo

@@ -13,7 +13,7 @@ namespace {
 constexpr int kSyntax1 = 2039, kSyntax2 = 2040, kCalculation1 = 2041, kCalculation2 = 2042;
 constexpr std::int32_t kChunk = 4096;              // frames a worker evaluates at a time
 constexpr std::int32_t kFramesForWorkers = 16384;  // below this, threads cost more than they save
-constexpr unsigned kMaxWorkers = 8;
+constexpr unsigned kMaxWorkers = 16;
 
 }  // namespace
 
@@ -58,10 +58,40 @@ int ExpressionChannels::EvaluateSlow(std::int32_t x, std::int32_t& s1, std::int3
 
   const std::size_t j = std::size_t(x - aheadStart_);
   std::atomic<bool>& ready = ready_[j / kChunk];
-  while (!ready.load(std::memory_order_acquire)) std::this_thread::yield();
+  // While the chunk is not ready, this thread evaluates chunks nobody has taken yet.
+  while (!ready.load(std::memory_order_acquire))
+    if (!EvaluateNextChunk()) std::this_thread::yield();
   // The caller asks for the frames in order, so this chunk follows the ones taken before.
   readyEnd_ = std::min(frameCount_, aheadStart_ + std::int32_t((j / kChunk + 1) * kChunk));
   return TakeReady(j, s1, s2);
+}
+
+int ExpressionChannels::EvaluateRange(std::int32_t x, std::int32_t count, std::int32_t* s1, std::int32_t* s2,
+                                      std::int32_t& done) {
+  done = 0;
+  while (done < count) {
+    const std::int32_t frame = x + done;
+    if (frame >= aheadStart_ && frame < readyEnd_) {
+      // Published by the workers: copied up to the first failing frame.
+      const std::int32_t until = std::min(count, done + (readyEnd_ - frame));
+      const std::size_t j = std::size_t(frame - aheadStart_);
+      const std::size_t take = std::size_t(until - done);
+      const std::uint8_t* status = status_.get() + j;
+      const std::size_t good = std::size_t(std::find_if(status, status + take, [](std::uint8_t v) { return v != 0; }) - status);
+      for (std::size_t k = 0; k < good; ++k) s1[std::size_t(done) + k] = sample1_[j + k];
+      if (stereo_)
+        for (std::size_t k = 0; k < good; ++k) s2[std::size_t(done) + k] = sample2_[j + k];
+      done += std::int32_t(good);
+      if (good < take) return status[good] == 1 ? kCalculation1 : kCalculation2;
+      continue;
+    }
+    std::int32_t a = 0, b = 0;
+    if (const int status = Evaluate(frame, a, b)) return status;
+    s1[done] = a;
+    if (stereo_) s2[done] = b;
+    ++done;
+  }
+  return 0;
 }
 
 void ExpressionChannels::StartWorkers(std::int32_t first) {
@@ -78,22 +108,27 @@ void ExpressionChannels::StartWorkers(std::int32_t first) {
   status_.reset(new std::uint8_t[frames]);
   ready_ = std::make_unique<std::atomic<bool>[]>(chunks);
   for (std::size_t c = 0; c < chunks; ++c) ready_[c].store(false, std::memory_order_relaxed);
+  chunks_ = std::int32_t(chunks);
   try {
-    for (unsigned w = 0; w < workers; ++w) workers_.emplace_back(&ExpressionChannels::RunWorker, this, w, workers);
+    for (unsigned w = 0; w < workers; ++w) workers_.emplace_back(&ExpressionChannels::RunWorker, this);
   } catch (const std::system_error&) {
-    // Fewer threads than planned: the chunks of the missing ones are done by the caller now.
-    const unsigned started = unsigned(workers_.size());
-    for (std::size_t c = 0; c < chunks; ++c)
-      if (c % workers >= started) EvaluateChunk(std::int32_t(c));
+    // Fewer threads than planned: the caller takes the chunks nobody else takes.
   }
 }
 
-void ExpressionChannels::RunWorker(unsigned worker, unsigned workers) {
-  const std::int32_t chunks = std::int32_t((std::size_t(frameCount_ - aheadStart_) + kChunk - 1) / kChunk);
-  for (std::int32_t c = std::int32_t(worker); c < chunks; c += std::int32_t(workers)) {
-    // Chunks past the first error are never read; those before it always are.
-    if (stop_.load(std::memory_order_relaxed) || c > firstErrorChunk_.load(std::memory_order_relaxed)) return;
-    EvaluateChunk(c);
+bool ExpressionChannels::EvaluateNextChunk() {
+  if (stop_.load(std::memory_order_relaxed) || nextChunk_.load(std::memory_order_relaxed) >= chunks_) return false;
+  const std::int32_t c = nextChunk_.fetch_add(1, std::memory_order_relaxed);
+  // Chunks past the first error are never read; those before it always are.
+  if (c >= chunks_ || c > firstErrorChunk_.load(std::memory_order_relaxed)) return false;
+  EvaluateChunk(c);
+  return true;
+}
+
+void ExpressionChannels::RunWorker() {
+  // Chunks are taken in order by whichever thread is free, so one that the system holds
+  // back delays no more than the chunk it holds.
+  while (EvaluateNextChunk()) {
   }
 }
 

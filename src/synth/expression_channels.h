@@ -38,6 +38,10 @@ class ExpressionChannels {
     if (x < readyEnd_ && x >= aheadStart_) return TakeReady(std::size_t(x - aheadStart_), s1, s2);
     return EvaluateSlow(x, s1, s2);
   }
+  // The frames x .. x + count - 1 in order, as Evaluate gives them one by one, into s1 and
+  // s2; done receives the number of frames evaluated before the first failing one, whose
+  // message is returned (0 when all succeed).
+  int EvaluateRange(std::int32_t x, std::int32_t count, std::int32_t* s1, std::int32_t* s2, std::int32_t& done);
 
  private:
   int TakeReady(std::size_t j, std::int32_t& s1, std::int32_t& s2) const {
@@ -52,7 +56,8 @@ class ExpressionChannels {
   int EvaluateOne(std::int32_t x, std::int32_t& s1, std::int32_t& s2) const;
   std::int32_t Sample(double v) const;
   void StartWorkers(std::int32_t first);
-  void RunWorker(unsigned worker, unsigned workers);
+  void RunWorker();
+  bool EvaluateNextChunk();  // false when no chunk is left to take
   void EvaluateChunk(std::int32_t chunk);
 
   ProgramState& state_;
@@ -62,8 +67,8 @@ class ExpressionChannels {
   bool compiled1_ = false, compiled2_ = false;
   CompiledExpression channel1_{}, channel2_{};
 
-  // Ahead of the caller: frames from aheadStart_ on, in chunks; chunk c is evaluated by
-  // worker c mod the number of workers and published through ready_[c]. Frames before
+  // Ahead of the caller: frames from aheadStart_ on, in chunks; each is taken by the next
+  // free thread (the caller too, while it waits) and published through ready_[c]. Frames before
   // readyEnd_ are known published. The arrays are left uninitialised so that their pages
   // are first touched by the workers that fill them.
   bool ahead_ = false;
@@ -75,6 +80,8 @@ class ExpressionChannels {
   std::unique_ptr<std::atomic<bool>[]> ready_;
   std::atomic<bool> stop_{false};
   std::atomic<std::int32_t> firstErrorChunk_{INT32_MAX};
+  std::atomic<std::int32_t> nextChunk_{0};
+  std::int32_t chunks_ = 0;
   std::vector<std::thread> workers_;
 };
 

@@ -6,6 +6,7 @@
 #include <immintrin.h>
 #endif
 #include <limits>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -26,20 +27,6 @@ constexpr int kMessageProgress = 2527;  // "ESC interrumpir. Sintetizando sonido
 // Frames whose values are computed together in mode 2; the loop still writes and polls
 // frame by frame.
 constexpr std::int32_t kFramesPerBlock = 2048;
-
-// round(v) modulo m for a finite v, in 0..m-1.
-std::int64_t WrappedRound(double v, double m) {
-  if (v > -2147483648.0 && v < 2147483648.0) {
-    // Adding and removing 1.5 x 2^52 rounds to the nearest integer, halves to even, exactly
-    // as RoundHalfEven does, without its library call.
-    constexpr double kMagic = 6755399441055744.0;
-    return std::int64_t((v + kMagic) - kMagic);
-  }
-  const double r = RoundHalfEven(v);
-  double w = std::fmod(r, m);  // exact for integral r
-  if (w < 0) w += m;
-  return std::int64_t(w);
-}
 
 // One partial of the sum: its frequency, amplitude and table (sine or cosine).
 struct PartialTerm {
@@ -117,14 +104,11 @@ void AddPartialTermsBest(const double* t, std::size_t m, const PartialTerm* term
 
 }  // namespace
 
-std::uint8_t WrapSample8(double v) {
-  if (!std::isfinite(v)) return 128;
-  return std::uint8_t(std::uint64_t(WrappedRound(v, 256.0) + 128) & 0xFF);
-}
-
-std::int16_t WrapSample16(double v) {
-  if (!std::isfinite(v)) return 0;
-  return std::int16_t(std::uint16_t(std::uint64_t(WrappedRound(v, 65536.0)) & 0xFFFF));
+std::int64_t WrappedRoundSlow(double v, double m) {
+  const double r = RoundHalfEven(v);
+  double w = std::fmod(r, m);  // exact for integral r
+  if (w < 0) w += m;
+  return std::int64_t(w);
 }
 
 std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope) {
@@ -216,35 +200,53 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
 
 namespace {
 
-// The sample loop for one sample layout: progress every q bytes, the frame's samples from
-// source(frame, position, s1, s2) (as WrapSample8 or WrapSample16 give them), the writes,
-// then the abort poll. 0 or the message that ended it.
+// The sample loop for one sample layout. It runs as the frame-by-frame loop does --
+// progress at every byte position that is a multiple of q, the frame's samples, their writes,
+// a look for an abort -- but takes the frames in runs: a run starts at each frame that shows
+// progress, and the abort is looked for after every kSynthesisPollFrames frames. source(frame,
+// count, s1, s2, done) gives the samples of a run (as WrapSample8 or WrapSample16 make them)
+// and, when a frame fails, the count before it and its message.
 template <bool Sixteen, bool Stereo, class Source>
 int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t n, Source&& source) {
   constexpr std::int32_t kSampleBytes = Sixteen ? 2 : 1;
   constexpr std::int32_t kBlock = kSampleBytes * (Stereo ? 2 : 1);
-  const std::int32_t q = std::max(1, n / 50);  // at least 1, so short sounds show 0 % too
-  const std::int32_t lastPosition = n - kSampleBytes;  // the final value's byte position
+  constexpr std::int32_t kRun = 4096;  // frames taken at a time
+  static_assert(kSynthesisPollFrames % kRun == 0);
+  const std::int32_t q = std::max(1, n / 50);  // at least 1, so short sounds show 0 %
+  // Frame f shows progress when its byte position f * kBlock is a multiple of q.
+  const std::int32_t progressFrames = q / std::gcd(q, kBlock);
+  const std::int32_t frames = n > 0 ? n / kBlock : 0;
   const std::string progressHead = MessageText(state, kMessageProgress) + ' ';
-  auto put = [&](std::int32_t sample, std::int32_t position) {
-    if constexpr (Sixteen) return writer.PutSample16(std::int16_t(sample), position, position == lastPosition);
-    else return writer.PutSample8(std::uint8_t(sample), position, position == lastPosition);
-  };
-  std::int32_t nextProgress = 0;  // the first multiple of q at or after the last i seen
-  std::int32_t frame = 0;
-  for (std::int32_t i = 0; i <= n - 1; i += kBlock, ++frame) {
-    if (i >= nextProgress) {
-      // A step shorter than a frame can pass several multiples at once: catch up to i first.
-      nextProgress += q * ((i - nextProgress + q - 1) / q);
-      if (i == nextProgress) {
-        state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
-        nextProgress += q;
+  std::vector<std::int32_t> s1(kRun), s2(Stereo ? kRun : 0);
+  std::vector<std::uint8_t> bytes(std::size_t(kRun) * kBlock);
+  for (std::int32_t frame = 0; frame < frames;) {
+    const std::int32_t i = frame * kBlock;
+    if (frame % progressFrames == 0) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
+    const std::int32_t nextProgress = (frame / progressFrames + 1) * progressFrames;
+    const std::int32_t count = std::min({frames - frame, nextProgress - frame, kRun - frame % kRun});
+    std::int32_t done = 0;
+    const int status = source(frame, count, s1.data(), s2.data(), done);
+    std::uint8_t* out = bytes.data();
+    for (std::int32_t k = 0; k < done; ++k) {
+      if constexpr (Sixteen) {
+        const auto u = std::uint16_t(s1[std::size_t(k)]);
+        *out++ = std::uint8_t(u);
+        *out++ = std::uint8_t(u >> 8);
+        if constexpr (Stereo) {
+          const auto v = std::uint16_t(s2[std::size_t(k)]);
+          *out++ = std::uint8_t(v);
+          *out++ = std::uint8_t(v >> 8);
+        }
+      } else {
+        *out++ = std::uint8_t(s1[std::size_t(k)]);
+        if constexpr (Stereo) *out++ = std::uint8_t(s2[std::size_t(k)]);
       }
     }
-    std::int32_t s1 = 0, s2 = 0;
-    if (const int status = source(frame, i, s1, s2)) return status;
-    if (put(s1, i) || (Stereo && put(s2, i + kSampleBytes))) return kMessageDataNotWritten;
-    if (state.host->PollAbort()) return kMessageAborted;
+    if (done > 0 && writer.PutBytes(bytes.data(), std::size_t(done) * kBlock, i, i + done * kBlock == n))
+      return kMessageDataNotWritten;
+    if (status != 0) return status;
+    frame += count;
+    if (frame % kSynthesisPollFrames == 0 && state.host->PollAbort()) return kMessageAborted;
   }
   return 0;
 }
@@ -284,26 +286,33 @@ int WriteSynthesis(ProgramState& state, int mode) {
     if (mode == kSynthesisExpressions) {
       ExpressionChannels expressions(state, format.channels == 2, sixteen, frameCount);
       result = WriteFramesOfFormat(state, writer, format, n,
-                                   [&](std::int32_t frame, std::int32_t, std::int32_t& s1, std::int32_t& s2) {
-                                     return expressions.Evaluate(frame, s1, s2);
+                                   [&](std::int32_t frame, std::int32_t count, std::int32_t* s1, std::int32_t* s2,
+                                       std::int32_t& done) {
+                                     return expressions.EvaluateRange(frame, count, s1, s2, done);
                                    });
     } else {
       const EnvelopeShape shape = MakeEnvelopeShape(state.envelope);
       std::vector<double> values;
       std::int32_t blockStart = 0, blockEnd = 0;  // frames held in values
-      result = WriteFramesOfFormat(state, writer, format, n,
-                                   [&](std::int32_t frame, std::int32_t i, std::int32_t& s1, std::int32_t& s2) {
-                                     if (frame >= blockEnd) {
-                                       blockStart = frame;
-                                       blockEnd = std::min<std::int32_t>(frame + kFramesPerBlock, frameCount);
-                                       values.resize(std::size_t(blockEnd - blockStart));
-                                       SumPartials(state.partials, state.sineTable, byteRate, i, block, values);
-                                     }
-                                     double v = values[std::size_t(frame - blockStart)];
-                                     if (shaped) v = ShapeWithEnvelope(v, double(i) / byteRate * 1000, shape);
-                                     s1 = s2 = sixteen ? std::int32_t(WrapSample16(v)) : WrapSample8(v);
-                                     return 0;
-                                   });
+      result = WriteFramesOfFormat(
+          state, writer, format, n,
+          [&](std::int32_t first, std::int32_t count, std::int32_t* s1, std::int32_t* s2, std::int32_t& done) {
+            for (done = 0; done < count; ++done) {
+              const std::int32_t frame = first + done;
+              const std::int32_t i = frame * block;
+              if (frame >= blockEnd) {
+                blockStart = frame;
+                blockEnd = std::min<std::int32_t>(frame + kFramesPerBlock, frameCount);
+                values.resize(std::size_t(blockEnd - blockStart));
+                SumPartials(state.partials, state.sineTable, byteRate, i, block, values);
+              }
+              double v = values[std::size_t(frame - blockStart)];
+              if (shaped) v = ShapeWithEnvelope(v, double(i) / byteRate * 1000, shape);
+              s1[done] = sixteen ? std::int32_t(WrapSample16(v)) : WrapSample8(v);
+              if (s2 != nullptr && format.channels == 2) s2[done] = s1[done];
+            }
+            return 0;
+          });
     }
   }  // the buffer goes before the file is finished
   if (result == 0) state.host->SetWaitCursor(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,9 @@ inline constexpr int kSynthesisPartials = 2;     // the sum of PartialTable, sha
 // The largest data chunk a synthesis writes (about 5.9 s of 44100 Hz, 16-bit stereo).
 inline constexpr std::int32_t kMaxSynthesisBytes = 1048576;
 
+// The writer looks for an abort after every this many frames.
+inline constexpr std::int32_t kSynthesisPollFrames = 4096;
+
 // Writes a new sound into WorkFile.path from the document's formatCode and, on success,
 // opens it as the current, modified sound. Reports its own errors; the code it finished with
 // (0, 2018..2021, 2039..2043) is returned for callers that want it.
@@ -27,10 +31,30 @@ int WriteSynthesis(ProgramState& state, int mode);
 // duration of 0 or less gives 0 bytes.
 std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope);
 
+// round(v) modulo m, in 0..m-1, for a finite v beyond the 32-bit range.
+std::int64_t WrappedRoundSlow(double v, double m);
+
+// round(v) modulo m for a finite v, in 0..m-1 (or congruent to it: callers keep the low bits).
+inline std::int64_t WrappedRound(double v, double m) {
+  if (v > -2147483648.0 && v < 2147483648.0) {
+    // Adding and removing 1.5 x 2^52 rounds to the nearest integer, halves to even, exactly
+    // as RoundHalfEven does, without its library call.
+    constexpr double kMagic = 6755399441055744.0;
+    return std::int64_t((v + kMagic) - kMagic);
+  }
+  return WrappedRoundSlow(v, m);
+}
+
 // The sample a value becomes: round half to even, wrapped (never clipped) to 8 bits offset by
 // 128 or to signed 16 bits. A value that is not finite gives silence.
-std::uint8_t WrapSample8(double v);
-std::int16_t WrapSample16(double v);
+inline std::uint8_t WrapSample8(double v) {
+  if (!std::isfinite(v)) return 128;
+  return std::uint8_t(std::uint64_t(WrappedRound(v, 256.0) + 128) & 0xFF);
+}
+inline std::int16_t WrapSample16(double v) {
+  if (!std::isfinite(v)) return 0;
+  return std::int16_t(std::uint16_t(std::uint64_t(WrappedRound(v, 65536.0)) & 0xFFFF));
+}
 
 // The corner times of the envelope in milliseconds; a phase of length 0 is never entered.
 struct EnvelopeShape {

@@ -144,17 +144,70 @@ TEST(ScoreLanguage, HeadersAloneOrManyNotesParse) {
 }
 
 TEST(ScoreLanguage, ErrorsAreShownInTheirBoxes) {
+  // Note and duration texts in a plain box, a header that is no integer in the conversion
+  // error box, the numbered messages of the waveform and the tempo as every numbered error.
   struct Case {
     const char* text;
     BoxKind kind;
-  } cases[] = {{"1\n10\n60\nDo,negra\n", BoxKind::Notice}, {"x\n10\n60\n", BoxKind::Error}, {"9\n10\n60\n", BoxKind::Error}};
+    const char* title;
+  } cases[] = {{"1\n10\n60\nDo,negra\n", BoxKind::Notice, "Tarvelo"},
+               {"x\n10\n60\n", BoxKind::Error, "ERROR"},
+               {"9\n10\n60\n", BoxKind::Information, "Tarvelo"},
+               {"1\n10\n0\n", BoxKind::Information, "Tarvelo"}};
   for (const auto& c : cases) {
     test::TestSession s;
     ParsedScore score;
     ASSERT_TRUE(ParseScore(s.state, SplitMemoLines(c.text), 44100, score));
     ASSERT_EQ(s.host.boxes.size(), 1u) << c.text;
     EXPECT_EQ(s.host.boxes[0].kind, c.kind) << c.text;
+    EXPECT_EQ(s.host.boxes[0].title, c.title) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+TEST(ScoreLanguage, AFileIsReadLineByLineAsTheMemoSplitsIt) {
+  // Over 1 MiB, with breaks of every kind and a CR LF split by the end of a block.
+  std::string text;
+  for (int i = 0; text.size() < (1u << 20) - 1; ++i) text += i % 3 == 0 ? "la,negra\r\n" : i % 3 == 1 ? "\n" : "// x\r";
+  text.resize((1u << 20) - 1);
+  text += "\r\nsol,blanca\n\n";
+  test::TempDir dir;
+  test::WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  FileScoreText file;
+  ASSERT_TRUE(file.Open(dir.file("s.txt")));
+  MemoryScoreText memory(text);
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(file.Rewind());
+    ASSERT_TRUE(memory.Rewind());
+    std::vector<std::string> fromFile, fromMemory;
+    std::string_view line;
+    while (file.NextLine(line)) fromFile.emplace_back(line);
+    while (memory.NextLine(line)) fromMemory.emplace_back(line);
+    const auto split = SplitMemoLines(text);
+    ASSERT_EQ(fromFile.size(), split.size());
+    ASSERT_EQ(fromMemory.size(), split.size());
+    for (std::size_t i = 0; i < split.size(); ++i) {
+      ASSERT_EQ(fromFile[i], split[i]) << i;
+      ASSERT_EQ(fromMemory[i], split[i]) << i;
+    }
+  }
+  EXPECT_FALSE(file.Open(dir.path().string()));  // a directory is no score
+}
+
+TEST(ScoreLanguage, OneLeadingByteOrderMarkIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const Parsed p = Parse(bom + "1\n1000\n60\nla,negra\n");
+  ASSERT_FALSE(p.error) << p.error->text;
+  EXPECT_EQ(p.score.waveform, 1);
+  EXPECT_EQ(p.score.notes.size(), 1u);
+  // Only one, and only at the start of the text.
+  EXPECT_TRUE(Parse(bom + bom + "1\n1000\n60\n").error);
+  EXPECT_EQ(Parse("1\n1000\n60\n" + bom + "la,negra\n").error->text, "Nota: 1, " + bom + "la, mal escrita");
 }
 
 }  // namespace

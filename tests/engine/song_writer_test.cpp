@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "document/buffered_sample_writer.h"
+#include "document/number_text.h"
+#include "document/wave_writer.h"
 #include "score/song_writer.h"
 #include "support/test_state.h"
 
@@ -25,6 +28,21 @@ struct Song {
   bool opened = false;
   std::int32_t sampleCount = 0;
   std::int64_t polls = 0;
+};
+
+// The notes of a parsed score, handed to the writer one at a time.
+class SongOptionsNotes : public SongNotes {
+ public:
+  explicit SongOptionsNotes(const ParsedScore& score) : score_(score) {}
+  bool Next(ScoreNote& note) override {
+    if (at_ == score_.notes.size()) return false;
+    note = score_.notes[at_++];
+    return true;
+  }
+
+ private:
+  const ParsedScore& score_;
+  std::size_t at_ = 0;
 };
 
 Song WriteScore(const std::string& text, FormatCode code, long long pollsBeforeAbort = -1) {
@@ -196,15 +214,185 @@ TEST(SongWriter, TheLargestSongIsCutAtItsByteLimit) {
 }
 
 TEST(SongWriter, AnAbortKeepsTheFullBuffersAndOpensNothing) {
-  const Song song = WriteScore("1\n100\n60\nla3,blanca\n", 10, 40000);
+  // The writer looks for an abort every 4096 frames: the tenth look follows frame 40960.
+  const Song song = WriteScore("1\n100\n60\nla3,blanca\n", 10, 10);
   EXPECT_EQ(song.run.write.result, 2043);
-  EXPECT_EQ(song.polls, 40000);
+  EXPECT_EQ(song.polls, 10);
   EXPECT_FALSE(song.opened);
   ASSERT_EQ(song.boxes.size(), 1u);
   EXPECT_EQ(song.boxes[0].text, "Proceso de síntesis interrumpido por el usuario");
-  // 40000 frames of two bytes were put; the two full buffers reached the file.
+  // 40960 frames of two bytes were put; the two full buffers reached the file.
   EXPECT_EQ(Get32(song.file, kData - 4), 2u * 32768);
   EXPECT_EQ(song.file.size(), kData + 2 * 32768);
+}
+
+// The song as the plain loop writes it: the formula for every frame, one value put at a
+// time, a look for an abort after every frame.
+int PlainSong(ProgramState& state, const ParsedScore& score, std::int64_t limitBytes) {
+  SoundDocument& doc = state.document;
+  const AudioFormat format = DecodeFormatCode(doc.formatCode);
+  const int bytes = format.bitsPerSample / 8, block = format.channels * bytes;
+  if (const int head = BeginWaveFile(state, kSynthesisMessages, kSynthesisIcopText); head != 0) {
+    FinishWaveFile(state, head);
+    return head;
+  }
+  std::int64_t size = SongSampleCount(score) * block;
+  if (size > limitBytes) {
+    size = limitBytes;
+    state.envelope.durationMs = std::int32_t(RoundToInt64(double(limitBytes) * 1000.0 / (format.sampleRate * block)));
+  }
+  int result = 0;
+  {
+    BufferedSampleWriter writer(doc.file);
+    EXPECT_TRUE(writer.Obtain());
+    std::int64_t position = 0, n = 0;
+    for (std::size_t i = 0; i < score.notes.size() && result == 0 && position < size; ++i) {
+      const ScoreNote& note = score.notes[i];
+      if (!(i > 0 && score.notes[i - 1].tiedToNext && score.notes[i - 1].frequency == note.frequency)) n = 0;
+      const float omega = NoteOmega(note.frequency, format.sampleRate);
+      const std::int64_t count = std::max<std::int64_t>(0, RoundToInt64(note.durationSamples));
+      for (std::int64_t k = 0; k < count && position < size; ++k, ++n) {
+        const auto v = std::int64_t(std::nearbyint(SongSampleValue(omega, n, score.amplitude, score.waveform)));
+        for (int c = 0; c < format.channels; ++c) {
+          const bool last = position + bytes == size;
+          if (bytes == 1)
+            writer.PutSample8(std::uint8_t(v + 128), std::int32_t(position), last);
+          else
+            writer.PutSample16(std::int16_t(std::uint16_t(v)), std::int32_t(position), last);
+          position += bytes;
+        }
+        if (state.host->PollAbort()) {
+          result = 2043;
+          break;
+        }
+      }
+    }
+  }
+  FinishWaveFile(state, result);
+  return result;
+}
+
+struct Written {
+  int result = 0;
+  std::vector<std::uint8_t> file;
+  std::vector<std::string> boxes;
+  bool opened = false;
+  std::int32_t durationMs = 0;
+  long long polls = 0;
+};
+
+template <class Write>
+Written WriteWith(FormatCode code, long long pollsBeforeAbort, Write&& write) {
+  test::TempDir dir;
+  test::TestSession s;
+  s.state.workFile.path = dir.file("~ZARP001.TMP");
+  s.state.document.formatCode = code;
+  s.host.pollsBeforeAbort = pollsBeforeAbort;
+  Written w;
+  w.result = write(s.state);
+  w.file = test::ReadBytes(s.state.workFile.path);
+  for (const auto& box : s.host.boxes) w.boxes.push_back(box.text);
+  w.opened = s.state.document.isOpen;
+  w.durationMs = s.state.envelope.durationMs;
+  w.polls = s.host.pollCount;
+  return w;
+}
+
+TEST(SongWriter, TheThreadedWriterEqualsThePlainLoopAtItsEdges) {
+  // Ties of equal and of different pitch, notes of no samples and a half that rounds to
+  // even, so that jobs of every size below start and end inside notes and ties.
+  ParsedScore score;
+  score.waveform = 2;
+  score.amplitude = 30000;
+  const struct {
+    const char* note;
+    float samples;
+    bool tied;
+  } notes[] = {{"la", 5000, true},  {"la", 3333.5f, true}, {"la", 0.4f, true}, {"la", 7001, false},
+               {"do4", 2.5f, true}, {"re4", 4097, true},   {"re4", -3, true},  {"re4", 9000, false},
+               {"si9", 100, false}, {"fa", 12288, true},   {"fa", 4095, false}};
+  for (const auto& n : notes) {
+    ScoreNote note;
+    note.frequency = *NoteFrequency(n.note);
+    note.durationSamples = n.samples;
+    note.tiedToNext = n.tied;
+    score.notes.push_back(note);
+  }
+  const std::int64_t frames = SongSampleCount(score);
+  ASSERT_EQ(frames, 44917);  // 3333.5 rounds to 3334 and 2.5 to 2
+  struct Case {
+    FormatCode code;
+    std::int64_t limitBytes;
+    long long pollsBeforeAbort;  // of the threaded writer; the plain loop looks 4096 times as often
+    std::int64_t jobFrames;
+    int workers;
+  } cases[] = {
+      {10, kSongLimitBytes, -1, 4096, 3},   {10, kSongLimitBytes, -1, 1000, 0},  {0, kSongLimitBytes, -1, 777, 4},
+      {3, kSongLimitBytes, -1, 65536, 2},   {1, kSongLimitBytes, -1, 5000, 5},   {11, 100000, -1, 3000, 3},
+      {0, 40000, -1, 4096, 2},              {10, kSongLimitBytes, 3, 1000, 3},   {3, kSongLimitBytes, 5, 4097, 0},
+      {10, 2 * 8192, 2, 1024, 3},  // the look after the final frame still aborts
+  };
+  for (const auto& c : cases) {
+    const std::string what = "format " + std::to_string(c.code) + " limit " + std::to_string(c.limitBytes) +
+                             " abort " + std::to_string(c.pollsBeforeAbort) + " job " + std::to_string(c.jobFrames) +
+                             " workers " + std::to_string(c.workers);
+    const Written fast = WriteWith(c.code, c.pollsBeforeAbort, [&](ProgramState& state) {
+      SongOptionsNotes source(score);
+      return WriteSongNotes(state, {score.waveform, score.amplitude, frames}, source,
+                            {c.limitBytes, c.jobFrames, c.workers})
+          .result;
+    });
+    const Written plain = WriteWith(c.code, c.pollsBeforeAbort < 0 ? -1 : c.pollsBeforeAbort * kSongPollFrames,
+                                    [&](ProgramState& state) { return PlainSong(state, score, c.limitBytes); });
+    EXPECT_EQ(fast.result, plain.result) << what;
+    EXPECT_EQ(fast.file, plain.file) << what;
+    EXPECT_EQ(fast.boxes, plain.boxes) << what;
+    EXPECT_EQ(fast.opened, plain.opened) << what;
+    EXPECT_EQ(fast.durationMs, plain.durationMs) << what;
+    if (c.pollsBeforeAbort > 0) EXPECT_EQ(fast.result, 2043) << what;
+  }
+  // Many short notes: a job ends after a few thousand of them, inside a tie.
+  ParsedScore many;
+  many.waveform = 1;
+  many.amplitude = 20000;
+  for (int i = 0; i < 12000; ++i) {
+    ScoreNote note;
+    note.frequency = *NoteFrequency(i % 7 == 0 ? "re5" : "la");
+    note.durationSamples = float(1 + i % 3);
+    note.tiedToNext = i % 5 != 0;
+    many.notes.push_back(note);
+  }
+  for (long long abort : {-1LL, 3LL}) {
+    const Written fast = WriteWith(3, abort, [&](ProgramState& state) {
+      SongOptionsNotes source(many);
+      return WriteSongNotes(state, {many.waveform, many.amplitude, SongSampleCount(many)}, source,
+                            {kSongLimitBytes, 65536, 3})
+          .result;
+    });
+    const Written plain = WriteWith(3, abort < 0 ? -1 : abort * kSongPollFrames,
+                                    [&](ProgramState& state) { return PlainSong(state, many, kSongLimitBytes); });
+    EXPECT_EQ(fast.result, plain.result) << abort;
+    EXPECT_EQ(fast.file, plain.file) << abort;
+  }
+}
+
+TEST(SongWriter, AScoreFileIsReadAsAStreamAndWritesWhatItsTextWrites) {
+  // Also with the byte-order mark an editor puts before the text.
+  std::string text = "\xEF\xBB\xBF// canción\r\n2\r\n9000\r\n180\r\n";
+  for (int i = 0; i < 3000; ++i) text += i % 2 ? "mi4,semicorchea/ll\r\n" : "mi4,fusa\r\n";
+  test::TempDir dir;
+  test::WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+  const Song fromMemory = WriteScore(text, 3);
+  ASSERT_EQ(fromMemory.run.write.result, 0);
+  EXPECT_EQ(fromMemory.run.noteCount, 3000u);
+  test::TestSession s;
+  s.state.workFile.path = dir.file("~ZARP001.TMP");
+  FileScoreText file;
+  ASSERT_TRUE(file.Open(dir.file("s.txt")));
+  const SongRun run = SynthesizeSong(s.state, 3, file);
+  ASSERT_EQ(run.write.result, 0);
+  EXPECT_EQ(run.noteCount, 3000u);
+  EXPECT_EQ(test::ReadBytes(s.state.workFile.path), fromMemory.file);
 }
 
 TEST(SongWriter, SoxReadsTheSamplesThatWereWritten) {

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "document/buffered_sample_writer.h"
+#include "document/number_text.h"
+#include "document/wave_writer.h"
+#include "expression/expression.h"
 #include "support/test_state.h"
 #include "synth/synthesis_writer.h"
 
@@ -238,7 +242,7 @@ TEST(SynthWriter, AbortKeepsTheWrittenBuffersAndDropsThePartOne) {
   ASSERT_EQ(whole.result, 0);
   for (int mode : {kSynthesisExpressions, kSynthesisPartials}) {
     Synthesis t;
-    t.s.host.pollsBeforeAbort = 40000;  // the poll after frame 39999, byte 79998
+    t.s.host.pollsBeforeAbort = 10;  // a look every 4096 frames: the tenth follows frame 40959
     if (mode == kSynthesisExpressions) {
       t.Expressions(10, 2000, "1000*SIN(X/7)");
     } else {
@@ -248,13 +252,136 @@ TEST(SynthWriter, AbortKeepsTheWrittenBuffersAndDropsThePartOne) {
     ASSERT_EQ(t.DataSize(), 65536u);
     ASSERT_EQ(t.bytes.size(), kData + 65536);
     EXPECT_EQ(Get32(t.bytes, 4), t.bytes.size() - 8);
-    EXPECT_EQ(t.s.host.pollCount, 40000);
+    EXPECT_EQ(t.s.host.pollCount, 10);
     ASSERT_EQ(t.s.host.boxes.size(), 1u);
     EXPECT_EQ(t.s.host.boxes[0].text, "Proceso de síntesis interrumpido por el usuario");
     EXPECT_FALSE(t.s.state.document.isOpen);
     if (mode == kSynthesisExpressions) {
       EXPECT_TRUE(std::equal(t.bytes.begin() + kData, t.bytes.end(), whole.bytes.begin() + kData))
           << "the kept samples are those of the whole run";
+    }
+  }
+}
+
+// The writer as the plain loop runs it: for every frame the progress test, the channel
+// expressions compiled as the only compiled state allows (once in mono, both again at every
+// stereo frame), one value put at a time, a look for an abort.
+int PlainSynthesis(ProgramState& state, int mode) {
+  if (const int head = BeginWaveFile(state, kSynthesisMessages, kSynthesisIcopText); head != 0) {
+    FinishWaveFile(state, head);
+    return head;
+  }
+  const AudioFormat format = DecodeFormatCode(state.document.formatCode);
+  const int bytes = format.bitsPerSample / 8, block = format.channels * bytes;
+  const std::int32_t byteRate = format.sampleRate * block;
+  const bool shaped = mode == kSynthesisPartials && !state.envelope.uniform;
+  const std::int32_t n = SynthesisByteCount(state.envelope, state.document.formatCode, shaped);
+  const std::int32_t q = std::max(1, n / 50);
+  const EnvelopeShape shape = MakeEnvelopeShape(state.envelope);
+  int result = 0;
+  {
+    BufferedSampleWriter writer(state.document.file);
+    EXPECT_TRUE(writer.Obtain());
+    CompiledExpression compiled{};
+    bool compiled1 = false;
+    auto put = [&](double v, std::int32_t position) {
+      if (bytes == 2) return writer.PutSample16(WrapSample16(v), position, position == n - 2);
+      return writer.PutSample8(WrapSample8(v), position, position == n - 1);
+    };
+    for (std::int32_t i = 0; i <= n - 1 && result == 0; i += block) {
+      if (i % q == 0)
+        state.host->SetStatusLine(1, MessageText(state, 2527) + ' ' + NumberText(2.0 * (i / q)) + " %");
+      const double x = double(i / block);
+      double y1 = 0, y2 = 0;
+      if (mode == kSynthesisExpressions) {
+        if (format.channels == 2 || !compiled1) {
+          if (ParseExpression(compiled, state.expressionTexts.channel1, state.parameters) != 0) result = 2039;
+          compiled1 = true;
+        }
+        if (result == 0 && EvaluateExpression(compiled, x, y1) != 0) result = 2041;
+        if (result == 0 && format.channels == 2) {
+          if (ParseExpression(compiled, state.expressionTexts.channel2, state.parameters) != 0) result = 2040;
+          else if (EvaluateExpression(compiled, x, y2) != 0) result = 2042;
+        }
+        if (result != 0) break;
+      } else {
+        double v = 0;
+        SumPartials(state.partials, state.sineTable, byteRate, i, block, {&v, 1});
+        if (shaped) v = ShapeWithEnvelope(v, double(i) / byteRate * 1000, shape);
+        y1 = y2 = v;
+      }
+      if (put(y1, i) || (format.channels == 2 && put(y2, i + bytes))) result = 2021;
+      else if (state.host->PollAbort()) result = 2043;
+    }
+  }
+  FinishWaveFile(state, result);
+  return result;
+}
+
+TEST(SynthWriter, TheRunsOfFramesEqualThePlainLoopAtTheirEdges) {
+  struct Row {
+    FormatCode code;
+    std::int32_t ms;
+    const char* c1;
+    const char* c2;
+    long long pollsBeforeAbort;  // of the writer; the plain loop looks 4096 times as often
+  } rows[] = {
+      {10, 3000, "1000*SIN(X/7)", "", -1},         {0, 2000, "200*COS(X/3)", "", -1},
+      {3, 1500, "X/3", "-X/5", -1},                 {1, 1800, "X", "50-X", -1},
+      {10, 2000, "1/(X-4096)", "", -1},             {10, 2000, "1/(X-4095)", "", -1},
+      {10, 2000, "1/(X-30000)", "", -1},            {11, 1000, "1", "1/(X-12289)", -1},
+      {3, 900, "LN(9000-X)", "1", -1},              {10, 3000, "X", "", 3},
+      {3, 2000, "X", "2*X", 1},                     {0, 1000, "X", "", 2},
+      {2, 743, "X", "", 2},  // 8192 frames: the second look follows the last one
+      {10, 20000, "X*7", "", -1},                   // cut at 1 MiB
+      {6, 4000, "X", "", -1},                       // 22050 Hz: q = 3528, a run per 1764 frames
+  };
+  for (const auto& row : rows) {
+    const std::string what = std::to_string(row.code) + " " + std::to_string(row.ms) + " " + row.c1 + " | " + row.c2 +
+                             " abort " + std::to_string(row.pollsBeforeAbort);
+    Synthesis fast, plain;
+    fast.s.host.pollsBeforeAbort = row.pollsBeforeAbort;
+    plain.s.host.pollsBeforeAbort = row.pollsBeforeAbort < 0 ? -1 : row.pollsBeforeAbort * kSynthesisPollFrames;
+    fast.Expressions(row.code, row.ms, row.c1, row.c2);
+    plain.s.state.expressionTexts = {row.c1, row.c2};
+    plain.s.state.document.formatCode = row.code;
+    plain.s.state.envelope.durationMs = row.ms;
+    plain.result = PlainSynthesis(plain.s.state, kSynthesisExpressions);
+    plain.bytes = test::ReadBytes(plain.s.state.workFile.path);
+    EXPECT_EQ(fast.result, plain.result) << what;
+    EXPECT_EQ(fast.bytes, plain.bytes) << what;
+    EXPECT_EQ(fast.s.host.statusHistory, plain.s.host.statusHistory) << what;
+    ASSERT_EQ(fast.s.host.boxes.size(), plain.s.host.boxes.size()) << what;
+    for (std::size_t b = 0; b < fast.s.host.boxes.size(); ++b)
+      EXPECT_EQ(fast.s.host.boxes[b].text, plain.s.host.boxes[b].text) << what;
+    if (row.pollsBeforeAbort > 0) EXPECT_EQ(fast.result, 2043) << what;
+  }
+  // Partials, with and without the envelope, in every layout.
+  for (FormatCode code : {0, 3, 10, 11}) {
+    for (bool uniform : {true, false}) {
+      for (long long abort : {-1LL, 2LL}) {
+        Synthesis fast, plain;
+        for (Synthesis* t : {&fast, &plain}) {
+          t->s.state.envelope.uniform = uniform;
+          t->s.state.envelope.attackMs = 100;
+          t->s.state.envelope.decayMs = 150;
+          t->s.state.envelope.decayPercent = 40;
+          t->s.state.envelope.sustainMs = 200;
+          t->s.state.envelope.releaseMs = 250;
+          t->SetPartials({{440, 3000}, {440, 2000}, {1234.5, 500}});
+          t->s.state.document.formatCode = code;
+          t->s.state.envelope.durationMs = 900;
+        }
+        fast.s.host.pollsBeforeAbort = abort;
+        plain.s.host.pollsBeforeAbort = abort < 0 ? -1 : abort * kSynthesisPollFrames;
+        fast.result = WriteSynthesis(fast.s.state, kSynthesisPartials);
+        plain.result = PlainSynthesis(plain.s.state, kSynthesisPartials);
+        fast.bytes = test::ReadBytes(fast.s.state.workFile.path);
+        plain.bytes = test::ReadBytes(plain.s.state.workFile.path);
+        EXPECT_EQ(fast.result, plain.result) << code << uniform << abort;
+        EXPECT_EQ(fast.bytes, plain.bytes) << code << uniform << abort;
+        EXPECT_EQ(fast.s.host.statusHistory, plain.s.host.statusHistory) << code << uniform << abort;
+      }
     }
   }
 }

@@ -1,0 +1,33 @@
+# best_wall_seconds N command...: the fastest of N runs of a command, in seconds. The clock is
+# read by the shell itself (EPOCHREALTIME), so no timing process of its own is counted: a
+# command of a few milliseconds is measured as exactly as one of seconds.
+best_wall_seconds() {
+  local runs="$1"; shift
+  local best="" start end t
+  for _ in $(seq "$runs"); do
+    start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    t=$(echo "$end - $start" | bc -l)
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  done
+  printf '%.4f\n' "$best"
+}
+
+# best_wall_seconds_new_file N FILE command...: as best_wall_seconds, with FILE removed before
+# each run (untimed), so that the command writes a new file instead of replacing one; on
+# ext4 replacing a written file costs the freeing of its blocks at the open and the writing
+# out of the new ones at the close.
+best_wall_seconds_new_file() {
+  local runs="$1" file="$2"; shift 2
+  local best="" start end t
+  for _ in $(seq "$runs"); do
+    rm -f "$file"
+    start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    t=$(echo "$end - $start" | bc -l)
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  done
+  printf '%.4f\n' "$best"
+}
