@@ -2,19 +2,18 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QVarLengthArray>
 
 #include "analysis/coefficient_graph.h"
 #include "files/qt/region_output.h"
+#include "platform/qt/dialog_frame.h"
 #include "program/program_state.h"
 
 namespace tarvelo::gui {
@@ -35,14 +34,6 @@ QFont GraphFont(bool bold) {
 // Text whose top-left corner is at (x, y), as the canvas writes it.
 void TextOut(QPainter& painter, int x, int y, const QString& text) {
   painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
-}
-
-void CentreOnScreen(QWidget& w) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    w.move(area.left() + (area.width() - w.frameGeometry().width()) / 2,
-           area.top() + (area.height() - w.frameGeometry().height()) / 2);
-  }
 }
 
 }  // namespace
@@ -98,23 +89,15 @@ TFormOpcionesPresentacionGrafica::TFormOpcionesPresentacionGrafica(ProgramState&
   labelY->setObjectName("LabelValorMaximY");
   auto* labelX = new QLabel(QString::fromUtf8("Valor máximo de la X:"), this);
   labelX->setObjectName("LabelValorMaximX");
-  BitBtnOK = new QPushButton(QStringLiteral("Aceptar"), this);
-  BitBtnOK->setObjectName("BitBtnOK");
-  BitBtnOK->setDefault(true);
-  BitBtnCancel = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtnCancel->setObjectName("BitBtnCancel");
-  connect(BitBtnOK, &QPushButton::clicked, this, &TFormOpcionesPresentacionGrafica::accept);
-  connect(BitBtnCancel, &QPushButton::clicked, this, &TFormOpcionesPresentacionGrafica::reject);
+  BitBtnOK = MakeOkButton(*this, "BitBtnOK");
+  BitBtnCancel = MakeCancelButton(*this, "BitBtnCancel");
 
   auto* fields = new QGridLayout;
   fields->addWidget(labelY, 0, 0);
   fields->addWidget(EditValorMaximY, 0, 1);
   fields->addWidget(labelX, 1, 0);
   fields->addWidget(EditValorMaximX, 1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnOK);
-  buttons->addWidget(BitBtnCancel);
+  QHBoxLayout* buttons = ClosingButtonRow({BitBtnOK, BitBtnCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);

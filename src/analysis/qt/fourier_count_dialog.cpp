@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/fourier.h"
+#include "platform/qt/dialog_frame.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 
@@ -21,17 +22,9 @@ TFormNumeroCoeficientesDeFourier::TFormNumeroCoeficientesDeFourier(ProgramState&
   EditNumeroDeCoeficientesDeFourier = new QLineEdit(this);
   EditNumeroDeCoeficientesDeFourier->setObjectName("EditNumeroDeCoeficientesDeFourier");
   EditNumeroDeCoeficientesDeFourier->setMinimumWidth(260);  // room for the whole caption
-  BitBtnOK = new QPushButton(QStringLiteral("Aceptar"), this);
-  BitBtnOK->setObjectName("BitBtnOK");
-  BitBtnOK->setDefault(true);
-  BitBtnCancel = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtnCancel->setObjectName("BitBtnCancel");
-  connect(BitBtnOK, &QPushButton::clicked, this, &TFormNumeroCoeficientesDeFourier::accept);
-  connect(BitBtnCancel, &QPushButton::clicked, this, &TFormNumeroCoeficientesDeFourier::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnOK);
-  buttons->addWidget(BitBtnCancel);
+  BitBtnOK = MakeOkButton(*this, "BitBtnOK");
+  BitBtnCancel = MakeCancelButton(*this, "BitBtnCancel");
+  QHBoxLayout* buttons = ClosingButtonRow({BitBtnOK, BitBtnCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(EditNumeroDeCoeficientesDeFourier);
   layout->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "document/qt/format_radio_groups.h"
+#include "platform/qt/dialog_frame.h"
 
 namespace tarvelo::gui {
 
@@ -15,22 +16,11 @@ TFormFormatoRadio::TFormFormatoRadio(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   Groups = new FormatRadioGroups(0, this);  // 11025, 8 bits, mono
-  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  BitBtnAceptar->setObjectName("BitBtnAceptar");
-  BitBtnAceptar->setDefault(true);
-  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtnCancelar->setObjectName("BitBtnCancelar");
-  BitBtnAyuda = new QPushButton(QStringLiteral("&Ayuda"), this);
-  BitBtnAyuda->setObjectName("BitBtnAyuda");
-  BitBtnAyuda->setVisible(false);
-  connect(BitBtnAceptar, &QPushButton::clicked, this, &TFormFormatoRadio::accept);
-  connect(BitBtnCancelar, &QPushButton::clicked, this, &TFormFormatoRadio::reject);
+  BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
+  BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
+  BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnAceptar);
-  buttons->addWidget(BitBtnCancelar);
-  buttons->addWidget(BitBtnAyuda);
+  QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Groups);
   layout->addLayout(buttons);

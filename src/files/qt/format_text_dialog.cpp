@@ -7,12 +7,12 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "document/number_text.h"
 #include "document/qt/format_radio_groups.h"
 #include "import/text_file_preview.h"
+#include "platform/qt/dialog_frame.h"
 #include "program/message_table.h"
 
 namespace tarvelo::gui {
@@ -37,19 +37,12 @@ FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, co
   BitBtnEstandar = new QPushButton(QStringLiteral("&Abrir..."), this);
   BitBtnEstandar->setObjectName("BitBtnEstandar");
   BitBtnEstandar->setAutoDefault(false);
-  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  BitBtnAceptar->setObjectName("BitBtnAceptar");
-  BitBtnAceptar->setDefault(true);
-  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtnCancelar->setObjectName("BitBtnCancelar");
+  BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
+  BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnCancelar->setAutoDefault(false);
-  BitBtnAyuda = new QPushButton(QStringLiteral("&Ayuda"), this);
-  BitBtnAyuda->setObjectName("BitBtnAyuda");
-  BitBtnAyuda->setVisible(false);
+  BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
   connect(BitBtnEnganxar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEnganxarClick);
   connect(BitBtnEstandar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEstandarClick);
-  connect(BitBtnAceptar, &QPushButton::clicked, this, &FormatTextDialog::accept);
-  connect(BitBtnCancelar, &QPushButton::clicked, this, &FormatTextDialog::reject);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(BitBtnEnganxar);
@@ -135,11 +128,7 @@ void FormatTextDialog::accept() {
 
 void FormatTextDialog::showEvent(QShowEvent* event) {
   // Centred on the screen, as every dialog of the program.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - frameGeometry().width()) / 2,
-         area.top() + (area.height() - frameGeometry().height()) / 2);
-  }
+  CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 

@@ -1,17 +1,16 @@
 #include "synth/qt/expression_synthesis_dialog.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <string>
 
 #include "document/format_code.h"
 #include "document/qt/format_radio_groups.h"
+#include "platform/qt/dialog_frame.h"
 #include "program/program_state.h"
 #include "synth/expression_synthesis_flow.h"
 
@@ -41,17 +40,10 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   LabelFuncioC2->setEnabled(false);
   EditFuncioC2->setEnabled(false);
 
-  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  BitBtnAceptar->setObjectName("BitBtnAceptar");
-  BitBtnAceptar->setDefault(true);
-  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtnCancelar->setObjectName("BitBtnCancelar");
+  BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
+  BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnCancelar->setAutoDefault(false);
-  BitBtnAyuda = new QPushButton(QStringLiteral("&Ayuda"), this);
-  BitBtnAyuda->setObjectName("BitBtnAyuda");
-  BitBtnAyuda->setVisible(false);
-  connect(BitBtnAceptar, &QPushButton::clicked, this, &TFormSintetizar::accept);
-  connect(BitBtnCancelar, &QPushButton::clicked, this, &TFormSintetizar::reject);
+  BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
   connect(Formats, &FormatRadioGroups::ChannelsClicked, this,
           [this](bool stereo) { stereo ? RadioButton1Click() : RadioButtonMonoClick(); });
 
@@ -59,11 +51,7 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   tiempo->addWidget(labelTiempo);
   tiempo->addWidget(EditTiempo);
   tiempo->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnAceptar);
-  buttons->addWidget(BitBtnCancelar);
-  buttons->addWidget(BitBtnAyuda);
+  QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Formats);
   layout->addLayout(tiempo);
@@ -92,11 +80,7 @@ void TFormSintetizar::accept() {
 }
 
 void TFormSintetizar::showEvent(QShowEvent* event) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - frameGeometry().width()) / 2,
-         area.top() + (area.height() - frameGeometry().height()) / 2);
-  }
+  CentreOnScreen(*this);
   QDialog::showEvent(event);
 }
 

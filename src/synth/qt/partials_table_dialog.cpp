@@ -12,13 +12,13 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "analysis/qt/coefficient_graph_window.h"
+#include "platform/qt/dialog_frame.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 
@@ -238,11 +238,7 @@ void TFormTaulaDobleEntrada::LoadFromRecords() {
 void TFormTaulaDobleEntrada::ShowModal() {
   LoadFromRecords();
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - frameGeometry().width()) / 2,
-         area.top() + (area.height() - frameGeometry().height()) / 2);
-  }
+  CentreOnScreen(*this);
   exec();
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_frame.h"
 #include "view/go_to_sample.h"
 
 namespace tarvelo::gui {
@@ -36,22 +37,11 @@ TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog
   panelLayout->addWidget(RadioButtonMilisegundos);
   panelLayout->addWidget(RadioButtonBytes);
 
-  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  BitBtnAceptar->setObjectName("BitBtnAceptar");
-  BitBtnAceptar->setDefault(true);
-  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtnCancelar->setObjectName("BitBtnCancelar");
-  BitBtnAyuda = new QPushButton(QStringLiteral("&Ayuda"), this);
-  BitBtnAyuda->setObjectName("BitBtnAyuda");
-  BitBtnAyuda->setVisible(false);
-  connect(BitBtnAceptar, &QPushButton::clicked, this, &TFormIrAMuestra::accept);
-  connect(BitBtnCancelar, &QPushButton::clicked, this, &TFormIrAMuestra::reject);
+  BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
+  BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
+  BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnAceptar);
-  buttons->addWidget(BitBtnCancelar);
-  buttons->addWidget(BitBtnAyuda);
+  QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(panel);
   layout->addLayout(buttons);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qt/dialog_frame.h"
+
 namespace tarvelo::gui {
 
 namespace {
@@ -47,13 +49,8 @@ TFormOpcionesDePresentacion::TFormOpcionesDePresentacion(QWidget* parent) : QDia
   grid->addWidget(CheckBoxRatllesVerticals, 1, 1);
   grid->addWidget(CheckBoxRatllesHoritzontals, 2, 1);
 
-  BitBtnAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  BitBtnAceptar->setObjectName("BitBtnAceptar");
-  BitBtnAceptar->setDefault(true);
-  BitBtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtnCancelar->setObjectName("BitBtnCancelar");
-  connect(BitBtnAceptar, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BitBtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
+  BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(BitBtnAceptar);

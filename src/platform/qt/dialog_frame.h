@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace tarvelo::gui {
+
+// The buttons a dialog closes with, created as its children where they are called (the
+// order of creation is the tab order). OK, "Aceptar", is the default button and calls the
+// dialog's accept(); Cancel, "Cancelar", calls its reject(). Both are virtual, so a dialog's
+// own checks run.
+QPushButton* MakeOkButton(QDialog& dialog, const char* objectName);
+QPushButton* MakeCancelButton(QDialog& dialog, const char* objectName);
+// "&Ayuda", which there is nothing to show for: created, never shown.
+QPushButton* MakeHiddenHelpButton(QDialog& dialog, const char* objectName);
+
+// The row at the foot of a dialog: a stretch, then the buttons, so that they sit on the right.
+QHBoxLayout* ClosingButtonRow(std::initializer_list<QPushButton*> buttons);
+
+// Moves w so that its frame, title bar included, is centred on the primary screen's free area.
+void CentreOnScreen(QWidget& w);
+
+}  // namespace tarvelo::gui
