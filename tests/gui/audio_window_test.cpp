@@ -17,6 +17,7 @@
 #include "document/qt/format_radio_groups.h"
 #include "engine/selection_test_sound.h"
 #include "gui_session.h"
+#include "modal_helpers.h"
 
 namespace tarvelo::test {
 namespace {
@@ -146,16 +147,6 @@ TEST(AudioWindow, NoDevicesGive2013And2005AtOnce) {
   EXPECT_EQ(s.services.boxes[1].text, MessageText(s.state, 2005));
   EXPECT_TRUE(s.Enabled("cm_Registrar"));
   EXPECT_FALSE(s.Enabled("cm_Parar"));
-}
-
-// Runs `act` on the modal dialog once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
-    if (QWidget* modal = QApplication::activeModalWidget())
-      act(modal);
-    else
-      WhenModal(act);
-  });
 }
 
 TEST(TFormFormatoRadio, CaptionsStartAndAChoiceThatPersists) {

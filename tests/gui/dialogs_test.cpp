@@ -15,23 +15,12 @@
 #include "app/qt/window_services.h"
 #include "program/message_table.h"
 #include "files/qt/sz_open_dialog.h"
+#include "modal_helpers.h"
 #include "platform/qt/message_boxes.h"
 #include "support/test_state.h"
 
 namespace tarvelo::test {
 namespace {
-
-// Runs `act` on the modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) {
-      WhenModal(act);
-      return;
-    }
-    act(modal);
-  });
-}
 
 TEST(MessageBoxes, IconsButtonsAndAnswers) {
   struct Case {

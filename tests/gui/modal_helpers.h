@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace tarvelo::test {
 
@@ -20,5 +21,8 @@ void OnModal(std::function<void(Window*)> act) {
     act(modal);
   });
 }
+
+// Runs act on the active modal window, whichever it is, once there is one.
+inline void WhenModal(std::function<void(QWidget*)> act) { OnModal<QWidget>(std::move(act)); }
 
 }  // namespace tarvelo::test

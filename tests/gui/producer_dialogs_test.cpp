@@ -21,6 +21,7 @@
 #include "document/qt/format_radio_groups.h"
 #include "engine/selection_test_sound.h"
 #include "gui_session.h"
+#include "modal_helpers.h"
 #include "app/qt/producer_commands.h"
 #include "import/qt/text_import_dialog.h"
 #include "program/message_table.h"
@@ -29,18 +30,6 @@
 
 namespace tarvelo::test {
 namespace {
-
-// Runs `act` on the modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) {
-      WhenModal(act);
-      return;
-    }
-    act(modal);
-  });
-}
 
 template <class Dialog>
 void WhenDialog(std::function<void(Dialog&)> act) {

@@ -14,6 +14,7 @@
 #include "engine/selection_test_sound.h"
 #include "document/open_sound_file.h"
 #include "gui/gui_session.h"
+#include "gui/modal_helpers.h"
 
 namespace tarvelo::test {
 
@@ -46,15 +47,7 @@ class ViewWindowTest : public ::testing::Test {
   }
 
   // Runs `act` on the modal dialog once it is shown by the command that follows.
-  static void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) {
-        act(dialog);
-      } else {
-        WhenModal(act);
-      }
-    });
-  }
+  static void WhenModal(std::function<void(QWidget*)> act) { test::WhenModal(std::move(act)); }
 
   GuiSession session;
   ProgramState& state = session.state;
