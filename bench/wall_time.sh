@@ -3,15 +3,7 @@
 # command of a few milliseconds is measured as exactly as one of seconds.
 best_wall_seconds() {
   local runs="$1"; shift
-  local best="" start end t
-  for _ in $(seq "$runs"); do
-    start=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1
-    end=$EPOCHREALTIME
-    t=$(echo "$end - $start" | bc -l)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
-  done
-  printf '%.4f\n' "$best"
+  _best_wall_seconds_removing "$runs" "" "$@"
 }
 
 # best_wall_seconds_new_file N FILE command...: as best_wall_seconds, with FILE removed before
@@ -20,9 +12,15 @@ best_wall_seconds() {
 # out of the new ones at the close.
 best_wall_seconds_new_file() {
   local runs="$1" file="$2"; shift 2
+  _best_wall_seconds_removing "$runs" "$file" "$@"
+}
+
+# _best_wall_seconds_removing N FILE command...: the two above; an empty FILE removes nothing.
+_best_wall_seconds_removing() {
+  local runs="$1" file="$2"; shift 2
   local best="" start end t
   for _ in $(seq "$runs"); do
-    rm -f "$file"
+    if [ -n "$file" ]; then rm -f "$file"; fi
     start=$EPOCHREALTIME
     "$@" >/dev/null 2>&1
     end=$EPOCHREALTIME
