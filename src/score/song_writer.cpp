@@ -77,21 +77,6 @@ SampleBytesFunction SampleBytesFor(std::int32_t bytesPerSample, std::int32_t cha
   return channels == 1 ? SampleBytes<2, 1> : SampleBytes<2, 2>;
 }
 
-// The notes of a parsed score, in order.
-class ParsedNotes final : public SongNotes {
- public:
-  explicit ParsedNotes(const ParsedScore& score) : score_(score) {}
-  bool Next(ScoreNote& note) override {
-    if (at_ == score_.notes.size()) return false;
-    note = score_.notes[at_++];
-    return true;
-  }
-
- private:
-  const ParsedScore& score_;
-  std::size_t at_ = 0;
-};
-
 // The notes of a score as its reader parses them again.
 class ReaderNotes final : public SongNotes {
  public:
@@ -327,7 +312,7 @@ SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNo
 }
 
 SongWriteResult WriteSong(ProgramState& state, const ParsedScore& score) {
-  ParsedNotes notes(score);
+  ParsedScoreNotes notes(score);
   return WriteSongNotes(state, {score.waveform, score.amplitude, SongSampleCount(score)}, notes);
 }
 

@@ -80,6 +80,21 @@ class SongNotes {
   virtual bool Next(ScoreNote& note) = 0;
 };
 
+// The notes of a parsed score, in order.
+class ParsedScoreNotes final : public SongNotes {
+ public:
+  explicit ParsedScoreNotes(const ParsedScore& score) : score_(score) {}
+  bool Next(ScoreNote& note) override {
+    if (at_ == score_.notes.size()) return false;
+    note = score_.notes[at_++];
+    return true;
+  }
+
+ private:
+  const ParsedScore& score_;
+  std::size_t at_ = 0;
+};
+
 // What the writer knows of a song before its first sample: the header and the length.
 struct SongPlan {
   std::int32_t waveform = 1;

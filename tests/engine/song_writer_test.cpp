@@ -30,21 +30,6 @@ struct Song {
   std::int64_t polls = 0;
 };
 
-// The notes of a parsed score, handed to the writer one at a time.
-class SongOptionsNotes : public SongNotes {
- public:
-  explicit SongOptionsNotes(const ParsedScore& score) : score_(score) {}
-  bool Next(ScoreNote& note) override {
-    if (at_ == score_.notes.size()) return false;
-    note = score_.notes[at_++];
-    return true;
-  }
-
- private:
-  const ParsedScore& score_;
-  std::size_t at_ = 0;
-};
-
 Song WriteScore(const std::string& text, FormatCode code, long long pollsBeforeAbort = -1) {
   test::TempDir dir;
   test::TestSession s;
@@ -337,7 +322,7 @@ TEST(SongWriter, TheThreadedWriterEqualsThePlainLoopAtItsEdges) {
                              " abort " + std::to_string(c.pollsBeforeAbort) + " job " + std::to_string(c.jobFrames) +
                              " workers " + std::to_string(c.workers);
     const Written fast = WriteWith(c.code, c.pollsBeforeAbort, [&](ProgramState& state) {
-      SongOptionsNotes source(score);
+      ParsedScoreNotes source(score);
       return WriteSongNotes(state, {score.waveform, score.amplitude, frames}, source,
                             {c.limitBytes, c.jobFrames, c.workers})
           .result;
@@ -364,7 +349,7 @@ TEST(SongWriter, TheThreadedWriterEqualsThePlainLoopAtItsEdges) {
   }
   for (long long abort : {-1LL, 3LL}) {
     const Written fast = WriteWith(3, abort, [&](ProgramState& state) {
-      SongOptionsNotes source(many);
+      ParsedScoreNotes source(many);
       return WriteSongNotes(state, {many.waveform, many.amplitude, SongSampleCount(many)}, source,
                             {kSongLimitBytes, 65536, 3})
           .result;
