@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
+#include "platform/file_reading.h"
 #include "platform/memo_lines.h"
 
 namespace tarvelo {
@@ -57,9 +57,8 @@ std::optional<TextFilePreview> PreviewTextFile(const std::string& path, std::siz
   std::vector<char> buffer(kBlockBytes);
   bool failed = false;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    const ssize_t got = ReadSome(fd, buffer.data(), buffer.size());
     if (got < 0) {
-      if (errno == EINTR) continue;
       failed = true;
       break;
     }

@@ -1,6 +1,5 @@
 #include "import/text_import.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -9,7 +8,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "document/buffered_sample_writer.h"
 #include "document/document.h"
 #include "document/wave_writer.h"
+#include "platform/file_reading.h"
 
 namespace tarvelo {
 
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int kMessageAborted = 2043;
 constexpr std::size_t kFileBlockBytes = 1 << 20;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A text shorter than this is converted faster than threads start.
 constexpr std::int64_t kBytesForWorkers = std::int64_t(4) << 20;
 // Each worker holds about two blocks of text and frames at a time.
@@ -114,7 +112,7 @@ void CloseUnfinishedFile(ProgramState& state) {
 }  // namespace
 
 MemoryTextSource::MemoryTextSource(std::string_view text) : text_(text) {
-  if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
+  if (text_.starts_with(kUtf8ByteOrderMark)) text_.remove_prefix(kUtf8ByteOrderMark.size());
 }
 
 std::string_view MemoryTextSource::NextBlock() {
@@ -129,24 +127,18 @@ FileTextSource::~FileTextSource() {
 
 bool FileTextSource::Open(const std::string& path) {
   if (fd_ >= 0) ::close(fd_);
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  fd_ = OpenForReading(path, &info);
   failed_ = false;
   first_ = true;
   regular_ = false;
   skip_ = 0;
   size_ = 0;
   if (fd_ < 0) return false;
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
-    // A directory opens for reading on this system but holds no text.
-    ::close(fd_);
-    fd_ = -1;
-    return false;
-  }
   regular_ = S_ISREG(info.st_mode);
   if (regular_) {
     char head[3];
-    if (::pread(fd_, head, sizeof head, 0) == 3 && std::string_view(head, 3) == kByteOrderMark) skip_ = 3;
+    if (::pread(fd_, head, sizeof head, 0) == 3 && std::string_view(head, 3) == kUtf8ByteOrderMark) skip_ = 3;
     size_ = std::int64_t(info.st_size) - std::int64_t(skip_);
   }
   buffer_.resize(kFileBlockBytes);
@@ -155,34 +147,21 @@ bool FileTextSource::Open(const std::string& path) {
 
 std::string_view FileTextSource::NextBlock() {
   if (fd_ < 0 || failed_) return {};
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-    if (n >= 0) {
-      std::string_view block(buffer_.data(), std::size_t(n));
-      if (first_) {
-        first_ = false;
-        if (block.starts_with(kByteOrderMark)) block.remove_prefix(kByteOrderMark.size());
-      }
-      return block;
-    }
-    if (errno == EINTR) continue;
+  const ssize_t n = ReadSome(fd_, buffer_.data(), buffer_.size());
+  if (n < 0) {
     failed_ = true;
     return {};
   }
+  std::string_view block(buffer_.data(), std::size_t(n));
+  if (first_) {
+    first_ = false;
+    if (block.starts_with(kUtf8ByteOrderMark)) block.remove_prefix(kUtf8ByteOrderMark.size());
+  }
+  return block;
 }
 
 std::int64_t FileTextSource::ReadAt(std::int64_t offset, char* out, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pread(fd_, out + done, size - done, off_t(offset + std::int64_t(skip_ + done)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    done += std::size_t(n);
-  }
-  return std::int64_t(done);
+  return ReadFileAt(fd_, offset + std::int64_t(skip_), out, size);
 }
 
 std::optional<std::int32_t> ConvertImportLine(std::string_view line) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_reading.h"
 #include "platform/own_files.h"
 
 namespace tarvelo {
@@ -145,18 +146,7 @@ std::int64_t RiffFile::ReadAt(std::int64_t offset, void* buffer, std::size_t cou
     return std::int64_t(n);
   }
   if (fd_ < 0) return -1;
-  auto* out = static_cast<std::uint8_t*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::pread(fd_, out + done, count - done, off_t(offset + std::int64_t(done)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    done += std::size_t(n);
-  }
-  return std::int64_t(done);
+  return ReadFileAt(fd_, offset, buffer, count);
 }
 
 std::int64_t RiffFile::Size() const {

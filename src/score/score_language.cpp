@@ -1,15 +1,13 @@
 #include "score/score_language.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 
+#include "platform/file_reading.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 
@@ -53,7 +51,6 @@ constexpr std::array<NamedValue, 13> kDurationNames{{{"rodona", 64},
                                                      {"semifusa.", 1.5f},
                                                      {"semifusa", 1}}};
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kFileBlockBytes = 1 << 20;
 
 void RemoveBlanks(std::string_view line, std::string& out) {
@@ -162,14 +159,8 @@ FileScoreText::~FileScoreText() {
 
 bool FileScoreText::Open(const std::string& path) {
   if (fd_ >= 0) ::close(fd_);
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = OpenForReading(path);
   if (fd_ < 0) return false;
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    return false;
-  }
   buffer_.resize(kFileBlockBytes);
   return Rewind();
 }
@@ -186,16 +177,13 @@ bool FileScoreText::Rewind() {
 bool FileScoreText::Fill() {
   at_ = length_ = 0;
   if (fd_ < 0 || failed_) return false;
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-    if (n >= 0) {
-      length_ = std::size_t(n);
-      return n > 0;
-    }
-    if (errno == EINTR) continue;
+  const ssize_t n = ReadSome(fd_, buffer_.data(), buffer_.size());
+  if (n < 0) {
     failed_ = true;
     return false;
   }
+  length_ = std::size_t(n);
+  return n > 0;
 }
 
 bool FileScoreText::NextLine(std::string_view& line) {
@@ -247,7 +235,7 @@ bool ScoreReader::Next(ScoreNote& note) {
   while (text_.NextLine(line)) {
     if (firstLine_) {
       firstLine_ = false;
-      if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+      if (line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
     }
     RemoveBlanks(line, compact_);
     if (compact_.empty() || compact_.starts_with("//")) continue;

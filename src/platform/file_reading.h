@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// The UTF-8 byte-order mark a text file may start with; it is not part of the text.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Opens path for reading; -1 when it cannot be opened or is a directory (which opens for
+// reading on this system but holds no text). info, when given, receives the file's status.
+int OpenForReading(const std::string& path, struct stat* info = nullptr);
+
+// One read(2) of up to size bytes, repeated when a signal interrupts it: the count (0 at the
+// end of the file) or -1 after a read error.
+ssize_t ReadSome(int fd, void* out, std::size_t size);
+
+// Up to count bytes from offset, in as many reads as it takes: short only at the end of the
+// file; -1 after a read error.
+std::int64_t ReadFileAt(int fd, std::int64_t offset, void* out, std::size_t count);
+
+}  // namespace tarvelo
