@@ -7,6 +7,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "support/idle_devices.h"
+
 namespace tarvelo::test {
 
 TempDir::TempDir() {
@@ -77,19 +79,6 @@ std::uint32_t Get32(const std::vector<std::uint8_t>& b, std::size_t at) {
 std::uint16_t Get16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return std::uint16_t(b.at(at) | b.at(at + 1) << 8);
 }
-
-namespace {
-class IdleOutput : public WaveOutput {
-  void Write(WaveHeader&) override {}
-  void Reset() override {}
-};
-class IdleInput : public WaveInput {
-  void AddBuffer(WaveHeader&) override {}
-  bool Start() override { return true; }
-  void Stop() override {}
-  void Reset() override {}
-};
-}  // namespace
 
 std::unique_ptr<WaveOutput> IdleOutputDevice() { return std::make_unique<IdleOutput>(); }
 std::unique_ptr<WaveInput> IdleInputDevice() { return std::make_unique<IdleInput>(); }
