@@ -122,6 +122,7 @@ int RunPlay(const Arguments& args) {
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
   AudioSession s;
+  ScratchWorkFile copy(s.state);  // where a file of another layout is converted to
   OpenSoundFile(s.state, args.positionals()[0]);
   if (!s.state.document.isOpen) return Fail(s.state, FirstBoxMessage(s.state, s.host));
   if (auto start = args.get("view")) s.state.view.viewStart = ParseInt(*start, "--view");
