@@ -218,6 +218,28 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
     ASSERT_TRUE(heard.found) << "the recording is silent";
     EXPECT_NEAR(heard.frequency, 660, 660 * 0.005);
   }
+
+  // A full disk ends the recording with 2006 and keeps what was written: the CLI hands it
+  // over too instead of deleting it with its working file.
+  {
+    SCOPED_TRACE("full disk");
+    const std::string tone = dir.file("fuente.wav"), recorded = dir.file("lleno.wav");
+    RunCommand("sox -n -r 44100 -b 16 -c 2 " + tone + " synth 4 sine 660 vol 0.5");
+    int status = 0;
+    // A file-size limit of 128 or 256 KB (blocks of 512 or 1024 bytes, by shell) for 430 KB.
+    const std::string out = RunCommand("paplay " + tone + " & P=$!; sleep 0.3; (ulimit -f 256; TMPDIR=" +
+                                           dir.path().string() + " " + kCli + " record --format 11 --ms 2500 -o " +
+                                           recorded + " 2>/dev/null); status=$?; wait $P; exit $status",
+                                       &status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("result=2006\n"), std::string::npos) << out;
+    const auto file = ReadBytes(recorded);
+    ASSERT_GT(file.size(), std::size_t(kWrittenDataOffset)) << out;
+    const std::uint32_t dataSize = Get32(file, 130);
+    EXPECT_GT(dataSize, 0u);
+    EXPECT_EQ(file.size(), kWrittenDataOffset + dataSize + (dataSize & 1));
+    EXPECT_EQ(Get32(file, 4), file.size() - 8);
+  }
 }
 
 TEST(NoSoundServer, PlayGives2013AndRecord2005AtOnce) {
