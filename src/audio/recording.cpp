@@ -49,6 +49,8 @@ void StartRecording(ProgramState& state, std::int32_t channels, std::int32_t bit
   if (!saveIfModified()) return;
   ResetDocument(state);
   state.host->Repaint();
+  // The file shown before is gone from the window; the recording lives in the working file.
+  state.host->SetCaption(WindowCaption(state, ""));
 
   doc.formatCode = EncodeFormatCode(channels, bitsPerSample, sampleRate);
   const AudioFormat format = DecodeFormatCode(doc.formatCode);

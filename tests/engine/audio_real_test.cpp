@@ -127,6 +127,26 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
     }
   }
 
+  // A file of today's recorders plays through its 16-bit copy, at its own rate: the CLI
+  // needs a working file for that copy as the window has one.
+  for (const char* encoding : {"-b 24", "-e float -b 32"}) {
+    SCOPED_TRACE(encoding);
+    const std::string tone = dir.file("tono48.wav"), capture = dir.file("captura48.raw");
+    RunCommand(std::string("sox -n -r 48000 ") + encoding + " -c 2 " + tone + " synth 1 sine 1000 vol 0.5");
+    int code = 0;
+    const std::string out = RunCommand("parec -d @DEFAULT_MONITOR@ --format=s16le --rate=48000 --channels=2 " +
+                                           capture + " & P=$!; sleep 0.3; " + kCli + " play " + tone +
+                                           "; status=$?; sleep 0.3; kill $P; wait $P 2>/dev/null; exit $status",
+                                       &code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("result=0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("bytesPlayed=" + std::to_string((48000 - 1) * 4) + "\n"), std::string::npos) << out;
+    const Sound heard = Measure(Samples16(ReadBytes(capture), 0, 2, 0), 48000, 1000);
+    ASSERT_TRUE(heard.found) << "silence at the monitor";
+    EXPECT_NEAR(heard.frequency, 1000, 1000 * 0.005);
+    EXPECT_NEAR(double(heard.last - heard.first + 1) / 48000, 1.0, 2048.0 / 11025.0);
+  }
+
   // The other two ranges, as the CLI names them.
   {
     const std::string tone = dir.file("tono8.wav");
@@ -197,6 +217,28 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
     const Sound heard = Measure(channel1, f.sampleRate, 1000);
     ASSERT_TRUE(heard.found) << "the recording is silent";
     EXPECT_NEAR(heard.frequency, 660, 660 * 0.005);
+  }
+
+  // A full disk ends the recording with 2006 and keeps what was written: the CLI hands it
+  // over too instead of deleting it with its working file.
+  {
+    SCOPED_TRACE("full disk");
+    const std::string tone = dir.file("fuente.wav"), recorded = dir.file("lleno.wav");
+    RunCommand("sox -n -r 44100 -b 16 -c 2 " + tone + " synth 4 sine 660 vol 0.5");
+    int status = 0;
+    // A file-size limit of 128 or 256 KB (blocks of 512 or 1024 bytes, by shell) for 430 KB.
+    const std::string out = RunCommand("paplay " + tone + " & P=$!; sleep 0.3; (ulimit -f 256; TMPDIR=" +
+                                           dir.path().string() + " " + kCli + " record --format 11 --ms 2500 -o " +
+                                           recorded + " 2>/dev/null); status=$?; wait $P; exit $status",
+                                       &status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("result=2006\n"), std::string::npos) << out;
+    const auto file = ReadBytes(recorded);
+    ASSERT_GT(file.size(), std::size_t(kWrittenDataOffset)) << out;
+    const std::uint32_t dataSize = Get32(file, 130);
+    EXPECT_GT(dataSize, 0u);
+    EXPECT_EQ(file.size(), kWrittenDataOffset + dataSize + (dataSize & 1));
+    EXPECT_EQ(Get32(file, 4), file.size() - 8);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "document/format_code.h"
+#include "document/open_sound_file.h"
 #include "document/wave_writer.h"
 #include "engine/audio_test_session.h"
 #include "files/file_commands.h"
@@ -164,6 +165,26 @@ TEST(Recording, NoInputDeviceReports2005AtOnceAndLeavesTheDocumentEmpty) {
     EXPECT_FALSE(s.state.document.isOpen);
     EXPECT_FALSE(s.state.document.audioBusy);
     EXPECT_TRUE(s.state.audio.buffer1.empty());
+  }
+}
+
+// The reset at the start empties the window: the caption no longer names the file that was
+// shown, neither over the recorded sound nor over the empty window a refused device leaves.
+TEST(Recording, TheCaptionNoLongerNamesTheFileShownBefore) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    AudioTestSession s;
+    ASSERT_EQ(s.Open(1, 8, 11025, 5000, Ramp()), 0);
+    s.host.caption = WindowCaption(s.state, "/home/alumno/voz.wav");  // as its open left it
+    s.audio.refuseInput = refused;
+    StartRecording(s.state, 1, 8, 11025, kNoQuestion);
+    EXPECT_EQ(s.host.caption, WindowCaption(s.state, ""));
+    if (refused) continue;
+    s.audio.Capture(Pattern(3000));
+    StopAudio(s.state);
+    s.Deliver();
+    ASSERT_TRUE(s.state.document.isOpen);
+    EXPECT_EQ(s.host.caption, WindowCaption(s.state, ""));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "analysis/fourier.h"
 #include "document/document.h"
@@ -114,11 +115,19 @@ TEST(WorkingFolder, PerUserFolderIsMadePrivateAndRefusedWhenShared) {
 }
 
 TEST(WorkingFolder, NoFolderMeansNoWorkingFile) {
+  // The working files a program run from the build folder left there stay; none is added.
+  auto workingFilesHere = [] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      if (entry.path().filename().string().rfind("~ZARP", 0) == 0) names.insert(entry.path().filename().string());
+    return names;
+  };
+  const std::set<std::string> before = workingFilesHere();
   test::TestSession s;
   s.state.workFile.programDirectory = "";
   ChooseWorkFile(s.state);
   EXPECT_EQ(s.state.workFile.path, "");
-  EXPECT_FALSE(std::filesystem::exists("~ZARP001.TMP")) << "nothing in the current directory";
+  EXPECT_EQ(workingFilesHere(), before) << "nothing in the current directory";
 }
 
 TEST(OwnFiles, SymbolicLinksAreNeverFollowed) {

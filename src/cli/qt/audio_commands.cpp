@@ -122,6 +122,7 @@ int RunPlay(const Arguments& args) {
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
   AudioSession s;
+  ScratchWorkFile copy(s.state);  // where a file of another layout is converted to
   OpenSoundFile(s.state, args.positionals()[0]);
   if (!s.state.document.isOpen) return Fail(s.state, FirstBoxMessage(s.state, s.host));
   if (auto start = args.get("view")) s.state.view.viewStart = ParseInt(*start, "--view");
@@ -171,13 +172,16 @@ int RunRecord(const Arguments& args) {
   int result = FirstBoxMessage(s.state, s.host);
   const std::int64_t dataSize = s.state.document.dataChunk.size;
   const std::int32_t sampleCount = s.state.document.sampleCount;
-  if (result == 0 || result == 2017 || result == kMessageRecordingCutShort) {
+  // A full disk (2006) and a failing device end the recording with what was written: it is
+  // kept like a stopped one.
+  const bool kept = result == 0 || result == 2017 || result == 2006 || result == kMessageRecordingCutShort;
+  if (kept) {
     const int copied = CopyWorkFile(s.state, out);
     if (copied != kCopyDone && result == 0) result = 2016;
   }
   ResetDocument(s.state);
   std::remove(work.c_str());
-  if (result != 0 && result != 2017 && result != kMessageRecordingCutShort) return Fail(s.state, result);
+  if (!kept) return Fail(s.state, result);
   Print("result", std::to_string(result));
   Print("sampleCount", std::to_string(result == 2017 ? 0 : sampleCount));
   Print("dataSize", std::to_string(dataSize));
