@@ -40,7 +40,8 @@ Registration::Registration(Command command) { Registry().push_back(std::move(com
 
 const std::vector<Command>& Commands() { return Registry(); }
 
-Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue) {
+Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue)
+    : words_(words) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     if (w == "--") {  // the end of the options: what follows is taken as it is
