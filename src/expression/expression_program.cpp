@@ -5,6 +5,7 @@
 // same doubles and the same first failure.
 #include "expression/expression_program.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -179,6 +180,155 @@ int RunProgram(const ExpressionProgram& p, double x, double& value) {
   reg[current] = acc;
   value = reg[p.resultRegister];
   return FinalStatus(value);
+}
+
+namespace {
+
+// Frames are taken in batches whose varying registers fit this many doubles on the stack.
+constexpr int kLaneDoubles = 4096;
+constexpr int kMostBatchFrames = 256;
+
+// The first failure of a frame is the one it keeps.
+inline void Fail(std::uint8_t& status, int code) {
+  if (status == 0) status = std::uint8_t(code);
+}
+
+// One step over the frames of a batch: a holds the target register's values (and receives
+// the results), b the right operand's, or bOne for all when b is null. The operations and
+// tests are those of RunProgram, frame by frame.
+void StepFrames(std::uint8_t op, double* a, const double* b, double bOne, int n, std::uint8_t* status) {
+  auto right = [&](int j) { return b != nullptr ? b[j] : bOne; };
+  switch (op) {
+    case kTimes:
+      for (int j = 0; j < n; ++j) {
+        const double l = a[j], r = right(j);
+        if (!Below(l, kLimit) || !Below(r, kLimit)) Fail(status[j], 4);
+        a[j] = l * r;
+      }
+      break;
+    case kDivide:
+      for (int j = 0; j < n; ++j) {
+        const double l = a[j], r = right(j);
+        if (r == 0)
+          Fail(status[j], 1);
+        else if (!Below(l, kLimit) || !(std::fabs(r) > kTiny))
+          Fail(status[j], 4);
+        a[j] = r == 0 ? 0 : l / r;
+      }
+      break;
+    case kPlus:
+      for (int j = 0; j < n; ++j) {
+        const double l = a[j], r = right(j);
+        if (!Below(l, kLimit) || !Below(r, kLimit)) Fail(status[j], 4);
+        a[j] = l + r;
+      }
+      break;
+    case kMinus:
+      for (int j = 0; j < n; ++j) {
+        const double l = a[j], r = right(j);
+        if (!Below(l, kLimit) || !Below(r, kLimit)) Fail(status[j], 4);
+        a[j] = l - r;
+      }
+      break;
+    case kSin:
+      for (int j = 0; j < n; ++j) a[j] = GuardedSin(a[j]);
+      break;
+    case kPowerSign:
+      for (int j = 0; j < n; ++j) {
+        double r = 0;
+        if (const int code = PowerOf(a[j], right(j), r)) Fail(status[j], code);
+        a[j] = r;
+      }
+      break;
+    default:
+      for (int j = 0; j < n; ++j) {
+        double r = 0;
+        if (const int code = ApplyFunction(Kind(op), a[j], r)) Fail(status[j], code);
+        a[j] = r;
+      }
+      break;
+  }
+}
+
+// One step on one value shared by every frame; 0 or the step's status.
+int StepOne(std::uint8_t op, double& a, double b) {
+  double r = 0;
+  int code = 0;
+  switch (op) {
+    case kSin: r = GuardedSin(a); break;
+    case kPowerSign: code = PowerOf(a, b, r); break;
+    case kTimes:
+    case kDivide:
+    case kPlus:
+    case kMinus: code = ApplyOperator(Kind(op), a, b, r); break;
+    default: code = ApplyFunction(Kind(op), a, r); break;
+  }
+  if (code == 0) a = r;
+  return code;
+}
+
+}  // namespace
+
+// A register holds one value shared by every frame until a step mixes in a value that
+// differs between frames (X, or a register that took one); from then on it has a row of
+// values in lanes. A frame that failed goes on being computed with the others, but keeps
+// its first status, and its values are never read.
+void RunProgramFrames(const ExpressionProgram& p, const double* x, int count, double* value, std::uint8_t* status) {
+  std::int16_t row[kExpressionEntries];
+  int rows = 0;
+  std::fill(row, row + p.registerCount, std::int16_t(-1));
+  for (int i = 0; i < p.xCount; ++i)
+    if (row[p.xRegisters[std::size_t(i)]] < 0) row[p.xRegisters[std::size_t(i)]] = std::int16_t(rows++);
+  for (int i = 0; i < p.stepCount; ++i) {
+    const ExpressionStep& s = p.steps[std::size_t(i)];
+    if (row[s.target] < 0 && row[s.source] >= 0) row[s.target] = std::int16_t(rows++);
+  }
+  const int batch = std::clamp(kLaneDoubles / std::max(rows, 1), 1, kMostBatchFrames);
+  double lanes[kLaneDoubles];
+  double one[kExpressionEntries];
+  bool varying[kExpressionEntries];
+
+  for (int first = 0; first < count; first += batch) {
+    const int n = std::min(batch, count - first);
+    std::uint8_t* st = status + first;
+    std::fill(st, st + n, std::uint8_t(0));
+    for (int r = 0; r < p.registerCount; ++r) {
+      one[r] = p.initial[std::size_t(r)];
+      varying[r] = false;
+    }
+    for (int i = 0; i < p.xCount; ++i) {
+      const int r = p.xRegisters[std::size_t(i)];
+      std::copy(x + first, x + first + n, lanes + row[r] * batch);
+      varying[r] = true;
+    }
+    bool allFailed = false;
+    for (int i = 0; i < p.stepCount && !allFailed; ++i) {
+      const ExpressionStep& s = p.steps[std::size_t(i)];
+      if (!varying[s.target] && !varying[s.source]) {
+        // The same operation for every frame: a failure is every frame's that has none yet,
+        // and the last step any of them takes.
+        if (const int code = StepOne(s.op, one[s.target], one[s.source])) {
+          for (int j = 0; j < n; ++j) Fail(st[j], code);
+          allFailed = true;
+        }
+        continue;
+      }
+      double* a = lanes + row[s.target] * batch;
+      if (!varying[s.target]) {
+        std::fill(a, a + n, one[s.target]);
+        varying[s.target] = true;
+      }
+      const double* b = varying[s.source] ? lanes + row[s.source] * batch : nullptr;
+      StepFrames(s.op, a, b, one[s.source], n, st);
+    }
+    if (allFailed) continue;
+    const int r = p.resultRegister;
+    for (int j = 0; j < n; ++j) {
+      const double v = varying[r] ? lanes[row[r] * batch + j] : one[r];
+      value[first + j] = v;
+      if (st[j] == 0) st[j] = std::uint8_t(FinalStatus(v));
+    }
+  }
 }
 
 }  // namespace tarvelo::expression
