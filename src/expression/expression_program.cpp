@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "expression/expression_arithmetic.h"
 
@@ -184,7 +187,7 @@ int RunProgram(const ExpressionProgram& p, double x, double& value) {
 
 namespace {
 
-// Frames are taken in batches whose varying registers fit this many doubles on the stack.
+// Frames are taken in batches whose varying registers fit this many doubles.
 constexpr int kLaneDoubles = 4096;
 constexpr int kMostBatchFrames = 256;
 
@@ -193,42 +196,73 @@ inline void Fail(std::uint8_t& status, int code) {
   if (status == 0) status = std::uint8_t(code);
 }
 
+// Whether any of v[0..n-1] fails Below(v, limit) (one of 1e19 or more, or not a number), or
+// fails fabs(v) > tiny when above is set; two values per instruction where the processor has
+// them, without a branch per value.
+bool AnyFails(const double* v, int n, double bound, bool above) {
+  int j = 0;
+  bool any = false;
+#if defined(__SSE2__)
+  const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(bound);
+  __m128d fails = _mm_setzero_pd();
+  for (; j + 2 <= n; j += 2) {
+    const __m128d magnitude = _mm_andnot_pd(sign, _mm_loadu_pd(v + j));
+    fails = _mm_or_pd(fails, above ? _mm_cmpngt_pd(magnitude, limit) : _mm_cmpnlt_pd(magnitude, limit));
+  }
+  any = _mm_movemask_pd(fails) != 0;
+#endif
+  for (; j < n; ++j) any |= above ? !(std::fabs(v[j]) > bound) : !Below(v[j], bound);
+  return any;
+}
+
 // One step over the frames of a batch: a holds the target register's values (and receives
-// the results), b the right operand's, or bOne for all when b is null. The operations and
-// tests are those of RunProgram, frame by frame.
+// the results), b the right operand's, or bOne for every frame when b is null. The operations
+// and tests are those of RunProgram, frame by frame; the arithmetic runs in loops of its own,
+// which the compiler turns into vector instructions, and the tests frame by frame only when a
+// first look over the batch finds a failure.
 void StepFrames(std::uint8_t op, double* a, const double* b, double bOne, int n, std::uint8_t* status) {
   auto right = [&](int j) { return b != nullptr ? b[j] : bOne; };
+  auto rightFails = [&](double bound, bool above) {
+    if (b != nullptr) return AnyFails(b, n, bound, above);
+    return above ? !(std::fabs(bOne) > bound) : !Below(bOne, bound);
+  };
   switch (op) {
     case kTimes:
-      for (int j = 0; j < n; ++j) {
-        const double l = a[j], r = right(j);
-        if (!Below(l, kLimit) || !Below(r, kLimit)) Fail(status[j], 4);
-        a[j] = l * r;
+    case kPlus:
+    case kMinus:
+      if (AnyFails(a, n, kLimit, false) || rightFails(kLimit, false))
+        for (int j = 0; j < n; ++j)
+          if (!Below(a[j], kLimit) || !Below(right(j), kLimit)) Fail(status[j], 4);
+      if (b != nullptr) {
+        if (op == kTimes)
+          for (int j = 0; j < n; ++j) a[j] = a[j] * b[j];
+        else if (op == kPlus)
+          for (int j = 0; j < n; ++j) a[j] = a[j] + b[j];
+        else
+          for (int j = 0; j < n; ++j) a[j] = a[j] - b[j];
+      } else {
+        if (op == kTimes)
+          for (int j = 0; j < n; ++j) a[j] = a[j] * bOne;
+        else if (op == kPlus)
+          for (int j = 0; j < n; ++j) a[j] = a[j] + bOne;
+        else
+          for (int j = 0; j < n; ++j) a[j] = a[j] - bOne;
       }
       break;
     case kDivide:
-      for (int j = 0; j < n; ++j) {
-        const double l = a[j], r = right(j);
-        if (r == 0)
-          Fail(status[j], 1);
-        else if (!Below(l, kLimit) || !(std::fabs(r) > kTiny))
-          Fail(status[j], 4);
-        a[j] = r == 0 ? 0 : l / r;
-      }
-      break;
-    case kPlus:
-      for (int j = 0; j < n; ++j) {
-        const double l = a[j], r = right(j);
-        if (!Below(l, kLimit) || !Below(r, kLimit)) Fail(status[j], 4);
-        a[j] = l + r;
-      }
-      break;
-    case kMinus:
-      for (int j = 0; j < n; ++j) {
-        const double l = a[j], r = right(j);
-        if (!Below(l, kLimit) || !Below(r, kLimit)) Fail(status[j], 4);
-        a[j] = l - r;
-      }
+      if (AnyFails(a, n, kLimit, false) || rightFails(kTiny, true))
+        for (int j = 0; j < n; ++j) {
+          const double r = right(j);
+          if (r == 0)
+            Fail(status[j], 1);
+          else if (!Below(a[j], kLimit) || !(std::fabs(r) > kTiny))
+            Fail(status[j], 4);
+        }
+      // A failed frame's quotient is never read, whatever it is.
+      if (b != nullptr)
+        for (int j = 0; j < n; ++j) a[j] = a[j] / b[j];
+      else
+        for (int j = 0; j < n; ++j) a[j] = a[j] / bOne;
       break;
     case kSin:
       for (int j = 0; j < n; ++j) a[j] = GuardedSin(a[j]);
@@ -284,7 +318,10 @@ void RunProgramFrames(const ExpressionProgram& p, const double* x, int count, do
     if (row[s.target] < 0 && row[s.source] >= 0) row[s.target] = std::int16_t(rows++);
   }
   const int batch = std::clamp(kLaneDoubles / std::max(rows, 1), 1, kMostBatchFrames);
-  double lanes[kLaneDoubles];
+  // Not on the stack: a thread that ends hands back the pages of its stack it touched below
+  // the last few, and that costs every processor running this program a flush of its
+  // address translations; a thread's own static storage lies above its stack.
+  alignas(64) static thread_local double lanes[kLaneDoubles];
   double one[kExpressionEntries];
   bool varying[kExpressionEntries];
 

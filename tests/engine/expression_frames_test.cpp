@@ -39,6 +39,8 @@ TEST(ExpressionFrames, EqualOneFrameAtATime) {
   const std::string texts[] = {
       "100*SIN(2*PI*440*X/44100)", "1000*SIN(X/7)", "200*COS(X/3)", "X", "5", "PI*2", "-X^2", "X/3*3",
       "1/(X-300)",       // one frame fails inside a batch
+      "1/(X-254)", "1/(X-255)", "(X-255)*10^18", "X/(X-X)",  // at the last frames of a batch
+      "X*10^19", "X/10^(-20)", "10^19-X",  // an operand shared by every frame fails
       "LN(300-X)",       // every frame from 300 on fails
       "1/0+X",           // a step of constants fails for every frame at once
       "X+1/0", "(1/0)*LN(X)",
