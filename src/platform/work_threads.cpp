@@ -5,6 +5,7 @@ namespace tarvelo {
 unsigned WorkThreads::Start(unsigned count, std::function<void()> work) {
   Join();
   work_ = std::move(work);
+  go_.store(false, std::memory_order_relaxed);
   threads_.reserve(count);
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return 0;
@@ -15,6 +16,8 @@ unsigned WorkThreads::Start(unsigned count, std::function<void()> work) {
     threads_.push_back(thread);
   }
   pthread_attr_destroy(&attributes);
+  go_.store(true, std::memory_order_release);
+  go_.notify_all();
   return Started();
 }
 
@@ -24,7 +27,9 @@ void WorkThreads::Join() {
 }
 
 void* WorkThreads::Run(void* self) {
-  static_cast<WorkThreads*>(self)->work_();
+  auto& threads = *static_cast<WorkThreads*>(self);
+  threads.go_.wait(false, std::memory_order_acquire);
+  threads.work_();
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -34,6 +35,10 @@ class WorkThreads {
 
   std::function<void()> work_;
   std::vector<pthread_t> threads_;
+  // The threads wait until all are started: a new thread that works at once may take the
+  // processor of the one starting the others, which then waits for the scheduler to move
+  // one of them (milliseconds, measured), far longer than all the starts take.
+  std::atomic<bool> go_{false};
 };
 
 }  // namespace tarvelo
