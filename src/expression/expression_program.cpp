@@ -360,11 +360,15 @@ void RunProgramFrames(const ExpressionProgram& p, const double* x, int count, do
     }
     if (allFailed) continue;
     const int r = p.resultRegister;
-    for (int j = 0; j < n; ++j) {
-      const double v = varying[r] ? lanes[row[r] * batch + j] : one[r];
-      value[first + j] = v;
-      if (st[j] == 0) st[j] = std::uint8_t(FinalStatus(v));
-    }
+    double* out = value + first;
+    if (varying[r])
+      std::copy(lanes + row[r] * batch, lanes + row[r] * batch + n, out);
+    else
+      std::fill(out, out + n, one[r]);
+    // FinalStatus fails a value above 1e19 or not a number; 1e19 itself passes.
+    if (AnyFails(out, n, std::nextafter(kLimit, INFINITY), false))
+      for (int j = 0; j < n; ++j)
+        if (st[j] == 0) st[j] = std::uint8_t(FinalStatus(out[j]));
   }
 }
 

@@ -8,6 +8,9 @@
 #endif
 #include <limits>
 #include <numeric>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -118,8 +121,16 @@ namespace {
 // number): for them the sum itself holds round(v) in the low bits of its mantissa, two's
 // complement, so its low 8 or 16 bits are the sample's.
 bool AllRoundedByTheSum(const double* v, int n) {
+  int j = 0;
   bool all = true;
-  for (int j = 0; j < n; ++j) all &= std::fabs(v[j]) < 2147483648.0;
+#if defined(__SSE2__)
+  const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(2147483648.0);
+  __m128d within = _mm_castsi128_pd(_mm_set1_epi32(-1));
+  for (; j + 2 <= n; j += 2)
+    within = _mm_and_pd(within, _mm_cmplt_pd(_mm_andnot_pd(sign, _mm_loadu_pd(v + j)), limit));
+  all = _mm_movemask_pd(within) == 3;
+#endif
+  for (; j < n; ++j) all &= std::fabs(v[j]) < 2147483648.0;
   return all;
 }
 

@@ -53,7 +53,8 @@ TEST(ExpressionFrames, EqualOneFrameAtATime) {
   for (std::size_t j = 0; j < frames.size(); ++j) frames[j] = double(j);
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<double> odd{0,     -1,   0.5,  -2.5, 1e6,  1e19, -1e19, 9.3e18, 1048575, -0.0,
-                                1e-20, -1e-5, inf, -inf, std::nan(""), 4095, 4096, 299, 300, 301};
+                                1e-20, -1e-5, inf, -inf, std::nan(""), 4095, 4096, 299, 300, 301,
+                                std::nextafter(1e19, inf), -std::nextafter(1e19, inf)};
   for (const auto& text : texts) {
     CompiledExpression e;
     ASSERT_EQ(ParseExpression(e, text), 0) << text;

@@ -127,12 +127,14 @@ TEST(SynthWriter, SamplesOfManyValuesAreThoseOfEachValue) {
                             1e300,         inf,           -inf,          std::nan(""), 1e-300,      0.49999999999999994,
                             4503599627370495.5};
   std::vector<double> ordinary;
-  for (int k = 0; k < 300; ++k) ordinary.push_back(1000 * std::sin(k / 7.0) + k / 4.0);
+  for (int k = 0; k < 301; ++k) ordinary.push_back(1000 * std::sin(k / 7.0) + k / 4.0);
   std::vector<std::vector<double>> inputs{edges, ordinary};
   for (double e : edges) {
-    std::vector<double> mixed = ordinary;
-    mixed[150] = e;
-    inputs.push_back(mixed);
+    for (std::size_t at : {std::size_t(150), std::size_t(151), ordinary.size() - 1}) {
+      std::vector<double> mixed = ordinary;
+      mixed[at] = e;
+      inputs.push_back(mixed);
+    }
   }
   for (const auto& v : inputs) {
     for (int stride : {1, 2, 4}) {
