@@ -12,7 +12,7 @@ unsigned WorkThreads::Start(unsigned count, std::function<void()> work) {
   pthread_attr_setstacksize(&attributes, kStackBytes);
   for (unsigned t = 0; t < count; ++t) {
     pthread_t thread;
-    if (pthread_create(&thread, &attributes, &WorkThreads::Run, this) != 0) break;
+    if (pthread_create(&thread, &attributes, t == 0 ? &WorkThreads::RunAfterStarts : &WorkThreads::Run, this) != 0) break;
     threads_.push_back(thread);
   }
   pthread_attr_destroy(&attributes);
@@ -27,6 +27,11 @@ void WorkThreads::Join() {
 }
 
 void* WorkThreads::Run(void* self) {
+  static_cast<WorkThreads*>(self)->work_();
+  return nullptr;
+}
+
+void* WorkThreads::RunAfterStarts(void* self) {
   auto& threads = *static_cast<WorkThreads*>(self);
   threads.go_.wait(false, std::memory_order_acquire);
   threads.work_();

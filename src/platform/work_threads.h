@@ -32,12 +32,14 @@ class WorkThreads {
 
  private:
   static void* Run(void* self);
+  static void* RunAfterStarts(void* self);
 
   std::function<void()> work_;
   std::vector<pthread_t> threads_;
-  // The threads wait until all are started: a new thread that works at once may take the
-  // processor of the one starting the others, which then waits for the scheduler to move
-  // one of them (milliseconds, measured), far longer than all the starts take.
+  // The first thread waits until all are started: the first new thread of a process that
+  // works at once held up the thread starting the others for milliseconds (measured on a
+  // virtual machine, far longer than all the starts take); the later ones do not, and
+  // start working as they come.
   std::atomic<bool> go_{false};
 };
 
