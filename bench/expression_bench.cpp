@@ -2,6 +2,9 @@
 // the target is 20 million evaluations per second on one core for the compiled steps.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "expression/expression.h"
 
 namespace tarvelo {
@@ -32,6 +35,39 @@ void BM_EvaluateCompiledPolynomial(benchmark::State& s) {
   EvaluateSamples<EvaluateExpression>(s, "(X/1000)^3-2*(X/1000)^2+X/1000-7");
 }
 
+// The synthesis formula for 256 frames a step at a time, as the synthesis writer evaluates it.
+void BM_EvaluateFramesSine(benchmark::State& bench) {
+  CompiledExpression expr;
+  if (ParseExpression(expr, "100*SIN(2*PI*440*X/44100)") != 0) {
+    bench.SkipWithError("the formula does not parse");
+    return;
+  }
+  constexpr int kFrames = 256;
+  double x[kFrames], value[kFrames];
+  std::uint8_t status[kFrames];
+  double first = 0;
+  for (auto _ : bench) {
+    for (int j = 0; j < kFrames; ++j) x[j] = first + j;
+    EvaluateExpressionFrames(expr, x, kFrames, value, status);
+    benchmark::DoNotOptimize(value);
+    first = first < 524288 ? first + kFrames : 0;
+  }
+  bench.SetItemsProcessed(bench.iterations() * kFrames);
+}
+
+// The library sine alone over the same arguments: what no faster evaluation can go below.
+void BM_LibrarySineAlone(benchmark::State& bench) {
+  constexpr int kFrames = 256;
+  double value[kFrames];
+  double first = 0;
+  for (auto _ : bench) {
+    for (int j = 0; j < kFrames; ++j) value[j] = std::sin((first + j) * (2 * 3.141593 * 440) / 44100);
+    benchmark::DoNotOptimize(value);
+    first = first < 524288 ? first + kFrames : 0;
+  }
+  bench.SetItemsProcessed(bench.iterations() * kFrames);
+}
+
 void BM_ParseSine(benchmark::State& bench) {
   CompiledExpression expr;
   for (auto _ : bench) benchmark::DoNotOptimize(ParseExpression(expr, kSineFormula));
@@ -41,6 +77,8 @@ void BM_ParseSine(benchmark::State& bench) {
 BENCHMARK(BM_EvaluateCompiledSine);
 BENCHMARK(BM_EvaluateReferenceSine);
 BENCHMARK(BM_EvaluateCompiledPolynomial);
+BENCHMARK(BM_EvaluateFramesSine);
+BENCHMARK(BM_LibrarySineAlone);
 BENCHMARK(BM_ParseSine);
 
 }  // namespace

@@ -15,6 +15,13 @@ if(TARVELO_FUZZ)
 endif()
 
 install(TARGETS tarvelo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET tarvelo-cli-audio)
+  # Run by tarvelo-cli for play and record; it finds it by this path from its own folder.
+  set(TARVELO_AUDIO_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/tarvelo)
+  file(RELATIVE_PATH TARVELO_AUDIO_PROGRAM_FOLDER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tarvelo)
+  target_compile_definitions(tarvelo-cli PRIVATE TARVELO_AUDIO_PROGRAM_FOLDER="${TARVELO_AUDIO_PROGRAM_FOLDER}")
+  install(TARGETS tarvelo-cli-audio RUNTIME DESTINATION ${TARVELO_AUDIO_PROGRAM_DIR})
+endif()
 if(TARGET tarvelo)
   install(TARGETS tarvelo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

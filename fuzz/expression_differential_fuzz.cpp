@@ -1,5 +1,6 @@
-// The compiled steps against the token-table reduction: the same status and the same
-// double, bit for bit, for every expression and x. The input either is the text itself
+// The compiled steps against the token-table reduction, and many frames a step at a time
+// against one at a time: the same status and the same double, bit for bit, for every
+// expression and x. The input either is the text itself
 // (first byte odd) or steers a small grammar that writes mostly well-formed expressions.
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +64,22 @@ void Compare(const tarvelo::CompiledExpression& expr, double x) {
   if (a == 0 && std::memcmp(&fast, &reference, sizeof fast) != 0) std::abort();
 }
 
+// Many frames at a time, the given x among them, against one at a time.
+void CompareFrames(const tarvelo::CompiledExpression& expr, double x) {
+  constexpr int kCount = int(sizeof kFixedX / sizeof *kFixedX) + 1;
+  double frames[kCount], values[kCount];
+  std::uint8_t statuses[kCount];
+  std::memcpy(frames, kFixedX, sizeof kFixedX);
+  frames[kCount - 1] = x;
+  tarvelo::EvaluateExpressionFrames(expr, frames, kCount, values, statuses);
+  for (int j = 0; j < kCount; ++j) {
+    double one = 0;
+    const int status = tarvelo::EvaluateExpression(expr, frames[j], one);
+    if (status != statuses[j]) std::abort();
+    if (status == 0 && std::memcmp(&one, &values[j], sizeof one) != 0) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!expr->program.usable) std::abort();  // every successful parse must get its steps
   Compare(*expr, x);
   for (double fixed : kFixedX) Compare(*expr, fixed);
+  CompareFrames(*expr, x);
   return 0;
 }

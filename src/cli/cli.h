@@ -16,11 +16,13 @@ class Arguments {
  public:
   Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue);
   const std::vector<std::string>& positionals() const { return positionals_; }
+  const std::vector<std::string>& words() const { return words_; }  // as given, for handing on
   bool has(const std::string& name) const { return options_.count(name) != 0; }
   std::optional<std::string> get(const std::string& name) const;
   std::string require(const std::string& name) const;  // throws UsageError when absent
 
  private:
+  std::vector<std::string> words_;
   std::vector<std::string> positionals_;
   std::map<std::string, std::string> options_;
 };

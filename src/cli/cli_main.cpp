@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iostream>
 
+#include <malloc.h>
+
 #include "cli/cli.h"
 #include "program/application.h"
 #include "platform/own_files.h"
@@ -40,7 +42,8 @@ Registration::Registration(Command command) { Registry().push_back(std::move(com
 
 const std::vector<Command>& Commands() { return Registry(); }
 
-Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue) {
+Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue)
+    : words_(words) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     if (w == "--") {  // the end of the options: what follows is taken as it is
@@ -133,6 +136,11 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Blocks of up to 8 MiB come from the heap, and freed ones stay in it: handing pages back
+  // (unmapping or trimming) flushes the address translations of every processor that ran a
+  // worker thread of this short-lived process, which costs more than keeping the pages.
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
   std::ios::sync_with_stdio(false);
   tarvelo::IgnoreFileSizeSignal();
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {

@@ -73,6 +73,11 @@ int ParseExpression(CompiledExpression& out, std::string_view text);
 // Evaluates expr with every X standing for x. value is meaningful only for status 0.
 // Uses the compiled steps; identical to EvaluateExpressionReference in value and status.
 int EvaluateExpression(const CompiledExpression& expr, double x, double& value);
+// EvaluateExpression for each of x[0..count-1], many frames a step at a time: value[j] and
+// status[j] are what EvaluateExpression(expr, x[j], ...) gives (value[j] is meaningful only
+// where status[j] is 0).
+void EvaluateExpressionFrames(const CompiledExpression& expr, const double* x, int count, double* value,
+                              std::uint8_t* status);
 // The innermost-group reduction over a working copy of the token table, step by step.
 int EvaluateExpressionReference(const CompiledExpression& expr, double x, double& value);
 

@@ -96,6 +96,12 @@ int EvaluateExpression(const CompiledExpression& expr, double x, double& value) 
   return EvaluateExpressionReference(expr, x, value);
 }
 
+void EvaluateExpressionFrames(const CompiledExpression& expr, const double* x, int count, double* value,
+                              std::uint8_t* status) {
+  if (expr.compiled && expr.program.usable) return RunProgramFrames(expr.program, x, count, value, status);
+  for (int j = 0; j < count; ++j) status[j] = std::uint8_t(EvaluateExpressionReference(expr, x[j], value[j]));
+}
+
 int Power(double base, double exponent, double& result) { return PowerOf(base, exponent, result); }
 
 int EvaluateText(CompiledExpression& expr, const ParameterTable& params, std::string_view text, float& value) {

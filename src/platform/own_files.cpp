@@ -14,15 +14,38 @@ namespace tarvelo {
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-int OpenOwnFileForWriting(const std::string& path) {
+namespace {
+
+int OpenForWriting(const std::string& path, int truncate) {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | truncate | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0 || errno != ENOENT) return fd;
     const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (created >= 0 || errno != EEXIST) return created;
     // Made by someone else between the two calls: look again, a link is still refused.
   }
   return -1;
+}
+
+}  // namespace
+
+int OpenOwnFileForWriting(const std::string& path) { return OpenForWriting(path, O_TRUNC); }
+
+int OpenOwnFileForRewriting(const std::string& path) {
+  const int fd = OpenForWriting(path, 0);
+  if (fd < 0) return fd;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  if (S_ISREG(info.st_mode) && info.st_size > kRewrittenInPlaceBytes && ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  // Pages of the old file that are no longer cached are read back ahead of the writes.
+  if (S_ISREG(info.st_mode) && info.st_size > 0) ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+  return fd;
 }
 
 bool ReadOwnFile(const std::string& path, std::string& text) {

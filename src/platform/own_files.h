@@ -13,6 +13,14 @@ void IgnoreFileSizeSignal();
 // -1 on failure (a link in its place included).
 int OpenOwnFileForWriting(const std::string& path);
 
+// The same, for a writer that ends the file where its writing ends (RiffFile cuts it there
+// when closing): a file that is there keeps its bytes until they are written over, since
+// freeing its blocks and allocating them again costs more than writing over them. One
+// larger than kRewrittenInPlaceBytes is truncated at once, as a partial page written over a
+// block no longer cached must first be read back.
+inline constexpr long long kRewrittenInPlaceBytes = 4LL << 20;
+int OpenOwnFileForRewriting(const std::string& path);
+
 // The whole of a file of the program's own folder, not followed through a symbolic link.
 bool ReadOwnFile(const std::string& path, std::string& text);
 

@@ -71,7 +71,7 @@ bool RiffFile::OpenMemory(std::span<const std::uint8_t> bytes) {
 
 bool RiffFile::Create(const std::string& path) {
   Close();
-  fd_ = OpenOwnFileForWriting(path);
+  fd_ = OpenOwnFileForRewriting(path);  // Close cuts it where the writing ends
   writing_ = true;
   position_ = 0;
   written_ = 0;
@@ -80,7 +80,8 @@ bool RiffFile::Create(const std::string& path) {
 
 void RiffFile::Close() {
   // A write that failed part of the way (a full disk, a size limit) may have left bytes past
-  // the last complete one: the file ends where its written chunks end.
+  // the last complete one, and a file written over may hold old ones there: the file ends
+  // where its written chunks end.
   if (fd_ >= 0 && writing_) {
     struct stat info {};
     if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > written_)

@@ -58,7 +58,9 @@ class RiffFile {
   // would block the opening until some writer came).
   bool OpenRead(const std::string& path);
   bool OpenMemory(std::span<const std::uint8_t> bytes);  // the bytes must outlive the reading
-  // Truncates or newly creates a file for writing; a symbolic link in its place is refused.
+  // Opens or newly creates a file for writing from its start; a symbolic link in its place is
+  // refused. The file ends where the writing ends once closed: what an old file held past
+  // that is cut off then (it is written over until then, see OpenOwnFileForRewriting).
   bool Create(const std::string& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }

@@ -1,7 +1,8 @@
 #include "synth/expression_channels.h"
 
 #include <algorithm>
-#include <system_error>
+#include <cstring>
+#include <thread>
 
 #include "program/program_state.h"
 #include "synth/synthesis_writer.h"
@@ -14,106 +15,155 @@ constexpr int kSyntax1 = 2039, kSyntax2 = 2040, kCalculation1 = 2041, kCalculati
 constexpr std::int32_t kChunk = 4096;              // frames a worker evaluates at a time
 constexpr std::int32_t kFramesForWorkers = 16384;  // below this, threads cost more than they save
 constexpr unsigned kMaxWorkers = 16;
+constexpr int kBatch = 256;  // frames evaluated a step at a time
 
 }  // namespace
 
 ExpressionChannels::ExpressionChannels(ProgramState& state, bool stereo, bool sixteen, std::int32_t frameCount)
-    : state_(state), stereo_(stereo), sixteen_(sixteen), frameCount_(frameCount) {}
+    : state_(state),
+      stereo_(stereo),
+      sixteen_(sixteen),
+      block_((stereo ? 2 : 1) * (sixteen ? 2 : 1)),
+      frameCount_(frameCount),
+      own_(std::size_t(kTakeFrames * block_)) {}
 
 ExpressionChannels::~ExpressionChannels() {
   stop_.store(true, std::memory_order_relaxed);
-  for (auto& t : workers_) t.join();
+  workers_.Join();
 }
 
-std::int32_t ExpressionChannels::Sample(double v) const { return sixteen_ ? WrapSample16(v) : WrapSample8(v); }
-
-int ExpressionChannels::EvaluateOne(std::int32_t x, std::int32_t& s1, std::int32_t& s2) const {
-  double y = 0;
-  if (EvaluateExpression(channel1_, double(x), y) != 0) return kCalculation1;
-  s1 = Sample(y);
-  if (!stereo_) return 0;
-  if (EvaluateExpression(channel2_, double(x), y) != 0) return kCalculation2;
-  s2 = Sample(y);
-  return 0;
+void ExpressionChannels::PutFrame(std::uint8_t* out, double v1, double v2) const {
+  if (sixteen_) {
+    const auto a = std::uint16_t(WrapSample16(v1));
+    out[0] = std::uint8_t(a);
+    out[1] = std::uint8_t(a >> 8);
+    if (stereo_) {
+      const auto b = std::uint16_t(WrapSample16(v2));
+      out[2] = std::uint8_t(b);
+      out[3] = std::uint8_t(b >> 8);
+    }
+  } else {
+    out[0] = WrapSample8(v1);
+    if (stereo_) out[1] = WrapSample8(v2);
+  }
 }
 
-int ExpressionChannels::EvaluateSlow(std::int32_t x, std::int32_t& s1, std::int32_t& s2) {
+int ExpressionChannels::Compile(std::int32_t x, std::uint8_t* frame, bool& evaluated) {
   // Compiling is deterministic, so compiling once gives what compiling every frame would.
+  evaluated = false;
   if (!compiled1_) {
     if (ParseExpression(channel1_, state_.expressionTexts.channel1, state_.parameters) != 0) return kSyntax1;
     compiled1_ = true;
   }
   if (stereo_ && !compiled2_) {
-    double y = 0;
-    if (EvaluateExpression(channel1_, double(x), y) != 0) return kCalculation1;
-    s1 = Sample(y);
+    double y1 = 0, y2 = 0;
+    if (EvaluateExpression(channel1_, double(x), y1) != 0) return kCalculation1;
     if (ParseExpression(channel2_, state_.expressionTexts.channel2, state_.parameters) != 0) return kSyntax2;
     compiled2_ = true;
-    if (EvaluateExpression(channel2_, double(x), y) != 0) return kCalculation2;
-    s2 = Sample(y);
-    return 0;
-  }
-  if (!ahead_ && frameCount_ - x >= kFramesForWorkers) StartWorkers(x);
-  if (!ahead_ || x < aheadStart_) return EvaluateOne(x, s1, s2);
-
-  const std::size_t j = std::size_t(x - aheadStart_);
-  std::atomic<bool>& ready = ready_[j / kChunk];
-  // While the chunk is not ready, this thread evaluates chunks nobody has taken yet.
-  while (!ready.load(std::memory_order_acquire))
-    if (!EvaluateNextChunk()) std::this_thread::yield();
-  // The caller asks for the frames in order, so this chunk follows the ones taken before.
-  readyEnd_ = std::min(frameCount_, aheadStart_ + std::int32_t((j / kChunk + 1) * kChunk));
-  return TakeReady(j, s1, s2);
-}
-
-int ExpressionChannels::EvaluateRange(std::int32_t x, std::int32_t count, std::int32_t* s1, std::int32_t* s2,
-                                      std::int32_t& done) {
-  done = 0;
-  while (done < count) {
-    const std::int32_t frame = x + done;
-    if (frame >= aheadStart_ && frame < readyEnd_) {
-      // Published by the workers: copied up to the first failing frame.
-      const std::int32_t until = std::min(count, done + (readyEnd_ - frame));
-      const std::size_t j = std::size_t(frame - aheadStart_);
-      const std::size_t take = std::size_t(until - done);
-      const std::uint8_t* status = status_.get() + j;
-      const std::size_t good = std::size_t(std::find_if(status, status + take, [](std::uint8_t v) { return v != 0; }) - status);
-      for (std::size_t k = 0; k < good; ++k) s1[std::size_t(done) + k] = sample1_[j + k];
-      if (stereo_)
-        for (std::size_t k = 0; k < good; ++k) s2[std::size_t(done) + k] = sample2_[j + k];
-      done += std::int32_t(good);
-      if (good < take) return status[good] == 1 ? kCalculation1 : kCalculation2;
-      continue;
-    }
-    std::int32_t a = 0, b = 0;
-    if (const int status = Evaluate(frame, a, b)) return status;
-    s1[done] = a;
-    if (stereo_) s2[done] = b;
-    ++done;
+    if (EvaluateExpression(channel2_, double(x), y2) != 0) return kCalculation2;
+    PutFrame(frame, y1, y2);
+    evaluated = true;
   }
   return 0;
 }
 
+std::int32_t ExpressionChannels::Fill(std::int32_t first, std::int32_t n, std::uint8_t* out, int& message) const {
+  // Off the stack, for the reason given in RunProgramFrames.
+  struct Batch {
+    double x[kBatch], y1[kBatch], y2[kBatch];
+    std::uint8_t status1[kBatch], status2[kBatch];
+  };
+  alignas(64) static thread_local Batch batch;
+  double* x = batch.x;
+  double* y1 = batch.y1;
+  double* y2 = batch.y2;
+  std::uint8_t* status1 = batch.status1;
+  std::uint8_t* status2 = batch.status2;
+  message = 0;
+  for (std::int32_t done = 0; done < n;) {
+    const int m = int(std::min<std::int32_t>(kBatch, n - done));
+    for (int j = 0; j < m; ++j) x[j] = double(first + done + j);
+    EvaluateExpressionFrames(channel1_, x, m, y1, status1);
+    if (stereo_) EvaluateExpressionFrames(channel2_, x, m, y2, status2);
+    // At each frame channel 1 is evaluated first, so its failure is the one reported.
+    int good = 0;
+    while (good < m && status1[good] == 0 && (!stereo_ || status2[good] == 0)) ++good;
+    std::uint8_t* at = out + std::size_t(done) * std::size_t(block_);
+    const int sample = sixteen_ ? 2 : 1;
+    if (sixteen_)
+      PutSamples16(y1, good, at, block_);
+    else
+      PutSamples8(y1, good, at, block_);
+    if (stereo_ && sixteen_) PutSamples16(y2, good, at + sample, block_);
+    if (stereo_ && !sixteen_) PutSamples8(y2, good, at + sample, block_);
+    if (good < m) {
+      message = status1[good] != 0 ? kCalculation1 : kCalculation2;
+      return done + good;
+    }
+    done += m;
+  }
+  return n;
+}
+
+int ExpressionChannels::Take(std::int32_t x, std::int32_t count, const std::uint8_t*& bytes, std::int32_t& done) {
+  done = 0;
+  bytes = own_.data();
+  if (!compiled1_ || (stereo_ && !compiled2_)) {
+    bool evaluated = false;
+    if (const int status = Compile(x, own_.data(), evaluated)) return status;
+    if (evaluated) done = 1;
+  }
+  const std::int32_t from = x + done, end = x + count;
+  if (from >= end) return 0;
+  if (!ahead_ && frameCount_ - from >= kFramesForWorkers) StartWorkers(from);
+  if (!ahead_ || from < aheadStart_) {
+    int message = 0;
+    done += Fill(from, end - from, own_.data() + std::size_t(done) * std::size_t(block_), message);
+    return message;
+  }
+
+  // The chunks that hold the frames, in order; the caller asks for the frames in order, so
+  // none of them failed before `from`.
+  const std::int32_t firstChunk = (from - aheadStart_) / kChunk, lastChunk = (end - 1 - aheadStart_) / kChunk;
+  std::int32_t until = end;
+  int message = 0;
+  for (std::int32_t c = firstChunk; c <= lastChunk; ++c) {
+    WaitForChunk(c);
+    const std::int32_t chunkStart = aheadStart_ + c * kChunk;
+    const std::int32_t chunkEnd = std::min(frameCount_, chunkStart + kChunk);
+    if (chunkStart + good_[std::size_t(c)] < chunkEnd && chunkStart + good_[std::size_t(c)] < end) {
+      until = std::max(from, chunkStart + good_[std::size_t(c)]);
+      message = message_[std::size_t(c)];
+      break;
+    }
+  }
+  const std::uint8_t* ready = bytes_.get() + std::size_t(from - aheadStart_) * std::size_t(block_);
+  if (done == 0) {
+    bytes = ready;
+  } else {  // after the frame evaluated with the compiling
+    std::memcpy(own_.data() + std::size_t(done) * std::size_t(block_), ready,
+                std::size_t(until - from) * std::size_t(block_));
+  }
+  done += until - from;
+  return message;
+}
+
 void ExpressionChannels::StartWorkers(std::int32_t first) {
-  const unsigned workers = std::min(kMaxWorkers, std::thread::hardware_concurrency());
-  if (workers < 2) return;  // one processor: evaluate in the caller's loop
+  const unsigned processors = std::thread::hardware_concurrency();
+  if (processors < 2) return;  // one processor: evaluate in the caller's loop
+  const std::int32_t frames = frameCount_ - first;
+  chunks_ = (frames + kChunk - 1) / kChunk;
   ahead_ = true;
   aheadStart_ = first;
-  readyEnd_ = first;
-  const std::size_t frames = std::size_t(frameCount_ - first);
-  const std::size_t chunks = (frames + kChunk - 1) / kChunk;
-  aheadLast_ = frames - 1;
-  sample1_.reset(new std::int16_t[frames]);
-  if (stereo_) sample2_.reset(new std::int16_t[frames]);
-  status_.reset(new std::uint8_t[frames]);
-  ready_ = std::make_unique<std::atomic<bool>[]>(chunks);
-  for (std::size_t c = 0; c < chunks; ++c) ready_[c].store(false, std::memory_order_relaxed);
-  chunks_ = std::int32_t(chunks);
-  try {
-    for (unsigned w = 0; w < workers; ++w) workers_.emplace_back(&ExpressionChannels::RunWorker, this);
-  } catch (const std::system_error&) {
-    // Fewer threads than planned: the caller takes the chunks nobody else takes.
-  }
+  bytes_.reset(new std::uint8_t[std::size_t(frames) * std::size_t(block_)]);
+  good_.reset(new std::int32_t[std::size_t(chunks_)]);
+  message_.reset(new std::int32_t[std::size_t(chunks_)]);
+  ready_ = std::make_unique<std::atomic<bool>[]>(std::size_t(chunks_));
+  for (std::int32_t c = 0; c < chunks_; ++c) ready_[std::size_t(c)].store(false, std::memory_order_relaxed);
+  // The caller takes chunks too while it waits; with fewer threads than planned (or none)
+  // it takes the chunks nobody else takes.
+  const unsigned workers = std::min({kMaxWorkers, processors, unsigned(chunks_)});
+  workers_.Start(workers, [this] { RunWorker(); });
 }
 
 bool ExpressionChannels::EvaluateNextChunk() {
@@ -134,22 +184,24 @@ void ExpressionChannels::RunWorker() {
 
 void ExpressionChannels::EvaluateChunk(std::int32_t chunk) {
   const std::int32_t from = chunk * kChunk;
-  const std::int32_t to = std::min(from + kChunk, frameCount_ - aheadStart_);
-  for (std::int32_t j = from; j < to; ++j) {
-    const std::size_t k = std::size_t(j);
-    std::int32_t s1 = 0, s2 = 0;
-    const int status = EvaluateOne(aheadStart_ + j, s1, s2);
-    sample1_[k] = std::int16_t(s1);
-    if (stereo_) sample2_[k] = std::int16_t(s2);
-    status_[k] = status == 0 ? 0 : status == kCalculation1 ? 1 : 2;
-    if (status != 0) {
-      std::int32_t seen = firstErrorChunk_.load(std::memory_order_relaxed);
-      while (chunk < seen && !firstErrorChunk_.compare_exchange_weak(seen, chunk, std::memory_order_relaxed)) {
-      }
-      break;  // the caller stops at this frame
+  const std::int32_t n = std::min(kChunk, frameCount_ - aheadStart_ - from);
+  int message = 0;
+  const std::int32_t good =
+      Fill(aheadStart_ + from, n, bytes_.get() + std::size_t(from) * std::size_t(block_), message);
+  good_[std::size_t(chunk)] = good;
+  message_[std::size_t(chunk)] = message;
+  if (good < n) {
+    std::int32_t seen = firstErrorChunk_.load(std::memory_order_relaxed);
+    while (chunk < seen && !firstErrorChunk_.compare_exchange_weak(seen, chunk, std::memory_order_relaxed)) {
     }
   }
   ready_[std::size_t(chunk)].store(true, std::memory_order_release);
+}
+
+void ExpressionChannels::WaitForChunk(std::int32_t chunk) {
+  // While the chunk is not ready, this thread evaluates chunks nobody has taken yet.
+  while (!ready_[std::size_t(chunk)].load(std::memory_order_acquire))
+    if (!EvaluateNextChunk()) std::this_thread::yield();
 }
 
 }  // namespace tarvelo

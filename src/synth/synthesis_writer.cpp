@@ -1,12 +1,16 @@
 #include "synth/synthesis_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 #include <limits>
 #include <numeric>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -111,6 +115,56 @@ std::int64_t WrappedRoundSlow(double v, double m) {
   return std::int64_t(w);
 }
 
+namespace {
+
+// Values that WrappedRound rounds by adding and removing 1.5 x 2^52 (and none that is not a
+// number): for them the sum itself holds round(v) in the low bits of its mantissa, two's
+// complement, so its low 8 or 16 bits are the sample's.
+bool AllRoundedByTheSum(const double* v, int n) {
+  int j = 0;
+  bool all = true;
+#if defined(__SSE2__)
+  const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(2147483648.0);
+  __m128d within = _mm_castsi128_pd(_mm_set1_epi32(-1));
+  for (; j + 2 <= n; j += 2)
+    within = _mm_and_pd(within, _mm_cmplt_pd(_mm_andnot_pd(sign, _mm_loadu_pd(v + j)), limit));
+  all = _mm_movemask_pd(within) == 3;
+#endif
+  for (; j < n; ++j) all &= std::fabs(v[j]) < 2147483648.0;
+  return all;
+}
+
+inline std::uint64_t SumBits(double v) {
+  constexpr double kMagic = 6755399441055744.0;
+  return std::bit_cast<std::uint64_t>(v + kMagic);
+}
+
+}  // namespace
+
+void PutSamples16(const double* v, int n, std::uint8_t* out, int stride) {
+  if (AllRoundedByTheSum(v, n)) {
+    for (int j = 0; j < n; ++j, out += stride) {
+      const auto u = std::uint16_t(SumBits(v[j]));
+      out[0] = std::uint8_t(u);
+      out[1] = std::uint8_t(u >> 8);
+    }
+    return;
+  }
+  for (int j = 0; j < n; ++j, out += stride) {
+    const auto u = std::uint16_t(WrapSample16(v[j]));
+    out[0] = std::uint8_t(u);
+    out[1] = std::uint8_t(u >> 8);
+  }
+}
+
+void PutSamples8(const double* v, int n, std::uint8_t* out, int stride) {
+  if (AllRoundedByTheSum(v, n)) {
+    for (int j = 0; j < n; ++j, out += stride) *out = std::uint8_t(SumBits(v[j]) + 128);
+    return;
+  }
+  for (int j = 0; j < n; ++j, out += stride) *out = WrapSample8(v[j]);
+}
+
 std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope) {
   const AudioFormat format = DecodeFormatCode(code);
   const std::int32_t block = format.channels * (format.bitsPerSample / 8);
@@ -200,64 +254,37 @@ void SumPartials(const PartialTable& table, const SineTable& sines, std::int32_t
 
 namespace {
 
-// The sample loop for one sample layout. It runs as the frame-by-frame loop does --
-// progress at every byte position that is a multiple of q, the frame's samples, their writes,
-// a look for an abort -- but takes the frames in runs: a run starts at each frame that shows
-// progress, and the abort is looked for after every kSynthesisPollFrames frames. source(frame,
-// count, s1, s2, done) gives the samples of a run (as WrapSample8 or WrapSample16 make them)
-// and, when a frame fails, the count before it and its message.
-template <bool Sixteen, bool Stereo, class Source>
-int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t n, Source&& source) {
-  constexpr std::int32_t kSampleBytes = Sixteen ? 2 : 1;
-  constexpr std::int32_t kBlock = kSampleBytes * (Stereo ? 2 : 1);
-  constexpr std::int32_t kRun = 4096;  // frames taken at a time
+// The sample loop. It runs as the frame-by-frame loop does -- progress at every byte position
+// that is a multiple of q, the frame's samples, their writes, a look for an abort -- but takes
+// the frames in runs: a run starts at each frame that shows progress, and the abort is looked
+// for after every kSynthesisPollFrames frames. source(frame, count, bytes, done) gives the
+// data bytes of a run (at bytes; the samples as WrapSample8 or WrapSample16 make them) and,
+// when a frame fails, the count before it and its message.
+template <class Source>
+int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t n, std::int32_t block,
+                Source&& source) {
+  constexpr std::int32_t kRun = ExpressionChannels::kTakeFrames;  // frames taken at a time
   static_assert(kSynthesisPollFrames % kRun == 0);
   const std::int32_t q = std::max(1, n / 50);  // at least 1, so short sounds show 0 %
-  // Frame f shows progress when its byte position f * kBlock is a multiple of q.
-  const std::int32_t progressFrames = q / std::gcd(q, kBlock);
-  const std::int32_t frames = n > 0 ? n / kBlock : 0;
+  // Frame f shows progress when its byte position f * block is a multiple of q.
+  const std::int32_t progressFrames = q / std::gcd(q, block);
+  const std::int32_t frames = n > 0 ? n / block : 0;
   const std::string progressHead = MessageText(state, kMessageProgress) + ' ';
-  std::vector<std::int32_t> s1(kRun), s2(Stereo ? kRun : 0);
-  std::vector<std::uint8_t> bytes(std::size_t(kRun) * kBlock);
   for (std::int32_t frame = 0; frame < frames;) {
-    const std::int32_t i = frame * kBlock;
+    const std::int32_t i = frame * block;
     if (frame % progressFrames == 0) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
     const std::int32_t nextProgress = (frame / progressFrames + 1) * progressFrames;
     const std::int32_t count = std::min({frames - frame, nextProgress - frame, kRun - frame % kRun});
+    const std::uint8_t* bytes = nullptr;
     std::int32_t done = 0;
-    const int status = source(frame, count, s1.data(), s2.data(), done);
-    std::uint8_t* out = bytes.data();
-    for (std::int32_t k = 0; k < done; ++k) {
-      if constexpr (Sixteen) {
-        const auto u = std::uint16_t(s1[std::size_t(k)]);
-        *out++ = std::uint8_t(u);
-        *out++ = std::uint8_t(u >> 8);
-        if constexpr (Stereo) {
-          const auto v = std::uint16_t(s2[std::size_t(k)]);
-          *out++ = std::uint8_t(v);
-          *out++ = std::uint8_t(v >> 8);
-        }
-      } else {
-        *out++ = std::uint8_t(s1[std::size_t(k)]);
-        if constexpr (Stereo) *out++ = std::uint8_t(s2[std::size_t(k)]);
-      }
-    }
-    if (done > 0 && writer.PutBytes(bytes.data(), std::size_t(done) * kBlock, i, i + done * kBlock == n))
+    const int status = source(frame, count, bytes, done);
+    if (done > 0 && writer.PutBytes(bytes, std::size_t(done) * std::size_t(block), i, i + done * block == n))
       return kMessageDataNotWritten;
     if (status != 0) return status;
     frame += count;
     if (frame % kSynthesisPollFrames == 0 && state.host->PollAbort()) return kMessageAborted;
   }
   return 0;
-}
-
-template <class Source>
-int WriteFramesOfFormat(ProgramState& state, BufferedSampleWriter& writer, const AudioFormat& format,
-                        std::int32_t n, Source&& source) {
-  const bool stereo = format.channels == 2;
-  if (format.bitsPerSample == 16)
-    return stereo ? WriteFrames<true, true>(state, writer, n, source) : WriteFrames<true, false>(state, writer, n, source);
-  return stereo ? WriteFrames<false, true>(state, writer, n, source) : WriteFrames<false, false>(state, writer, n, source);
 }
 
 }  // namespace
@@ -285,18 +312,20 @@ int WriteSynthesis(ProgramState& state, int mode) {
     }
     if (mode == kSynthesisExpressions) {
       ExpressionChannels expressions(state, format.channels == 2, sixteen, frameCount);
-      result = WriteFramesOfFormat(state, writer, format, n,
-                                   [&](std::int32_t frame, std::int32_t count, std::int32_t* s1, std::int32_t* s2,
-                                       std::int32_t& done) {
-                                     return expressions.EvaluateRange(frame, count, s1, s2, done);
-                                   });
+      result = WriteFrames(state, writer, n, block,
+                           [&](std::int32_t frame, std::int32_t count, const std::uint8_t*& bytes, std::int32_t& done) {
+                             return expressions.Take(frame, count, bytes, done);
+                           });
     } else {
       const EnvelopeShape shape = MakeEnvelopeShape(state.envelope);
+      const bool stereo = format.channels == 2;
       std::vector<double> values;
+      std::vector<std::uint8_t> run(std::size_t(ExpressionChannels::kTakeFrames) * std::size_t(block));
       std::int32_t blockStart = 0, blockEnd = 0;  // frames held in values
-      result = WriteFramesOfFormat(
-          state, writer, format, n,
-          [&](std::int32_t first, std::int32_t count, std::int32_t* s1, std::int32_t* s2, std::int32_t& done) {
+      result = WriteFrames(
+          state, writer, n, block,
+          [&](std::int32_t first, std::int32_t count, const std::uint8_t*& bytes, std::int32_t& done) {
+            std::uint8_t* out = run.data();
             for (done = 0; done < count; ++done) {
               const std::int32_t frame = first + done;
               const std::int32_t i = frame * block;
@@ -308,9 +337,18 @@ int WriteSynthesis(ProgramState& state, int mode) {
               }
               double v = values[std::size_t(frame - blockStart)];
               if (shaped) v = ShapeWithEnvelope(v, double(i) / byteRate * 1000, shape);
-              s1[done] = sixteen ? std::int32_t(WrapSample16(v)) : WrapSample8(v);
-              if (s2 != nullptr && format.channels == 2) s2[done] = s1[done];
+              // Both channels of a stereo sound carry the same sample.
+              for (int channel = 0; channel < (stereo ? 2 : 1); ++channel) {
+                if (sixteen) {
+                  const auto u = std::uint16_t(WrapSample16(v));
+                  *out++ = std::uint8_t(u);
+                  *out++ = std::uint8_t(u >> 8);
+                } else {
+                  *out++ = WrapSample8(v);
+                }
+              }
             }
+            bytes = run.data();
             return 0;
           });
     }

@@ -56,6 +56,10 @@ inline std::int16_t WrapSample16(double v) {
   return std::int16_t(std::uint16_t(std::uint64_t(WrappedRound(v, 65536.0)) & 0xFFFF));
 }
 
+// WrapSample16 (low byte first) or WrapSample8 of v[0..n-1] into out, out + stride, ...
+void PutSamples16(const double* v, int n, std::uint8_t* out, int stride);
+void PutSamples8(const double* v, int n, std::uint8_t* out, int stride);
+
 // The corner times of the envelope in milliseconds; a phase of length 0 is never entered.
 struct EnvelopeShape {
   double attack = 0, decay = 0, e1 = 0, e2 = 0, e3 = 0, release = 0, drop = 0;

@@ -212,6 +212,48 @@ class FileSizeLimit {
   rlimit old_{};
 };
 
+// A producer writes over the working file it replaces: whatever the old file held, the new
+// one has the bytes of one written where there was none, finished, aborted or cut short by
+// a size limit.
+TEST(OwnFiles, AFileWrittenOverEndsWhereTheWritingEnds) {
+  struct Old {
+    const char* what;
+    std::size_t bytes;
+  } olds[] = {{"none", 0}, {"shorter", 10}, {"as long", 65670}, {"longer", 2 << 20},
+              {"beyond the size written over", std::size_t(kRewrittenInPlaceBytes) + 1}};
+  struct Run {
+    const char* what;
+    long long pollsBeforeAbort;
+    rlim_t sizeLimit;  // 0: none
+  } runs[] = {{"finished", -1, 0}, {"aborted", 3, 0}, {"cut short", -1, 50001}};
+  for (const Run& run : runs) {
+    std::vector<std::uint8_t> expected;
+    for (const Old& old : olds) {
+      test::TempDir dir;
+      test::TestSession s;
+      s.state.workFile.path = dir.file("~ZARP001.TMP");
+      if (old.bytes > 0) WriteBytes(s.state.workFile.path, std::vector<std::uint8_t>(old.bytes, 0xEE));
+      s.state.document.formatCode = 10;
+      s.state.envelope.durationMs = 1000;
+      s.state.expressionTexts.channel1 = "1000*SIN(X/7)";
+      s.host.pollsBeforeAbort = run.pollsBeforeAbort;
+      {
+        std::optional<FileSizeLimit> guard;
+        if (run.sizeLimit != 0) guard.emplace(run.sizeLimit);
+        WriteSynthesis(s.state, kSynthesisExpressions);
+      }
+      ResetDocument(s.state);
+      const auto bytes = ReadBytes(s.state.workFile.path);
+      if (expected.empty()) {
+        ASSERT_GE(bytes.size(), 134u) << run.what;
+        expected = bytes;
+      } else {
+        EXPECT_EQ(bytes, expected) << run.what << " over an old file " << old.what;
+      }
+    }
+  }
+}
+
 TEST(FullDisk, AWriteCutShortEndsWithTheMessageAndAWholeFile) {
   // Limits that cut a 32,768-byte block, fall between blocks and fall on a block's end.
   for (rlim_t limit : {50001u, 65670u, 32902u}) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "document/buffered_sample_writer.h"
 #include "document/number_text.h"
@@ -111,6 +112,42 @@ TEST(SynthWriter, ValuesRoundHalfToEvenAndWrapInsteadOfClipping) {
     ASSERT_EQ(t.result, 0) << row.expression;
     const int got = row.code == 0 ? t.bytes[kData] : t.Sample16(0);
     EXPECT_EQ(got, row.expected) << row.expression;
+  }
+}
+
+// The samples of many values at once against one value at a time, at the edges of the
+// rounding by a sum: halves either way, the ends of the 32-bit range, values beyond it and
+// values that are not numbers, alone and among ordinary ones.
+TEST(SynthWriter, SamplesOfManyValuesAreThoseOfEachValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> edges{0.0,           -0.0,          0.5,           1.5,          2.5,         -0.5,
+                            -1.5,          -2.5,          127.5,         128.5,        -128.5,      32767.5,
+                            -32768.5,      65535.5,       2147483647.0,  2147483647.5, -2147483647.5,
+                            2147483648.0,  -2147483648.0, 2147483648.5,  1e15 + 0.5,   -1e18,       9.3e18,
+                            1e300,         inf,           -inf,          std::nan(""), 1e-300,      0.49999999999999994,
+                            4503599627370495.5};
+  std::vector<double> ordinary;
+  for (int k = 0; k < 301; ++k) ordinary.push_back(1000 * std::sin(k / 7.0) + k / 4.0);
+  std::vector<std::vector<double>> inputs{edges, ordinary};
+  for (double e : edges) {
+    for (std::size_t at : {std::size_t(150), std::size_t(151), ordinary.size() - 1}) {
+      std::vector<double> mixed = ordinary;
+      mixed[at] = e;
+      inputs.push_back(mixed);
+    }
+  }
+  for (const auto& v : inputs) {
+    for (int stride : {1, 2, 4}) {
+      std::vector<std::uint8_t> wide(v.size() * std::size_t(stride) * 2, 0xAA), narrow(v.size() * std::size_t(stride), 0xAA);
+      PutSamples16(v.data(), int(v.size()), wide.data(), 2 * stride);
+      PutSamples8(v.data(), int(v.size()), narrow.data(), stride);
+      for (std::size_t j = 0; j < v.size(); ++j) {
+        const auto expected = std::uint16_t(WrapSample16(v[j]));
+        ASSERT_EQ(wide[j * 2 * std::size_t(stride)] | wide[j * 2 * std::size_t(stride) + 1] << 8, expected) << v[j];
+        ASSERT_EQ(narrow[j * std::size_t(stride)], WrapSample8(v[j])) << v[j];
+        if (stride > 1) ASSERT_EQ(narrow[j * std::size_t(stride) + 1], 0xAA) << "only every stride-th byte";
+      }
+    }
   }
 }
 

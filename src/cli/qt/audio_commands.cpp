@@ -9,6 +9,7 @@
 
 #include "audio/playback.h"
 #include "audio/recording.h"
+#include "cli/audio_commands.h"
 #include "cli/cli.h"
 #include "document/document.h"
 #include "document/format_code.h"
@@ -189,8 +190,8 @@ int RunRecord(const Arguments& args) {
   return result == 0 ? 0 : 1;
 }
 
-const Registration play{{"play", "FILE [--mode all|view|summary] [--view START] [--summary FROM,TO]", {}, RunPlay}};
-const Registration record{{"record", "--format CODE --ms N -o OUT", {}, RunRecord}};
+const Registration play{{"play", kPlayUsage, {}, RunPlay}};
+const Registration record{{"record", kRecordUsage, {}, RunRecord}};
 
 }  // namespace
 
