@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.host->boxes.size() != 1) std::abort();  // reported once
   } else {
     if (o.count < 0 || 2 * o.count > kMaxPartials || !o.host->boxes.empty()) std::abort();
-    if (doc.formatCode != EncodeFormatCode(doc.channels, doc.bitsPerSample, doc.sampleRate)) std::abort();
+    if (doc.formatCode != ResynthesisFormatCode(doc.channels, doc.bitsPerSample, doc.sampleRate)) std::abort();
+    // Always one of the program's formats, mono for a new instance's single channel.
+    if (doc.formatCode < 0 || doc.formatCode > 11 || (doc.channels == 1 && doc.formatCode % 2 != 0)) std::abort();
     for (std::size_t j = 1; j <= kMaxPartials; ++j) {
       const bool read = j <= 2 * std::size_t(o.count);
       if (read != (table.frequency[j] != kUntouched) || read != (table.amplitude[j] != kUntouched)) std::abort();

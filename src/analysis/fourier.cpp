@@ -244,8 +244,21 @@ int ReadFourierExchangeText(ProgramState& state, std::string_view text, std::int
     state.partials.frequency[j + 1] = frequency[j];
     state.partials.amplitude[j + 1] = amplitude[j];
   }
-  doc.formatCode = EncodeFormatCode(doc.channels, bits, rate);
+  doc.formatCode = ResynthesisFormatCode(doc.channels, bits, rate);
   return 0;
+}
+
+FormatCode ResynthesisFormatCode(std::int32_t channels, std::int32_t bitsPerSample, std::int32_t sampleRate) {
+  // The program opens sounds of any rate and sample size, but writes only its own: the next
+  // rate up (44100 above it) keeps every analysed frequency, 16 bits every amplitude beyond 8.
+  std::int32_t rate = 44100;
+  for (const std::int32_t own : {11025, 22050}) {
+    if (sampleRate <= own) {
+      rate = own;
+      break;
+    }
+  }
+  return EncodeFormatCode(channels, bitsPerSample == 8 ? 8 : 16, rate);
 }
 
 }  // namespace tarvelo

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/format_code.h"
 #include "program/synth_records.h"
 
 namespace tarvelo {
@@ -78,6 +79,11 @@ int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const
 int ReadFourierExchangeFile(ProgramState& state, const std::string& path, std::int32_t& coefficientCount);
 // The same on the file's text; its lines end in CR LF, LF or CR.
 int ReadFourierExchangeText(ProgramState& state, std::string_view text, std::int32_t& coefficientCount);
+
+// The format a second instance synthesises the coefficients in: the analysed sound's own
+// when it is one of the program's; otherwise the next of the program's rates up (44100 for
+// anything above it), 8 bits only for 8, else 16.
+FormatCode ResynthesisFormatCode(std::int32_t channels, std::int32_t bitsPerSample, std::int32_t sampleRate);
 
 // The conversions of the exchange file's lines; false when the text is not such a number.
 bool ParseExchangeInteger(const std::string& text, std::int32_t& value);

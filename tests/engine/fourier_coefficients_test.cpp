@@ -201,7 +201,15 @@ TEST(FourierCoefficients, ReaderRefusals) {
     std::int32_t formatCode;  // after a successful read
   } rows[] = {
       {"22050\r\n8\r\n1\r\n50\r\n3,5\r\n50\r\n-0,25\r\n", 0, 4},
-      {"8000\r\n8\r\n0\r\n", 0, 0},  // not one of the program's rates: format 0
+      // Sounds the program opens but does not write: the next rate up, 16 bits unless 8.
+      {"8000\r\n8\r\n0\r\n", 0, 0},
+      {"8000\r\n16\r\n0\r\n", 0, 2},
+      {"16000\r\n16\r\n0\r\n", 0, 6},
+      {"32000\r\n16\r\n0\r\n", 0, 10},
+      {"48000\r\n16\r\n0\r\n", 0, 10},
+      {"96000\r\n24\r\n0\r\n", 0, 10},
+      {"44100\r\n32\r\n0\r\n", 0, 10},
+      {"22050\r\n12\r\n0\r\n", 0, 6},
       {"44100\n16\n1\n100\n1\n100\n2\n", 0, 10},
       {"44100\r\n16\r\n1\r\n100\r\n1\r\n100\r\n", 2036, 0},  // a line missing
       {"44100\r\n16\r\n", 2036, 0},

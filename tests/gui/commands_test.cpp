@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QStyle>
 #include <QToolButton>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/selection_test_sound.h"
 #include "files/file_commands.h"
@@ -401,6 +403,18 @@ TEST(PollAbort, EscapeOrLeftClickAbortsAndOtherInputIsDropped) {
     EXPECT_EQ(s.host.PollAbort(), c.aborts) << c.name;
     EXPECT_EQ(s.state.view.selectionMode, 0) << c.name << ": the input reached no handler";
   }
+}
+
+// The writers look for an abort once every 4096 frames, so every look must be able to run
+// the event loop: an Escape typed after one look is found by the next once 40 ms have passed.
+TEST(PollAbort, TheNextLookAfterFortyMillisecondsFindsTheEscape) {
+  GuiSession s;
+  s.Produce(Tone());
+  EXPECT_FALSE(s.host.PollAbort()) << "nothing typed yet";
+  QCoreApplication::postEvent(s.window->Client(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  EXPECT_FALSE(s.host.PollAbort()) << "the event loop runs every 40 ms at most";
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(s.host.PollAbort());
 }
 
 TEST(Window, PanelsLieOverTheClientArea) {

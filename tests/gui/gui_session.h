@@ -3,6 +3,7 @@
 // A main window over a state of its own, with services that record what would have been
 // shown and answer from lists instead of opening modal windows.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ class RecordingServices : public gui::WindowServices {
 
   BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override {
     boxes.push_back({kind, std::string(title), std::string(text)});
+    if (onBox) onBox();
     if (kind != BoxKind::Question && kind != BoxKind::YesNo) return BoxAnswer::Ok;
     if (answers.empty()) return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
     const BoxAnswer a = answers.front();
@@ -60,6 +62,7 @@ class RecordingServices : public gui::WindowServices {
   }
 
   const ProgramState* state = nullptr;
+  std::function<void()> onBox;  // runs while a box would be up
   std::vector<Box> boxes;
   std::deque<BoxAnswer> answers;
   // nullopt entries answer as a cancelled dialog; an empty list too.

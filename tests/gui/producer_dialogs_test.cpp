@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <functional>
 
 #include "document/format_code.h"
@@ -364,7 +367,7 @@ TEST(SongSynthesis, LoadedScoreIsTheCliFile) {
   }
 }
 
-TEST(SongSynthesis, LargeScoreFileIsShownReadOnlyAndReadWhole) {
+TEST(SongSynthesis, LargeScoreFileIsShownReadOnlyAndSungFromTheFile) {
   GuiSession s;
   const std::string file = s.dir.file("long-score.txt"), cli = s.dir.file("cli.wav");
   std::string score = "1\r\n5000\r\n120\r\n";
@@ -384,6 +387,42 @@ TEST(SongSynthesis, LargeScoreFileIsShownReadOnlyAndReadWhole) {
   ASSERT_TRUE(s.state.document.isOpen);
   Cli("song --format 10 --score " + file + " -o " + cli);  // the dialog's first format
   EXPECT_EQ(ReadBytes(s.state.workFile.path), ReadBytes(cli));
+}
+
+// A score file too long for the box is read from the disk as the song needs it, never held
+// whole: while the box of a bad note at its end is up, the heap holds far less than the file.
+TEST(SongSynthesis, LargeScoreFileIsNotHeldInMemory) {
+  GuiSession s;
+  const std::string file = s.dir.file("huge-score.txt");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "1\n10000\n2000000000\n";  // notes too short for a sample: only the reading counts
+    const std::string block = [] {
+      std::string lines;
+      for (int i = 0; i < 100000; ++i) lines += "la3,fusa\n";
+      return lines;
+    }();
+    for (int i = 0; i < 40; ++i) out << block;  // 36 MB
+    out << "xx,negra\n";
+  }
+  const std::size_t fileBytes = std::filesystem::file_size(file);
+  s.services.importNames = {file};
+  WhenDialog<gui::TFormFormatoRadioImportarPartitura>([](gui::TFormFormatoRadioImportarPartitura& d) {
+    d.BitBtnEstandar->click();
+    d.BitBtnAceptar->click();
+  });
+  // Allocations of the heap proper and those mapped for themselves.
+  auto heap = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+  };
+  const std::size_t before = heap();
+  std::size_t during = 0;
+  s.services.onBox = [&] { during = std::max(during, heap()); };
+  s.window->MenuSintetitzarCansoClick();
+  s.services.onBox = nullptr;
+  ASSERT_EQ(BoxTexts(s.services), std::vector<std::string>{"Nota: 4000001, xx, mal escrita"});
+  EXPECT_LT(during - std::min(during, before), fileBytes / 4);
 }
 
 TEST(SongSynthesis, ShortAndFailingScores) {

@@ -1,10 +1,8 @@
 #include "app/qt/producer_commands.h"
 
 #include <QWidget>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/qt/audio_commands.h"
@@ -16,6 +14,7 @@
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "score/qt/score_import_dialog.h"
+#include "score/score_language.h"
 #include "score/song_writer.h"
 #include "synth/expression_synthesis_flow.h"
 #include "synth/qt/expression_synthesis_dialog.h"
@@ -30,15 +29,6 @@ template <class Dialog, class Make>
 Dialog& OwnedDialog(QWidget* window, Make make) {
   if (auto* found = window->findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly)) return *found;
   return *make();
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
 }
 
 FormatTextDialog::ChooseText TextChooser(WindowServices& services) {
@@ -90,18 +80,20 @@ void SynthesizeSongCommand(CommandContext& context) {
   dialog.exec();
   if (!dialog.accepted) return;
   const FormatCode code = dialog.Formats->Code();
-  std::string score;
   if (!dialog.LargeFile().empty()) {
-    // The box shows only the start of a large file: the score is the file itself.
-    std::optional<std::string> file = ReadWholeFile(dialog.LargeFile());
-    if (!file) {
-      ReportError(state, kMessageTextNotRead);
+    // The box shows only the start of a large file: the score is the file itself, read
+    // from the disk as the song needs it, so that its length costs no memory.
+    FileScoreText file;
+    if (!file.Open(dialog.LargeFile())) {
+      ReportError(state, kMessageTextNotRead);  // nothing has changed yet: the sound stays
       return;
     }
-    score = std::move(*file);
-  } else {
-    score = dialog.Text();
+    NewCommandSteps(context);
+    if (SynthesizeSong(state, code, file).readFailed) ReportError(state, kMessageTextNotRead);
+    state.document.modified = true;
+    return;
   }
+  const std::string score = dialog.Text();
   NewCommandSteps(context);
   SynthesizeSong(state, code, score);
   state.document.modified = true;

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <QPointer>
+#include <chrono>
+#include <ctime>
 
 #include "app/qt/form_principal.h"
 #include "app/qt/window_services.h"
@@ -88,18 +90,35 @@ BoxAnswer QtHost::ShowBox(BoxKind kind, std::string_view title, std::string_view
   return answer;
 }
 
+namespace {
+
+// Milliseconds of a clock that costs a few nanoseconds to read (a 1 to 4 ms resolution is
+// plenty for a 40 ms period).
+std::int64_t CoarseMilliseconds() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+#else
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+#endif
+}
+
+}  // namespace
+
 bool QtHost::PollAbort() {
-  // The writers poll once per frame or line, tens of millions of times: this path stays a
-  // counter test without a stack frame, and even the clock is asked only every 64th call.
-  if ((pollCalls_++ & 63u) != 0 || window_ == nullptr) return false;
+  // Callers look every 4096 frames (the synthesis and song writers, the threaded import) or
+  // after every line (the import of the box's text): the clock alone decides, so that every
+  // look may find the event loop due, and it is cheap enough to ask on every call.
+  if (window_ == nullptr) return false;
+  const std::int64_t now = CoarseMilliseconds();
+  if (now - lastEventsMs_ < 40) return false;  // the event loop runs every 40 ms at most
+  lastEventsMs_ = now;
   return PollEvents();
 }
 
 bool QtHost::PollEvents() {
-  // The event loop runs every 40 ms at most.
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastEvents_ < std::chrono::milliseconds(40)) return false;
-  lastEvents_ = now;
   AbortFilter filter(window_);
   qApp->installEventFilter(&filter);
   QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "program/host.h"
@@ -35,7 +35,7 @@ class QtHost : public Host {
   void SetWaveDevices(WaveAudio* devices) { waveDevices_ = devices; }
 
  private:
-  // The poll's slow path: the clock, and every 40 ms the event loop with the input filter.
+  // The poll's slow path: the event loop with the input filter.
   [[gnu::noinline]] bool PollEvents();
 
   WindowServices& services_;
@@ -43,8 +43,7 @@ class QtHost : public Host {
   WaveAudio* waveDevices_ = nullptr;
   std::unique_ptr<WaveAudio> systemDevices_;
   bool waitCursor_ = false;
-  std::chrono::steady_clock::time_point lastEvents_{};
-  unsigned pollCalls_ = 0;
+  std::int64_t lastEventsMs_ = INT64_MIN / 2;  // the event loop's last run; long ago at first
 };
 
 }  // namespace tarvelo::gui

@@ -32,6 +32,7 @@ bool SynthesizePartials(ProgramState& state, QWidget* window, FileDialogs& dialo
 
   ResetDocument(state);
   state.host->Repaint();
+  state.host->EnableCommands();  // the old sound is closed: a failed synthesis leaves none open
   state.host->SetCaption(MessageText(state, kMessageCaption));
   state.host->SetWaitCursor(true);
   state.host->SetStatusLine(1, MessageText(state, kMessageSynthesizing));
