@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -108,7 +109,16 @@ void RunWhileBusy(AudioSession& s) {
   QCoreApplication::exec();
 }
 
-int RunPlay(const Arguments& args) {
+// Qt 6.4's sound-server backend can abort while it is torn down at the end of the process,
+// after every result was printed and every file closed; so the command ends the process
+// itself once its own objects are gone, without that teardown.
+[[noreturn]] void EndAudioCommand(int code) {
+  std::cout.flush();
+  std::fflush(nullptr);
+  ::_exit(code);
+}
+
+int Play(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   const std::string mode = args.get("mode").value_or("all");
   int playbackMode = PlayAll;
@@ -118,10 +128,6 @@ int RunPlay(const Arguments& args) {
     playbackMode = PlaySummarySelection;
   else if (mode != "all")
     throw UsageError{"--mode must be all, view or summary"};
-  int argc = 1;
-  char name[] = "tarvelo-cli";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
   AudioSession s;
   ScratchWorkFile copy(s.state);  // where a file of another layout is converted to
   OpenSoundFile(s.state, args.positionals()[0]);
@@ -147,16 +153,12 @@ int RunPlay(const Arguments& args) {
   return 0;
 }
 
-int RunRecord(const Arguments& args) {
+int Record(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
   const int ms = ParseInt(args.require("ms"), "--ms");
   if (ms < 0) throw UsageError{"--ms must be 0 or more"};
   const std::string out = args.require("o");
-  int argc = 1;
-  char name[] = "tarvelo-cli";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
   AudioSession s;
   // The working file of this run, beside nothing of the user's.
   const char* tmp = std::getenv("TMPDIR");
@@ -189,6 +191,18 @@ int RunRecord(const Arguments& args) {
   if (result != 0) Print("message", ErrorText(s.state, result));
   return result == 0 ? 0 : 1;
 }
+
+// Runs a command under a QCoreApplication, whose event loop carries the devices' notices.
+int RunUnderApplication(int (*command)(const Arguments&), const Arguments& args) {
+  int argc = 1;
+  char name[] = "tarvelo-cli";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  EndAudioCommand(command(args));  // a usage error thrown before any device opened unwinds as usual
+}
+
+int RunPlay(const Arguments& args) { return RunUnderApplication(Play, args); }
+int RunRecord(const Arguments& args) { return RunUnderApplication(Record, args); }
 
 const Registration play{{"play", kPlayUsage, {}, RunPlay}};
 const Registration record{{"record", kRecordUsage, {}, RunRecord}};
