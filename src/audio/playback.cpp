@@ -27,13 +27,6 @@ std::int32_t PieceBytes(const ProgramState& state, std::int32_t piece) {
   return a.bufferBytes - (frame - a.remainderBytes);
 }
 
-void ReleaseBuffers(AudioSession& a) {
-  a.buffer1 = {};
-  a.buffer2 = {};
-  a.header1 = {};
-  a.header2 = {};
-}
-
 // Reads the next piece into header's buffer and queues it. False when the read failed.
 bool QueuePiece(ProgramState& state, WaveHeader& header, std::int32_t asked, bool& shortRead) {
   const std::int64_t got = asked > 0 ? state.document.file.Read(header.data, std::size_t(asked)) : 0;
@@ -56,6 +49,13 @@ void ClosePlayback(ProgramState& state, int code) {
 }
 
 }  // namespace
+
+void ReleaseTransferBuffers(AudioSession& a) {
+  a.buffer1 = {};
+  a.buffer2 = {};
+  a.header1 = {};
+  a.header2 = {};
+}
 
 std::int32_t TransferBufferBytes(std::int32_t channels, std::int32_t bitsPerSample, std::int32_t sampleRate) {
   std::int32_t bytes = 2048;
@@ -180,7 +180,7 @@ void FinishPlayback(ProgramState& state, int code) {
   AudioSession& a = state.audio;
   state.host->SetWaitCursor(false);
   ReportError(state, code);
-  ReleaseBuffers(a);
+  ReleaseTransferBuffers(a);
   a.playbackDevice.reset();
   state.host->EnableCommands();
   state.document.audioBusy = false;

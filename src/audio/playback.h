@@ -6,6 +6,7 @@
 
 namespace tarvelo {
 
+struct AudioSession;
 struct ProgramState;
 
 // The stretch to play.
@@ -18,6 +19,8 @@ enum PlaybackMode : int {
 // Bytes of each transfer buffer: 2048 frames per 11025 samples per second of rate, about
 // 186 ms of sound.
 std::int32_t TransferBufferBytes(std::int32_t channels, std::int32_t bitsPerSample, std::int32_t sampleRate);
+// Frees both transfer buffers and empties the headers that point into them.
+void ReleaseTransferBuffers(AudioSession& a);
 
 // Starts streaming the range of mode from the open sound file to the first output device;
 // the device's done notices advance it. Does nothing without a sound or while a device is

@@ -147,10 +147,7 @@ void FinishRecording(ProgramState& state, int code) {
   SoundDocument& doc = state.document;
   state.host->SetWaitCursor(false);
   ReportError(state, code);
-  a.buffer1 = {};
-  a.buffer2 = {};
-  a.header1 = {};
-  a.header2 = {};
+  ReleaseTransferBuffers(a);
   CloseRecordingFile(doc);
   a.recordingDevice.reset();
   if (code == 0) {
@@ -188,10 +185,7 @@ void CloseAudioDevicesAtExit(ProgramState& state) {
     header->bytesRecorded = 0;
   }
   CloseInput(a);
-  a.buffer1 = {};
-  a.buffer2 = {};
-  a.header1 = {};
-  a.header2 = {};
+  ReleaseTransferBuffers(a);
   CloseRecordingFile(doc);
   doc.audioBusy = false;
 }
