@@ -45,13 +45,14 @@ struct Session {
 };
 
 // A working file of the command's own, in the temporary directory, for a sound that has to
-// be converted before it can be shown; removed when the command ends.
+// be converted before it can be shown or for a recording; removed when the command ends.
 class ScratchWorkFile {
  public:
-  explicit ScratchWorkFile(ProgramState& state);
+  explicit ScratchWorkFile(ProgramState& state, const std::string& prefix = "tarvelo-copy");
   ~ScratchWorkFile();
   ScratchWorkFile(const ScratchWorkFile&) = delete;
   ScratchWorkFile& operator=(const ScratchWorkFile&) = delete;
+  bool created() const { return !path_.empty(); }
 
  private:
   std::string path_;

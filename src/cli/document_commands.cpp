@@ -12,9 +12,9 @@
 
 namespace tarvelo::cli {
 
-ScratchWorkFile::ScratchWorkFile(ProgramState& state) {
+ScratchWorkFile::ScratchWorkFile(ProgramState& state, const std::string& prefix) {
   const char* dir = std::getenv("TMPDIR");
-  std::string name = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/tarvelo-copy-XXXXXX";
+  std::string name = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/" + prefix + "-XXXXXX";
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return;
   ::close(fd);

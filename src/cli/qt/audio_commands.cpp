@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -161,12 +160,8 @@ int Record(const Arguments& args) {
   const std::string out = args.require("o");
   AudioSession s;
   // The working file of this run, beside nothing of the user's.
-  const char* tmp = std::getenv("TMPDIR");
-  std::string work = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tarvelo-record-XXXXXX";
-  const int fd = ::mkstemp(work.data());
-  if (fd < 0) return Fail(s.state, 2002);
-  ::close(fd);
-  s.state.workFile.path = work;
+  ScratchWorkFile work(s.state, "tarvelo-record");
+  if (!work.created()) return Fail(s.state, 2002);
 
   const AudioFormat format = DecodeFormatCode(code);
   StartRecording(s.state, format.channels, format.bitsPerSample, format.sampleRate, [] { return true; });
@@ -183,7 +178,6 @@ int Record(const Arguments& args) {
     if (copied != kCopyDone && result == 0) result = 2016;
   }
   ResetDocument(s.state);
-  std::remove(work.c_str());
   if (!kept) return Fail(s.state, result);
   Print("result", std::to_string(result));
   Print("sampleCount", std::to_string(result == 2017 ? 0 : sampleCount));
