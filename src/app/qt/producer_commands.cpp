@@ -61,7 +61,7 @@ TFormFormatoRadioImportarPartitura& FormFormatoRadioImportarPartitura(ProgramSta
       window, [&] { return new TFormFormatoRadioImportarPartitura(state, TextChooser(services), window); });
 }
 
-void RunExpressionSynthesis(CommandContext& context) {
+void ExpressionSynthesisCommand(CommandContext& context) {
   ProgramState& state = context.state;
   if (IsAudioBusy(state)) StopCommand(context);
   if (!SaveIfModified(state, context.services)) return;
@@ -72,7 +72,7 @@ void RunExpressionSynthesis(CommandContext& context) {
   SynthesizeFromExpressions(state);
 }
 
-void SynthesizeSongCommand(CommandContext& context) {
+void SongSynthesisCommand(CommandContext& context) {
   ProgramState& state = context.state;
   if (IsAudioBusy(state)) return;
   TFormFormatoRadioImportarPartitura& dialog = FormFormatoRadioImportarPartitura(state, context.window, context.services);

@@ -20,13 +20,11 @@ TFormFormatoRadioImportarPartitura& FormFormatoRadioImportarPartitura(ProgramSta
 
 // "Sonido mediante funciones &matemáticas": save first, the expression dialog, then the
 // synthesis writer in expression mode under caption 2505 and status 2527.
-void RunExpressionSynthesis(CommandContext& context);
-inline void ExpressionSynthesisCommand(CommandContext& context) { RunExpressionSynthesis(context); }
+void ExpressionSynthesisCommand(CommandContext& context);
 
 // "Canción a partir de una partitura textual", after the window's save question: the score
 // dialog, then New, the song synthesis and modified = true whatever came of it.
-void SynthesizeSongCommand(CommandContext& context);
-inline void SongSynthesisCommand(CommandContext& context) { SynthesizeSongCommand(context); }
+void SongSynthesisCommand(CommandContext& context);
 
 // "&Importar archivo no WAV", after the window's save question: the import dialog, then the
 // New steps (which may ask again; the import goes on whatever the answer), the text import
