@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/selection_test_sound.h"
+#include "support/idle_devices.h"
 #include "view/presentation_options.h"
 #include "view/selection.h"
 
@@ -216,7 +217,7 @@ TEST(SelectionMouse, StripMappingNeedsMoreThan32Bits) {
 TEST(SelectionMouse, NothingHappensWhileAudioRunsOrNoSoundIsOpen) {
   SoundSession s;
   ASSERT_EQ(s.Open(1, 8, 11025, 5000, Sine(100, 100)), 0);
-  s.state.audio.playbackDevice = test::IdleOutputDevice();
+  s.state.audio.playbackDevice = std::make_unique<test::IdleOutput>();
   FormMouseDown(s.state, MouseButton::Left, false, 10, 150);
   FormMouseDown(s.state, MouseButton::Right, false, 10, 60);
   s.host.statusLine1 = "kept";

@@ -22,6 +22,7 @@
 #include "engine/selection_test_sound.h"
 #include "files/file_commands.h"
 #include "gui_session.h"
+#include "support/idle_devices.h"
 
 namespace tarvelo::test {
 namespace {
@@ -35,8 +36,8 @@ enum class Phase { Closed, Open, OpenWithSummarySelection, Recording, Playing };
 void Enter(GuiSession& s, Phase phase) {
   if (phase != Phase::Closed) s.Produce(Tone());
   if (phase == Phase::OpenWithSummarySelection) s.state.view.previewState = 2;
-  if (phase == Phase::Recording) s.state.audio.recordingDevice = IdleInputDevice();
-  if (phase == Phase::Playing) s.state.audio.playbackDevice = IdleOutputDevice();
+  if (phase == Phase::Recording) s.state.audio.recordingDevice = std::make_unique<IdleInput>();
+  if (phase == Phase::Playing) s.state.audio.playbackDevice = std::make_unique<IdleOutput>();
   s.window->EnableCommands();
 }
 
@@ -313,7 +314,7 @@ TEST(Open, CancelledSaveQuestionOpensNoDialog) {
 TEST(Drop, OpensUnlessBusyAndCutsTheNameAt255) {
   GuiSession s;
   WriteBytes(s.dir.file("soltado.wav"), Tone());
-  s.state.audio.recordingDevice = IdleInputDevice();
+  s.state.audio.recordingDevice = std::make_unique<IdleInput>();
   s.window->DropFile(QString::fromStdString(s.dir.file("soltado.wav")));
   EXPECT_FALSE(s.state.document.isOpen) << "ignored while recording";
   s.state.audio.recordingDevice.reset();

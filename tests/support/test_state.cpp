@@ -7,7 +7,6 @@
 #include <random>
 #include <stdexcept>
 
-#include "support/idle_devices.h"
 
 namespace tarvelo::test {
 
@@ -80,7 +79,5 @@ std::uint16_t Get16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return std::uint16_t(b.at(at) | b.at(at + 1) << 8);
 }
 
-std::unique_ptr<WaveOutput> IdleOutputDevice() { return std::make_unique<IdleOutput>(); }
-std::unique_ptr<WaveInput> IdleInputDevice() { return std::make_unique<IdleInput>(); }
 
 }  // namespace tarvelo::test

@@ -8,7 +8,6 @@
 
 #include "program/program_state.h"
 #include "program/plain_host.h"
-#include "platform/wave_audio.h"
 
 namespace tarvelo::test {
 
@@ -18,9 +17,6 @@ struct TestSession {
   ProgramState state{host};
 };
 
-// Open devices that do nothing, for tests that only need the program to be busy.
-std::unique_ptr<WaveOutput> IdleOutputDevice();
-std::unique_ptr<WaveInput> IdleInputDevice();
 
 // A fresh directory under the system's temporary directory, removed with the object.
 class TempDir {
