@@ -91,6 +91,14 @@ bool SameFile(const std::string& a, const std::string& b) {
   return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
+// "24 bits, 6 canales, 48000 Hz", "coma flotante de 32 bits, 1 canal, 96000 Hz".
+std::string SourceFormatText(const SourceFormat& format) {
+  std::string text = format.encoding == SampleEncoding::Float ? "coma flotante de " : "";
+  text += NumberText(format.bitsPerSample) + " bits, " + NumberText(format.channels) +
+          (format.channels == 1 ? " canal, " : " canales, ") + NumberText(format.sampleRate) + " Hz";
+  return text;
+}
+
 // A copy that failed is no sound: the working file is left empty rather than half-written.
 void EmptyWorkFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -133,13 +141,6 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
   }
   refused = f.bitsPerSample;
   return kMessageUnsupportedSampleSize;
-}
-
-std::string SourceFormatText(const SourceFormat& format) {
-  std::string text = format.encoding == SampleEncoding::Float ? "coma flotante de " : "";
-  text += NumberText(format.bitsPerSample) + " bits, " + NumberText(format.channels) +
-          (format.channels == 1 ? " canal, " : " canales, ") + NumberText(format.sampleRate) + " Hz";
-  return text;
 }
 
 std::string ConversionSummary(const SourceFormat& format) {
