@@ -1,6 +1,5 @@
 #include "document/wave_conversion.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "document/format_code.h"
 #include "document/number_text.h"
 #include "document/wave_writer.h"
+#include "platform/own_files.h"
 #include "program/program_state.h"
 
 namespace tarvelo {
@@ -101,8 +101,7 @@ std::string SourceFormatText(const SourceFormat& format) {
 
 // A copy that failed is no sound: the working file is left empty rather than half-written.
 void EmptyWorkFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd >= 0) ::close(fd);
+  if (const int fd = OpenOwnFileForWriting(path); fd >= 0) ::close(fd);
 }
 
 }  // namespace
