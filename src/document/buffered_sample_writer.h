@@ -55,7 +55,6 @@ class WorkerJobs {
   void Submit(std::size_t slot);
   // Until the slot's job has run; the caller may then read and refill the slot.
   void Wait(std::size_t slot);
-  unsigned Workers() const { return unsigned(threads_.size()); }
 
   // The workers for a task of this many independent steps on this machine: none on one
   // processor, otherwise up to one per processor but at most limit.

@@ -1,6 +1,5 @@
 #include "document/wave_conversion.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "document/format_code.h"
 #include "document/number_text.h"
 #include "document/wave_writer.h"
+#include "platform/own_files.h"
 #include "program/program_state.h"
 
 namespace tarvelo {
@@ -91,10 +91,17 @@ bool SameFile(const std::string& a, const std::string& b) {
   return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
+// "24 bits, 6 canales, 48000 Hz", "coma flotante de 32 bits, 1 canal, 96000 Hz".
+std::string SourceFormatText(const SourceFormat& format) {
+  std::string text = format.encoding == SampleEncoding::Float ? "coma flotante de " : "";
+  text += NumberText(format.bitsPerSample) + " bits, " + NumberText(format.channels) +
+          (format.channels == 1 ? " canal, " : " canales, ") + NumberText(format.sampleRate) + " Hz";
+  return text;
+}
+
 // A copy that failed is no sound: the working file is left empty rather than half-written.
 void EmptyWorkFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd >= 0) ::close(fd);
+  if (const int fd = OpenOwnFileForWriting(path); fd >= 0) ::close(fd);
 }
 
 }  // namespace
@@ -133,13 +140,6 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
   }
   refused = f.bitsPerSample;
   return kMessageUnsupportedSampleSize;
-}
-
-std::string SourceFormatText(const SourceFormat& format) {
-  std::string text = format.encoding == SampleEncoding::Float ? "coma flotante de " : "";
-  text += NumberText(format.bitsPerSample) + " bits, " + NumberText(format.channels) +
-          (format.channels == 1 ? " canal, " : " canales, ") + NumberText(format.sampleRate) + " Hz";
-  return text;
 }
 
 std::string ConversionSummary(const SourceFormat& format) {

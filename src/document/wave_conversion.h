@@ -44,8 +44,6 @@ struct SourceFormat {
 // a sample size or type not understood; refused receives the value the message names.
 std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> fmt, std::int64_t& refused);
 
-// "24 bits, 6 canales, 48000 Hz", "coma flotante de 32 bits, 1 canal, 96000 Hz".
-std::string SourceFormatText(const SourceFormat& format);
 // The second status line after a conversion: the original's format and the copy's.
 std::string ConversionSummary(const SourceFormat& format);
 

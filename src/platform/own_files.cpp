@@ -8,7 +8,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
+
+#include "platform/file_reading.h"
 
 namespace tarvelo {
 
@@ -55,8 +56,7 @@ bool ReadOwnFile(const std::string& path, std::string& text) {
   char buffer[65536];
   bool ok = true;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n = ReadSome(fd, buffer, sizeof buffer);
     if (n < 0) ok = false;
     if (n <= 0) break;
     text.append(buffer, std::size_t(n));

@@ -30,7 +30,6 @@ struct AudioSession {
   std::int32_t bytesRecorded = 0;
   bool limitReached = false;
   bool deviceFailed = false;     // the recording was cut short by its device
-  bool recordingFileOpen = false;  // the working file was created for this recording
 };
 
 }  // namespace tarvelo
