@@ -56,7 +56,7 @@ bool BufferedSampleWriter::PutBytes(const std::uint8_t* bytes, std::size_t count
     bytes += take;
     at += take;
   }
-  return last && !file_.Write(buffer_.data(), std::size_t((end - 1) % kBytes) + 1);
+  return last && WriteRest(std::int32_t(end));
 }
 
 bool BufferedSampleWriter::WriteRest(std::int32_t end) {

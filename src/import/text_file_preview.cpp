@@ -1,6 +1,5 @@
 #include "import/text_file_preview.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,7 +48,7 @@ void ImportLineCounter::Add(std::string_view block) {
 }
 
 std::optional<TextFilePreview> PreviewTextFile(const std::string& path, std::size_t maxLines) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenForReading(path);
   if (fd < 0) return std::nullopt;
   TextFilePreview preview;
   ImportLineCounter counter;

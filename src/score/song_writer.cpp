@@ -37,13 +37,6 @@ inline std::int64_t RoundSingle(float value) {
   return std::int64_t(shifted - kShift);
 }
 
-// A piece of one note inside a job: count samples from phase counter n.
-struct NoteSegment {
-  float omega;
-  std::int64_t n;
-  std::int64_t count;
-};
-
 // One job of the writer: the frames it covers, as note segments, and their bytes.
 struct SongJob {
   std::vector<NoteSegment> segments;
@@ -85,39 +78,6 @@ class ReaderNotes final : public SongNotes {
 
  private:
   ScoreReader& reader_;
-};
-
-// Walks the notes and hands out their samples as segments, carrying the phase counter
-// over a tie of equal frequencies.
-class NoteWalker {
- public:
-  NoteWalker(SongNotes& notes, std::int32_t sampleRate) : notes_(notes), sampleRate_(sampleRate) {}
-  bool Next(std::int64_t most, NoteSegment& segment) {
-    while (remaining_ == 0) {
-      if (!notes_.Next(note_)) return false;
-      const bool continues = havePrevious_ && previousTied_ && previousFrequency_ == note_.frequency;
-      if (!continues) n_ = 0;
-      omega_ = NoteOmega(note_.frequency, sampleRate_);
-      remaining_ = std::max<std::int64_t>(0, RoundToInt64(note_.durationSamples));
-      havePrevious_ = true;
-      previousTied_ = note_.tiedToNext;
-      previousFrequency_ = note_.frequency;
-    }
-    const std::int64_t take = std::min(remaining_, most);
-    segment = {omega_, n_, take};
-    n_ += take;
-    remaining_ -= take;
-    return true;
-  }
-
- private:
-  SongNotes& notes_;
-  std::int32_t sampleRate_;
-  ScoreNote note_;
-  bool havePrevious_ = false, previousTied_ = false;
-  float previousFrequency_ = 0;
-  float omega_ = 0;
-  std::int64_t n_ = 0, remaining_ = 0;
 };
 
 }  // namespace
@@ -175,32 +135,33 @@ void FillSongBlock(const SongShape& shape, SongSteps& steps, float omega, std::i
                  : RoundSingle(SongSampleValue(omega, n + std::int64_t(k), shape.amplitude, shape.waveform));
 }
 
-SongSampleGenerator::SongSampleGenerator(const ParsedScore& score, std::int32_t sampleRate)
-    : score_(score), sampleRate_(sampleRate), shape_(score.amplitude, score.waveform) {}
-
-bool SongSampleGenerator::StartNextNote() {
-  while (noteIndex_ < score_.notes.size()) {
-    const std::size_t i = noteIndex_++;
-    const ScoreNote& note = score_.notes[i];
-    const bool continues =
-        i > 0 && score_.notes[i - 1].tiedToNext && score_.notes[i - 1].frequency == note.frequency;
+bool NoteWalker::Next(std::int64_t most, NoteSegment& segment) {
+  while (remaining_ == 0) {
+    if (!notes_.Next(note_)) return false;
+    const bool continues = havePrevious_ && previousTied_ && previousFrequency_ == note_.frequency;
     if (!continues) n_ = 0;
-    omega_ = NoteOmega(note.frequency, sampleRate_);
-    remaining_ = std::max<std::int64_t>(0, RoundToInt64(note.durationSamples));
-    if (remaining_ > 0) return true;
+    omega_ = NoteOmega(note_.frequency, sampleRate_);
+    remaining_ = std::max<std::int64_t>(0, RoundToInt64(note_.durationSamples));
+    havePrevious_ = true;
+    previousTied_ = note_.tiedToNext;
+    previousFrequency_ = note_.frequency;
   }
-  return false;
+  const std::int64_t take = std::min(remaining_, most);
+  segment = {omega_, n_, take};
+  n_ += take;
+  remaining_ -= take;
+  return true;
 }
+
+SongSampleGenerator::SongSampleGenerator(const ParsedScore& score, std::int32_t sampleRate)
+    : notes_(score), walker_(notes_, sampleRate), shape_(score.amplitude, score.waveform) {}
 
 std::size_t SongSampleGenerator::Next(std::int64_t* out, std::size_t capacity) {
   std::size_t done = 0;
-  while (done < capacity) {
-    if (remaining_ == 0 && !StartNextNote()) break;
-    const auto take = std::size_t(std::min<std::int64_t>({std::int64_t(capacity - done), remaining_, std::int64_t(kBlock)}));
-    FillSongBlock(shape_, steps_, omega_, n_, take, out + done);
-    n_ += std::int64_t(take);
-    done += take;
-    remaining_ -= std::int64_t(take);
+  NoteSegment segment;
+  while (done < capacity && walker_.Next(std::int64_t(std::min(capacity - done, kBlock)), segment)) {
+    FillSongBlock(shape_, steps_, segment.omega, segment.n, std::size_t(segment.count), out + done);
+    done += std::size_t(segment.count);
   }
   return done;
 }

@@ -49,30 +49,6 @@ struct SongSteps {
 void FillSongBlock(const SongShape& shape, SongSteps& steps, float omega, std::int64_t n, std::size_t count,
                    std::int64_t* out);
 
-// The song's samples in order, note by note, each already rounded to the nearest integer
-// (halves to even): round(SongSampleValue(...)), with the phase carried over a tie of
-// equal frequencies. Nothing is stored beyond one note's state.
-class SongSampleGenerator {
- public:
-  SongSampleGenerator(const ParsedScore& score, std::int32_t sampleRate);
-  // Up to capacity values into out; fewer only at the end of the song (0 once it is over).
-  std::size_t Next(std::int64_t* out, std::size_t capacity);
-
-  static constexpr std::size_t kBlock = SongShape::kBlock;
-
- private:
-  bool StartNextNote();
-
-  const ParsedScore& score_;
-  std::int32_t sampleRate_;
-  SongShape shape_;
-  SongSteps steps_;
-  std::size_t noteIndex_ = 0;   // the next note to start
-  std::int64_t remaining_ = 0;  // samples left in the current note
-  std::int64_t n_ = 0;          // phase counter of the current note
-  float omega_ = 0;
-};
-
 // The notes of a song from the first, one at a time.
 class SongNotes {
  public:
@@ -93,6 +69,49 @@ class ParsedScoreNotes final : public SongNotes {
  private:
   const ParsedScore& score_;
   std::size_t at_ = 0;
+};
+
+// A piece of one note: count samples from phase counter n.
+struct NoteSegment {
+  float omega;
+  std::int64_t n;
+  std::int64_t count;
+};
+
+// Walks the notes and hands out their samples as segments, carrying the phase counter
+// over a tie of equal frequencies.
+class NoteWalker {
+ public:
+  NoteWalker(SongNotes& notes, std::int32_t sampleRate) : notes_(notes), sampleRate_(sampleRate) {}
+  // The next at most `most` samples of the current note; false once the song is over.
+  bool Next(std::int64_t most, NoteSegment& segment);
+
+ private:
+  SongNotes& notes_;
+  std::int32_t sampleRate_;
+  ScoreNote note_;
+  bool havePrevious_ = false, previousTied_ = false;
+  float previousFrequency_ = 0;
+  float omega_ = 0;
+  std::int64_t n_ = 0, remaining_ = 0;
+};
+
+// The song's samples in order, note by note, each already rounded to the nearest integer
+// (halves to even): round(SongSampleValue(...)), with the phase carried over a tie of
+// equal frequencies. Nothing is stored beyond one note's state.
+class SongSampleGenerator {
+ public:
+  SongSampleGenerator(const ParsedScore& score, std::int32_t sampleRate);
+  // Up to capacity values into out; fewer only at the end of the song (0 once it is over).
+  std::size_t Next(std::int64_t* out, std::size_t capacity);
+
+  static constexpr std::size_t kBlock = SongShape::kBlock;
+
+ private:
+  ParsedScoreNotes notes_;
+  NoteWalker walker_;  // walks notes_
+  SongShape shape_;
+  SongSteps steps_;
 };
 
 // What the writer knows of a song before its first sample: the header and the length.
