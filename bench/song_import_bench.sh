@@ -15,7 +15,6 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
-source "$ROOT/bench/wall_time.sh"
 CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
 RUNS="${RUNS:-7}"
 SCORE_BYTES="${SCORE_BYTES:-100000000}"

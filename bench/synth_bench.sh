@@ -12,7 +12,6 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
-source "$ROOT/bench/wall_time.sh"
 CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
 RUNS="${RUNS:-15}"
 missed=0
