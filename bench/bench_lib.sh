@@ -21,6 +21,15 @@ peak_mb() {
   echo "scale=1; $(tail -1 /tmp/tarvelo-bench-rss) / 1024" | bc -l
 }
 
+# check NAME VALUE OP LIMIT: prints the figure with its target and remembers a miss (in
+# missed, and the line in summary for the scripts that repeat them at the end).
+check() {
+  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
+  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
+  echo "$name=$value (target $op $limit: $verdict)"
+  summary+=("$name=$value (target $op $limit: $verdict)")
+}
+
 ratio() { printf '%.2f\n' "$(echo "$1 / $2" | bc -l)"; }
 
 find_cli() {

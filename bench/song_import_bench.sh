@@ -31,14 +31,6 @@ peak_kb() {
   awk -F': *' '/Maximum resident set size/ { print $2 }' "$WORK/time-v"
 }
 
-# check NAME VALUE OP LIMIT: prints the figure with its target and remembers a miss.
-check() {
-  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
-  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
-  echo "$name=$value (target $op $limit: $verdict)"
-  summary+=("$name=$value (target $op $limit: $verdict)")
-}
-
 # --- Song ---------------------------------------------------------------------------
 {
   printf '1\n10000\n4\n'
