@@ -10,7 +10,6 @@
 #include <QAudioFormat>
 #include <QAudioSource>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QProcess>
 #include <chrono>
@@ -29,6 +28,7 @@
 #include "platform/qt/qt_wave_audio.h"
 #include "program/plain_host.h"
 #include "program/program_state.h"
+#include "qt_bench_application.h"
 
 namespace {
 
@@ -36,16 +36,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRate = 44100;
 constexpr double kHz = 440;
 constexpr int kLoud = 1000;  // a 16-bit sample louder than this is sound, not silence
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "audio_bench";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-  }
-}
 
 bool PrivateServer() {
   FILE* p = popen("pactl info 2>/dev/null", "r");
@@ -177,7 +167,7 @@ int PhaseJumps(const std::vector<std::int16_t>& s, std::size_t from, std::size_t
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_PlayLatencyAndStop(benchmark::State& run) {
-  EnsureApplication();
+  tarvelo::bench::EnsureQtApplication();
   if (!PrivateServer()) return run.SkipWithError("no private sound server (bench/audio_bench.sh starts one)");
   const std::string tone = WriteTone(3, "tarvelo-bench-tone3.wav");
   double firstTotal = 0, silenceTotal = 0, worstFirst = 0, worstSilence = 0;
@@ -222,7 +212,7 @@ double LongSeconds() {
 }
 
 void BM_PlayLong(benchmark::State& run) {
-  EnsureApplication();
+  tarvelo::bench::EnsureQtApplication();
   if (!PrivateServer()) return run.SkipWithError("no private sound server (bench/audio_bench.sh starts one)");
   const double seconds = LongSeconds();
   const std::string tone = WriteTone(seconds, "tarvelo-bench-long.wav");
@@ -248,7 +238,7 @@ void BM_PlayLong(benchmark::State& run) {
 }
 
 void BM_RecordLong(benchmark::State& run) {
-  EnsureApplication();
+  tarvelo::bench::EnsureQtApplication();
   if (!PrivateServer()) return run.SkipWithError("no private sound server (bench/audio_bench.sh starts one)");
   const double seconds = LongSeconds();
   const std::string tone = WriteTone(seconds + 3, "tarvelo-bench-source.wav");

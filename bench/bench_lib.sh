@@ -21,6 +21,15 @@ peak_mb() {
   echo "scale=1; $(tail -1 /tmp/tarvelo-bench-rss) / 1024" | bc -l
 }
 
+# check NAME VALUE OP LIMIT: prints the figure with its target and remembers a miss (in
+# missed, and the line in summary for the scripts that repeat them at the end).
+check() {
+  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
+  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
+  echo "$name=$value (target $op $limit: $verdict)"
+  summary+=("$name=$value (target $op $limit: $verdict)")
+}
+
 ratio() { printf '%.2f\n' "$(echo "$1 / $2" | bc -l)"; }
 
 find_cli() {
@@ -30,4 +39,36 @@ find_cli() {
   done
   echo "build tarvelo-cli first (bash tools/run or tools/test)" >&2
   exit 1
+}
+
+# best_wall_seconds N command...: the fastest of N runs of a command, in seconds. The clock is
+# read by the shell itself (EPOCHREALTIME), so no timing process of its own is counted: a
+# command of a few milliseconds is measured as exactly as one of seconds.
+best_wall_seconds() {
+  local runs="$1"; shift
+  _best_wall_seconds_removing "$runs" "" "$@"
+}
+
+# best_wall_seconds_new_file N FILE command...: as best_wall_seconds, with FILE removed before
+# each run (untimed), so that the command writes a new file instead of replacing one; on
+# ext4 replacing a written file costs the freeing of its blocks at the open and the writing
+# out of the new ones at the close.
+best_wall_seconds_new_file() {
+  local runs="$1" file="$2"; shift 2
+  _best_wall_seconds_removing "$runs" "$file" "$@"
+}
+
+# _best_wall_seconds_removing N FILE command...: the two above; an empty FILE removes nothing.
+_best_wall_seconds_removing() {
+  local runs="$1" file="$2"; shift 2
+  local best="" start end t
+  for _ in $(seq "$runs"); do
+    if [ -n "$file" ]; then rm -f "$file"; fi
+    start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    t=$(echo "$end - $start" | bc -l)
+    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+  done
+  printf '%.4f\n' "$best"
 }

@@ -2,7 +2,6 @@
 // into an offscreen image of the window's client size: what a drag repaints each move.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "document/wave_reader.h"
 #include "program/plain_host.h"
 #include "view/qt/paint_view.h"
+#include "qt_bench_application.h"
 
 namespace {
 
@@ -46,13 +46,7 @@ std::vector<std::uint8_t> StereoTone(std::int32_t frames) {
 }
 
 void BM_PaintStereoView(benchmark::State& run) {
-  static int argc = 1;
-  static char name[] = "paint_bench";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);  // widgets too, for the dialog benchmarks in this binary
-  }
+  tarvelo::bench::EnsureQtApplication();
   tarvelo::PlainHost host;
   tarvelo::ProgramState state(host);
   const std::vector<std::uint8_t> bytes = StereoTone(44100 * 5);

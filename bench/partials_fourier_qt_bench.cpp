@@ -3,7 +3,6 @@
 // 4096 columns).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -19,18 +18,9 @@
 #include "program/program_state.h"
 #include "synth/qt/partial_synthesis_flow.h"
 #include "synth/qt/partials_table_dialog.h"
+#include "qt_bench_application.h"
 
 namespace {
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "partials_bench";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-  }
-}
 
 // 500 partials with fractional values, as an analysis gives them.
 void FillTable(tarvelo::PartialTable& t) {
@@ -43,7 +33,7 @@ void FillTable(tarvelo::PartialTable& t) {
 
 // The show step (500 rows of NumberText into the grid, the fields) and the first paint.
 void BM_PartialsDialogShows500Rows(benchmark::State& run) {
-  EnsureApplication();
+  tarvelo::bench::EnsureQtApplication();
   tarvelo::PlainHost host;
   tarvelo::ProgramState state(host);
   FillTable(state.partials);
@@ -60,7 +50,7 @@ void BM_PartialsDialogShows500Rows(benchmark::State& run) {
 BENCHMARK(BM_PartialsDialogShows500Rows)->Unit(benchmark::kMillisecond);
 
 void BM_GraphRepaint500Bars(benchmark::State& run) {
-  EnsureApplication();
+  tarvelo::bench::EnsureQtApplication();
   tarvelo::PartialTable table;
   table.count = 500;
   for (std::size_t i = 1; i <= 500; ++i) {  // 500 distinct frequencies, none paired
@@ -81,7 +71,7 @@ BENCHMARK(BM_GraphRepaint500Bars)->Unit(benchmark::kMicrosecond);
 // The coefficients, the exchange file and a real process start (here /bin/true, so the
 // bench starts no window).
 void BM_FourierCommandK200(benchmark::State& run) {
-  EnsureApplication();
+  tarvelo::bench::EnsureQtApplication();
   tarvelo::PlainHost host;
   tarvelo::ProgramState state(host);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvelo_fourier_bench";

@@ -33,6 +33,7 @@
 #include "import/qt/text_import_dialog.h"
 #include "program/program_state.h"
 #include "score/qt/score_import_dialog.h"
+#include "qt_bench_application.h"
 #include "synth/qt/expression_synthesis_dialog.h"
 
 namespace {
@@ -57,21 +58,6 @@ class BenchServices : public tarvelo::gui::WindowServices {
   std::optional<std::string> textToImport;
   std::string lastBox;
 };
-
-bool EnsureApplication(benchmark::State& run) {
-  static int argc = 1;
-  static char name[] = "producers_bench";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-  }
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-    run.SkipWithError("needs a widget application: run these alone (--benchmark_filter=Window)");
-    return false;
-  }
-  return true;
-}
 
 std::string TempDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvelo-producers-bench.XXXXXX").string();
@@ -124,7 +110,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
 void BM_WindowLargestExpressionSynthesis(benchmark::State& run) {
-  if (!EnsureApplication(run)) return;
+  tarvelo::bench::EnsureQtApplication();
   Window w;
   for (auto _ : run) {
     Clock::time_point start;
@@ -150,7 +136,7 @@ BENCHMARK(BM_WindowLargestExpressionSynthesis)
     ->ComputeStatistics("min", Fastest);
 
 void BM_WindowSong26MillionSamples(benchmark::State& run) {
-  if (!EnsureApplication(run)) return;
+  tarvelo::bench::EnsureQtApplication();
   Window w;
   std::string score = "1\n10000\n4\n";  // ten whole notes at tempo 4: ten minutes at 44100 Hz
   for (int i = 0; i < 10; ++i) score += "la3,rodona\n";
@@ -195,7 +181,7 @@ std::string MakeText(const std::string& directory) {
 }
 
 void BM_WindowImportLargeTextFile(benchmark::State& run) {
-  if (!EnsureApplication(run)) return;
+  tarvelo::bench::EnsureQtApplication();
   Window w;
   const char* given = std::getenv("TARVELO_BENCH_TEXT");
   const std::string text = given != nullptr ? std::string(given) : MakeText(w.directory);

@@ -22,12 +22,6 @@ WORK="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-producers-bench.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
 missed=0
 
-check() {
-  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
-  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
-  echo "$name=$value (target $op $limit: $verdict)"
-}
-
 {
   printf '1\n10000\n4\n'
   for _ in $(seq 10); do printf 'la3,rodona\n'; done

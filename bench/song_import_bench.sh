@@ -15,7 +15,6 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
-source "$ROOT/bench/wall_time.sh"
 CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
 RUNS="${RUNS:-7}"
 SCORE_BYTES="${SCORE_BYTES:-100000000}"
@@ -30,14 +29,6 @@ summary=()
 peak_kb() {
   /usr/bin/time -v -o "$WORK/time-v" "$@" >/dev/null 2>&1
   awk -F': *' '/Maximum resident set size/ { print $2 }' "$WORK/time-v"
-}
-
-# check NAME VALUE OP LIMIT: prints the figure with its target and remembers a miss.
-check() {
-  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
-  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
-  echo "$name=$value (target $op $limit: $verdict)"
-  summary+=("$name=$value (target $op $limit: $verdict)")
 }
 
 # --- Song ---------------------------------------------------------------------------

@@ -12,18 +12,10 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
-source "$ROOT/bench/wall_time.sh"
 CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
 RUNS="${RUNS:-15}"
 missed=0
 summary=()
-# check NAME VALUE OP LIMIT: prints the figure with its target and remembers a miss.
-check() {
-  local name="$1" value="$2" op="$3" limit="$4" verdict="ok"
-  if [ "$(echo "$value $op $limit" | bc -l)" != 1 ]; then verdict="MISSED"; missed=1; fi
-  echo "$name=$value (target $op $limit: $verdict)"
-  summary+=("$name=$value (target $op $limit: $verdict)")
-}
 have_praat=0
 command -v praat >/dev/null 2>&1 && have_praat=1
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-synth-bench.XXXXXX")"

@@ -84,10 +84,8 @@ struct Outcome {
   std::string file;
 };
 
-Outcome Import(ImportTextSource& source, FormatCode code, int workers, long long pollsBeforeAbort,
-               const std::string& path) {
+Outcome Import(ImportTextSource& source, FormatCode code, int workers, const std::string& path) {
   PlainHost host;
-  host.pollsBeforeAbort = pollsBeforeAbort;
   auto state = std::make_unique<ProgramState>(host);
   state->workFile.path = path;
   state->document.formatCode = code;
@@ -142,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string directory = folder;
   const FormatCode code = FormatCode(data[0] % 12);
   Grid plainGrid(text, first, blocks), threadedGrid(text, first, blocks);
-  const Outcome plain = Import(plainGrid, code, 0, -1, directory + "/plain.wav");
-  const Outcome threaded = Import(threadedGrid, code, 2, -1, directory + "/threaded.wav");
+  const Outcome plain = Import(plainGrid, code, 0, directory + "/plain.wav");
+  const Outcome threaded = Import(threadedGrid, code, 2, directory + "/threaded.wav");
   if (plain.result.result != threaded.result.result || plain.result.badLine != threaded.result.badLine ||
       plain.result.dataBytes != threaded.result.dataBytes || plain.boxes != threaded.boxes || plain.file != threaded.file)
     std::abort();

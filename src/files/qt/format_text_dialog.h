@@ -58,8 +58,8 @@ class FormatTextDialog : public QDialog {
   // The file the text box stands for, when it shows only its first lines; empty otherwise.
   const std::string& LargeFile() const { return largeFile_; }
 
-  virtual void BitBtnEnganxarClick();
-  virtual void BitBtnEstandarClick();
+  void BitBtnEnganxarClick();
+  void BitBtnEstandarClick();
   void accept() override;
 
   // A text with its CR LF and lone CR breaks made LF, as the box holds lines.

@@ -110,7 +110,6 @@ class TFormTaulaDobleEntrada : public QDialog {
   std::string CellText(int row, int column) const;
   void SetCellText(int row, int column, const std::string& text);
   const PartialTable& WorkingTable() const { return working_; }
-  TFormGraficaCoefcientesDeFourier* GraphWindow() const { return graph_; }
 
  private:
   // The table's validation with its messages; false leaves the dialog as the user sees it.
