@@ -32,7 +32,7 @@ int TakeOverExpressionSettings(ProgramState& state, FormatCode code, const std::
   return 0;
 }
 
-int SynthesizeFromExpressions(ProgramState& state) {
+int SynthesizeNewSound(ProgramState& state, int mode) {
   ResetDocument(state);
   state.host->Repaint();
   state.host->EnableCommands();
@@ -40,10 +40,12 @@ int SynthesizeFromExpressions(ProgramState& state) {
   state.host->SetWaitCursor(true);
   state.host->SetStatusLine(1, MessageText(state, kMessageSynthesizing));
   state.host->SetStatusLine(2, "");
-  const int result = WriteSynthesis(state, kSynthesisExpressions);
+  const int result = WriteSynthesis(state, mode);
   state.host->SetStatusLine(1, "");
   state.host->SetWaitCursor(false);
   return result;
 }
+
+int SynthesizeFromExpressions(ProgramState& state) { return SynthesizeNewSound(state, kSynthesisExpressions); }
 
 }  // namespace tarvelo

@@ -16,9 +16,13 @@ struct ProgramState;
 int TakeOverExpressionSettings(ProgramState& state, FormatCode code, const std::string& timeText,
                                const std::string& channel1, const std::string& channel2);
 
-// After the dialog was accepted: resets the document, titles the window with message 2505,
-// shows the hourglass and status 2527 while the synthesis writer runs in expression mode,
-// then empties the first status line and restores the cursor. The writer's code comes back.
+// After a synthesis dialog was accepted: resets the document (the commands enabled anew, as
+// the old sound is closed), titles the window with message 2505, shows the hourglass and
+// status 2527 while the synthesis writer runs in mode (kSynthesisExpressions or
+// kSynthesisPartials), then empties the first status line and restores the cursor. The
+// writer's code comes back.
+int SynthesizeNewSound(ProgramState& state, int mode);
+// The same in expression mode.
 int SynthesizeFromExpressions(ProgramState& state);
 
 }  // namespace tarvelo
