@@ -10,6 +10,7 @@
 #include "program/program_state.h"
 #include "document/document.h"
 #include "document/wave_reader.h"
+#include "view/layout.h"
 #include "program/plain_host.h"
 
 namespace {
@@ -65,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int32_t a = 0, b = 0;
     if (n > 0) ReadFrame(*state, n - 1, a, b);
+    const StripRows strip = SummaryStripRows(*state);
+    const ViewLayout layout = LayoutRows(kSummaryHeight, state->document.channels);
     for (int c = 0; c < kSummaryColumns; ++c)
-      if (state->view.summaryMax1[std::size_t(c)] < state->view.summaryZero1) std::abort();
+      if (strip.max1[std::size_t(c)] < layout.summaryZero1) std::abort();
   }
   ResetDocument(*state);
   return 0;

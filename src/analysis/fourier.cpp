@@ -79,6 +79,20 @@ std::vector<FourierCoefficient> ComputeViewFourier(const SineTable& table, const
                                     sampleRate, count);
 }
 
+std::vector<FourierCoefficient> ComputeFramesFourier(const SineTable& table, const FrameSource& source, int channel,
+                                                     std::int64_t first, std::int64_t last, std::int32_t count) {
+  if (first > last) std::swap(first, last);
+  first = std::max<std::int64_t>(first, 0);
+  const int channels = source.Format().channels;
+  std::vector<std::int32_t> frames(std::size_t(std::max<std::int64_t>(0, last - first + 1) * channels));
+  const std::int64_t got = source.ReadFrames(first, last - first + 1, frames.data());
+  if (got < 3) return {};
+  std::vector<std::int32_t> x(static_cast<std::size_t>(got));
+  const int c = channel == 2 && channels == 2 ? 1 : 0;
+  for (std::int64_t i = 0; i < got; ++i) x[std::size_t(i)] = frames[std::size_t(i * channels + c)];
+  return ComputeFourierCoefficients(table, x, source.Format().sampleRate, count);
+}
+
 FourierSelection CheckFourierSelection(const ViewState& view) {
   FourierSelection selection;
   const int mode = view.selectionMode;

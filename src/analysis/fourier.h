@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/format_code.h"
+#include "document/frame_source.h"
 #include "program/synth_records.h"
 
 namespace tarvelo {
@@ -57,6 +58,11 @@ std::vector<FourierCoefficient> ComputeFourierCoefficients(const SineTable& tabl
 std::vector<FourierCoefficient> ComputeViewFourier(const SineTable& table, const ViewState& view, int channel,
                                                    std::int32_t s, std::int32_t e, std::int32_t sampleRate,
                                                    std::int32_t count);
+
+// The same over frames first..last (either order) of channel 1 or 2 of the sound, read from
+// its frames wherever they lie. Empty when fewer than 2 intervals could be read.
+std::vector<FourierCoefficient> ComputeFramesFourier(const SineTable& table, const FrameSource& source, int channel,
+                                                     std::int64_t first, std::int64_t last, std::int32_t count);
 
 // A frequency as the exchange file writes it: at most 15 significant digits, no exponent,
 // no trailing zeros, decimal comma.

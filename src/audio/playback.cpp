@@ -92,7 +92,6 @@ void StartPlayback(ProgramState& state, int mode) {
   }
 
   state.host->EnableCommands();
-  doc.audioBusy = true;
 
   a.header1 = {a.buffer1.data(), 0, 0, 0};
   a.header2 = {a.buffer2.data(), 0, 0, 0};
@@ -183,7 +182,6 @@ void FinishPlayback(ProgramState& state, int code) {
   ReleaseTransferBuffers(a);
   a.playbackDevice.reset();
   state.host->EnableCommands();
-  state.document.audioBusy = false;
 }
 
 void StopAudio(ProgramState& state) {

@@ -73,7 +73,6 @@ void StartRecording(ProgramState& state, std::int32_t channels, std::int32_t bit
     FinishRecording(state, headResult);
     return;
   }
-  doc.audioBusy = true;
 
   a.header1 = {a.buffer1.data(), a.bufferBytes, 0, 0};
   a.header2 = {a.buffer2.data(), a.bufferBytes, 0, 0};
@@ -157,7 +156,6 @@ void FinishRecording(ProgramState& state, int code) {
   }
   a.deviceFailed = false;
   state.host->EnableCommands();
-  doc.audioBusy = false;
 }
 
 void OnWaveInFailed(ProgramState& state) {
@@ -187,7 +185,6 @@ void CloseAudioDevicesAtExit(ProgramState& state) {
   CloseInput(a);
   ReleaseTransferBuffers(a);
   CloseRecordingFile(doc);
-  doc.audioBusy = false;
 }
 
 }  // namespace tarvelo

@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/wave_reader.h"
+#include "view/layout.h"
 
 namespace tarvelo::cli {
 
@@ -53,15 +54,17 @@ int RunInfo(const Arguments& args) {
   Print("viewCount", std::to_string(view.viewCount));
   if (!doc.convertedFrom.empty()) Print("converted", doc.convertedFrom);
   if (args.has("summary")) {
+    const StripRows strip = SummaryStripRows(view, doc.channels, doc.bitsPerSample);
     for (std::size_t c = 0; c < kSummaryColumns; ++c)
-      Print("summary", std::to_string(c) + ' ' + std::to_string(view.summaryMax1[c]) + ' ' +
-                           std::to_string(view.summaryMin1[c]) + ' ' + std::to_string(view.summaryMax2[c]) + ' ' +
-                           std::to_string(view.summaryMin2[c]));
+      Print("summary", std::to_string(c) + ' ' + std::to_string(strip.max1[c]) + ' ' + std::to_string(strip.min1[c]) +
+                           ' ' + std::to_string(strip.max2[c]) + ' ' + std::to_string(strip.min2[c]));
   }
   if (args.has("view")) {
+    const ViewLayout layout = LayoutRows(kSummaryHeight, doc.channels);
+    const auto rows1 = WaveRows(view, layout, 1, doc.bitsPerSample), rows2 = WaveRows(view, layout, 2, doc.bitsPerSample);
     for (std::size_t f = 0; f < std::size_t(view.viewCount); ++f)
       Print("view", std::to_string(f) + ' ' + std::to_string(view.values1[f]) + ' ' + std::to_string(view.values2[f]) +
-                        ' ' + std::to_string(view.rows1[f]) + ' ' + std::to_string(view.rows2[f]));
+                        ' ' + std::to_string(rows1[f]) + ' ' + std::to_string(rows2[f]));
   }
   if (result == 2017) {
     Print("message", ErrorText(state, result));

@@ -14,17 +14,6 @@
 
 namespace tarvelo {
 
-void ApplyLayoutRows(ViewState& view, std::int32_t top) {
-  const auto half = std::int32_t(RoundToInt64(128 * view.scale8));
-  view.top = top;
-  view.zero1 = top + view.gap + half;
-  view.top1 = view.zero1 - half;
-  view.bottom1 = view.zero1 + half;
-  view.zero2 = top + 2 * view.gap + std::int32_t(RoundToInt64(384 * view.scale8));
-  view.top2 = view.zero2 - half;
-  view.bottom2 = view.zero2 + half;
-}
-
 void CloseSoundFile(ProgramState& state) {
   SoundDocument& doc = state.document;
   if (!doc.isOpen) return;
@@ -36,20 +25,16 @@ void CloseSoundFile(ProgramState& state) {
 
 void ResetDocument(ProgramState& state) {
   ViewState& view = state.view;
-  view.gap = 5;
-  ApplyLayoutRows(view, 34);
-  view.baseZero1 = view.zero1;
-  view.baseZero2 = view.zero2;
   if (state.document.isOpen) CloseSoundFile(state);
   SoundDocument& doc = state.document;
   doc.modified = false;
-  doc.audioBusy = false;
   doc.documentName.clear();
   doc.convertedFrom.clear();
   doc.isOpen = false;
   view.selectionMode = 0;
   view.previewState = 0;
   view.viewStart = 0;
+  view.framesPerColumn = 1.0;
   view.dragging = false;
   state.host->SetStatusLine(1, "");
   state.host->SetStatusLine(2, "");

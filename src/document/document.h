@@ -8,10 +8,7 @@ namespace tarvelo {
 
 struct ProgramState;
 
-// Rows of the two channel areas for a given first row below the summary strip.
-void ApplyLayoutRows(ViewState& view, std::int32_t top);
-
-// Back to no sound: layout rows, file closed, flags and selections cleared, status lines empty.
+// Back to no sound: file closed, flags and selections cleared, status lines empty.
 void ResetDocument(ProgramState& state);
 void CloseSoundFile(ProgramState& state);
 

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "document/number_text.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -23,7 +25,7 @@ namespace {
 // samples are folded 16 bytes at a time, lane by lane; in stereo the lanes alternate
 // between the channels, since every run starts on a frame and 16 bytes hold whole frames.
 template <int kBytes, int kChannels>
-void ColumnExtremes(const std::uint8_t* block, std::int64_t from, std::int64_t to, std::int32_t& max1,
+void RunExtremes(const std::uint8_t* block, std::int64_t from, std::int64_t to, std::int32_t& max1,
                     std::int32_t& min1, std::int32_t& max2, std::int32_t& min2) {
   using Sample = std::conditional_t<kBytes == 1, std::uint8_t, std::int16_t>;
   constexpr int kLanes = 16 / kBytes;
@@ -74,45 +76,262 @@ void ColumnExtremes(const std::uint8_t* block, std::int64_t from, std::int64_t t
 using ExtremesFunction = void (*)(const std::uint8_t*, std::int64_t, std::int64_t, std::int32_t&, std::int32_t&,
                                   std::int32_t&, std::int32_t&);
 
+ExtremesFunction ExtremesFor(const FrameFormat& format) {
+  const bool wide = format.bitsPerSample != 8, stereo = format.channels == 2;
+  return wide ? (stereo ? RunExtremes<2, 2> : RunExtremes<2, 1>)
+              : (stereo ? RunExtremes<1, 2> : RunExtremes<1, 1>);
+}
+
 constexpr std::int64_t kSegmentBytes = 256 * 1024;  // fits a core's own cache while it is folded
 constexpr std::int64_t kThreadedFromBytes = 8 << 20;
 constexpr int kMostThreads = 8;
+// Ranges up to this many frames are read whole rather than through the levels.
+constexpr std::int64_t kDirectFrames = 16384;
 
-}  // namespace
+// Entry k of a level: block k / (2 x channels), channel (k / 2) % channels, min then max.
+inline std::int32_t Entry(const SummaryLevel& level, std::size_t k) {
+  return level.wide.empty() ? std::int32_t(level.narrow[k]) : std::int32_t(level.wide[k]);
+}
 
-void FoldFrames(const SummaryShape& shape, const std::uint8_t* bytes, std::int64_t first, std::int64_t last,
-                SummaryExtremes& into) {
-  const ExtremesFunction extremes = shape.wide ? (shape.stereo ? ColumnExtremes<2, 2> : ColumnExtremes<2, 1>)
-                                               : (shape.stereo ? ColumnExtremes<1, 2> : ColumnExtremes<1, 1>);
-  for (std::int64_t i = first; i < last;) {
-    const std::int64_t column = std::min<std::int64_t>(i / shape.width, kSummaryColumns - 1);
-    const std::int64_t columnEnd = column == kSummaryColumns - 1 ? shape.frames : (column + 1) * shape.width;
-    const std::int64_t to = std::min(last, columnEnd);
-    const auto c = std::size_t(column);
-    extremes(bytes, i - first, to - first, into.max1[c], into.min1[c], into.max2[c], into.min2[c]);
-    i = to;
+void Store(SummaryLevel& level, std::size_t k, std::int32_t value) {
+  if (level.wide.empty())
+    level.narrow[k] = std::int8_t(value);
+  else
+    level.wide[k] = std::int16_t(value);
+}
+
+// Widens `into` by blocks [from, to) of one level.
+void FoldBlocks(const SummaryLevel& level, int channels, std::int64_t from, std::int64_t to, ColumnExtremes& into) {
+  for (std::int64_t b = from; b < to; ++b) {
+    const std::size_t k = std::size_t(b) * std::size_t(2 * channels);
+    into.min1 = std::min(into.min1, Entry(level, k));
+    into.max1 = std::max(into.max1, Entry(level, k + 1));
+    if (channels == 2) {
+      into.min2 = std::min(into.min2, Entry(level, k + 2));
+      into.max2 = std::max(into.max2, Entry(level, k + 3));
+    }
   }
 }
 
-SummaryReading DefaultSummaryReading(const SummaryShape& shape) {
+void FoldValues(const std::int32_t* values, int channels, std::int64_t frames, ColumnExtremes& into) {
+  for (std::int64_t f = 0; f < frames; ++f) {
+    const std::int32_t* v = values + f * channels;
+    into.min1 = std::min(into.min1, v[0]);
+    into.max1 = std::max(into.max1, v[0]);
+    if (channels == 2) {
+      into.min2 = std::min(into.min2, v[1]);
+      into.max2 = std::max(into.max2, v[1]);
+    }
+  }
+}
+
+// Widens `into` by frames [from, to) read from the source.
+bool FoldRead(const FrameSource& source, std::int64_t from, std::int64_t to, ColumnExtremes& into) {
+  const int channels = source.Format().channels;
+  std::int32_t values[2 * kSummaryBaseFrames];
+  while (from < to) {
+    const std::int64_t want = std::min<std::int64_t>(kSummaryBaseFrames, to - from);
+    const std::int64_t got = source.ReadFrames(from, want, values);
+    if (got < 0) return false;
+    FoldValues(values, channels, got, into);
+    if (got < want) break;  // the file ends here
+    from += want;
+  }
+  return true;
+}
+
+// Widens `into` by base blocks [lo, hi), each level taking what lies between the aligned
+// blocks of the next.
+void FoldLevels(const FrameSummary& summary, std::int64_t lo, std::int64_t hi, ColumnExtremes& into) {
+  for (std::size_t l = 0; lo < hi; ++l) {
+    const SummaryLevel& level = summary.levels[l];
+    if (l + 1 == summary.levels.size()) {
+      FoldBlocks(level, summary.channels, lo, hi, into);
+      return;
+    }
+    const std::int64_t upLo = (lo + kSummaryLevelGrowth - 1) / kSummaryLevelGrowth;
+    const std::int64_t upHi = hi == level.blocks ? summary.levels[l + 1].blocks : hi / kSummaryLevelGrowth;
+    if (upLo >= upHi) {
+      FoldBlocks(level, summary.channels, lo, hi, into);
+      return;
+    }
+    FoldBlocks(level, summary.channels, lo, upLo * kSummaryLevelGrowth, into);
+    FoldBlocks(level, summary.channels, std::min(hi, upHi * kSummaryLevelGrowth), hi, into);
+    lo = upLo;
+    hi = upHi;
+  }
+}
+
+}  // namespace
+
+SummaryShape StripShape(const FrameFormat& format) {
+  SummaryShape shape;
+  shape.frames = format.frames;
+  shape.width = std::max<std::int64_t>(1, RoundToInt64(double(format.frames) / kSummaryColumns));
+  shape.blockAlign = format.blockAlign;
+  shape.wide = format.bitsPerSample != 8;
+  shape.stereo = format.channels == 2;
+  return shape;
+}
+
+FrameSummary EmptySummary(const FrameFormat& format) {
+  FrameSummary summary;
+  summary.channels = format.channels;
+  summary.frames = format.frames;
+  const bool wide = format.bitsPerSample != 8;
+  std::int64_t blockFrames = kSummaryBaseFrames;
+  for (;;) {
+    SummaryLevel level;
+    level.blockFrames = blockFrames;
+    level.blocks = (format.frames + blockFrames - 1) / blockFrames;
+    const std::size_t entries = std::size_t(level.blocks) * std::size_t(2 * format.channels);
+    // Empty blocks: min above max.
+    if (wide) {
+      level.wide.resize(entries);
+      for (std::size_t k = 0; k < entries; ++k) level.wide[k] = k % 2 == 0 ? INT16_MAX : INT16_MIN;
+    } else {
+      level.narrow.resize(entries);
+      for (std::size_t k = 0; k < entries; ++k) level.narrow[k] = k % 2 == 0 ? INT8_MAX : INT8_MIN;
+    }
+    summary.levels.push_back(std::move(level));
+    if (summary.levels.back().blocks <= 1) break;
+    blockFrames *= kSummaryLevelGrowth;
+  }
+  return summary;
+}
+
+void StoreBaseBlocks(const FrameFormat& format, const std::uint8_t* bytes, std::int64_t first, std::int64_t last,
+                     FrameSummary& summary) {
+  const ExtremesFunction extremes = ExtremesFor(format);
+  SummaryLevel& base = summary.levels[0];
+  for (std::int64_t i = first; i < last; i += kSummaryBaseFrames) {
+    const std::int64_t to = std::min(last, i + kSummaryBaseFrames);
+    std::int32_t max1 = INT32_MIN, min1 = INT32_MAX, max2 = INT32_MIN, min2 = INT32_MAX;
+    extremes(bytes, i - first, to - first, max1, min1, max2, min2);
+    const std::size_t k = std::size_t(i / kSummaryBaseFrames) * std::size_t(2 * format.channels);
+    Store(base, k, min1);
+    Store(base, k + 1, max1);
+    if (format.channels == 2) {
+      Store(base, k + 2, min2);
+      Store(base, k + 3, max2);
+    }
+  }
+}
+
+void FinishSummary(FrameSummary& summary) {
+  const int channels = summary.channels;
+  for (std::size_t l = 1; l < summary.levels.size(); ++l) {
+    const SummaryLevel& finer = summary.levels[l - 1];
+    SummaryLevel& level = summary.levels[l];
+    for (std::int64_t b = 0; b < level.blocks; ++b) {
+      ColumnExtremes e;
+      FoldBlocks(finer, channels, b * kSummaryLevelGrowth, std::min(finer.blocks, (b + 1) * kSummaryLevelGrowth), e);
+      const std::size_t k = std::size_t(b) * std::size_t(2 * channels);
+      // An empty block stays as it was made: the narrow types cannot hold INT32 bounds.
+      if (!e.Empty()) {
+        Store(level, k, e.min1);
+        Store(level, k + 1, e.max1);
+      }
+      if (channels == 2 && e.min2 <= e.max2) {
+        Store(level, k + 2, e.min2);
+        Store(level, k + 3, e.max2);
+      }
+    }
+  }
+}
+
+std::int64_t SummaryBytes(const FrameSummary& summary) {
+  std::int64_t bytes = 0;
+  for (const SummaryLevel& level : summary.levels)
+    bytes += std::int64_t(level.narrow.size() + level.wide.size() * sizeof(std::int16_t));
+  return bytes;
+}
+
+bool ColumnRangeExtremes(const FrameSource& source, const FrameSummary& summary, std::span<const std::int64_t> edges,
+                         std::span<ColumnExtremes> columns) {
+  const int channels = source.Format().channels;
+  for (ColumnExtremes& c : columns) c = ColumnExtremes{};
+  if (edges.size() < 2) return true;
+  const std::int64_t from = edges.front(), to = edges.back();
+  if (to - from <= kDirectFrames) {
+    // A short range: its frames once, then each column from them.
+    std::vector<std::int32_t> values(std::size_t(std::max<std::int64_t>(0, to - from) * channels));
+    const std::int64_t got = source.ReadFrames(from, to - from, values.data());
+    if (got < 0) return false;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const std::int64_t a = std::min(edges[c], from + got), b = std::min(edges[c + 1], from + got);
+      if (b > a) FoldValues(values.data() + (a - from) * channels, channels, b - a, columns[c]);
+    }
+    return true;
+  }
+  const std::int64_t baseBlocks = summary.levels.empty() ? 0 : summary.levels[0].blocks;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const std::int64_t a = edges[c], b = edges[c + 1];
+    if (b <= a) continue;
+    // Whole base blocks lo..hi-1 from the levels; the last block counts whole when the range
+    // reaches the end of the sound.
+    const std::int64_t lo = (a + kSummaryBaseFrames - 1) / kSummaryBaseFrames;
+    const std::int64_t hi = b >= summary.frames ? baseBlocks : b / kSummaryBaseFrames;
+    if (lo >= hi) {
+      if (!FoldRead(source, a, b, columns[c])) return false;
+      continue;
+    }
+    if (!FoldRead(source, a, lo * kSummaryBaseFrames, columns[c])) return false;
+    FoldLevels(summary, lo, hi, columns[c]);
+    if (!FoldRead(source, std::min(b, hi * kSummaryBaseFrames), b, columns[c])) return false;
+  }
+  return true;
+}
+
+bool QueryColumns(const FrameSource& source, const FrameSummary& summary, std::int64_t first, std::int64_t count,
+                  std::span<ColumnExtremes> columns) {
+  const std::int64_t frames = summary.frames;
+  const auto w = std::int64_t(columns.size());
+  first = std::clamp<std::int64_t>(first, 0, frames);
+  count = std::clamp<std::int64_t>(count, 0, frames - first);
+  std::vector<std::int64_t> edges(std::size_t(w + 1));
+  for (std::int64_t c = 0; c <= w; ++c) edges[std::size_t(c)] = first + std::int64_t(double(count) * c / w);
+  // A column narrower than a frame shows the frame it lies on: its range grows to one frame,
+  // so edges stop ascending; such columns are read one by one.
+  bool narrow = false;
+  for (std::int64_t c = 0; c < w; ++c) narrow = narrow || edges[std::size_t(c)] == edges[std::size_t(c + 1)];
+  if (!narrow) return ColumnRangeExtremes(source, summary, edges, columns);
+  const int channels = source.Format().channels;
+  std::vector<std::int32_t> values(std::size_t(std::max<std::int64_t>(count, 0) * channels));
+  const std::int64_t got = source.ReadFrames(first, count, values.data());
+  if (got < 0) return false;
+  for (std::int64_t c = 0; c < w; ++c) {
+    ColumnExtremes& e = columns[std::size_t(c)];
+    e = ColumnExtremes{};
+    const std::int64_t a = edges[std::size_t(c)] - first;
+    const std::int64_t b = std::min(std::max(a + 1, edges[std::size_t(c + 1)] - first), got);
+    if (b > a) FoldValues(values.data() + a * channels, channels, b - a, e);
+  }
+  return true;
+}
+
+SummaryReading DefaultSummaryReading(const FrameFormat& format) {
   SummaryReading reading;
-  reading.segmentFrames = kSegmentBytes / shape.blockAlign;
+  reading.segmentFrames = kSegmentBytes / format.blockAlign;
   const unsigned cores = std::thread::hardware_concurrency();
-  if (shape.frames * shape.blockAlign >= kThreadedFromBytes && cores > 1)
+  if (format.frames * format.blockAlign >= kThreadedFromBytes && cores > 1)
     reading.threads = int(std::min<unsigned>(cores, kMostThreads));
   return reading;
 }
 
-int ReadSummary(const RiffFile& file, std::int64_t dataOffset, const SummaryShape& shape,
-                const SummaryReading& reading, const std::function<void(std::int64_t)>& progress,
-                SummaryExtremes& into) {
-  const std::int64_t n = shape.frames;
-  const std::int64_t segmentFrames = std::max<std::int64_t>(1, reading.segmentFrames);
+int ReadSummary(const FrameSource& source, const SummaryReading& reading,
+                const std::function<void(std::int64_t)>& progress, FrameSummary& into) {
+  const FrameFormat& format = source.Format();
+  into = EmptySummary(format);
+  const std::int64_t n = format.frames;
+  // Whole base blocks a segment, so that each thread stores blocks of its own.
+  const std::int64_t segmentFrames =
+      (std::max<std::int64_t>(1, reading.segmentFrames) + kSummaryBaseFrames - 1) / kSummaryBaseFrames *
+      kSummaryBaseFrames;
   const std::int64_t segments = (n + segmentFrames - 1) / segmentFrames;
   if (segments == 0) return 0;
   const int threads = int(std::clamp<std::int64_t>(reading.threads, 1, std::min<std::int64_t>(segments, 64)));
 
-  std::vector<SummaryExtremes> partial(static_cast<std::size_t>(threads));
   std::atomic<std::int64_t> nextSegment{0};
   std::atomic<bool> stop{false};  // a segment failed: the others need not be read
   std::mutex lock;
@@ -121,14 +340,14 @@ int ReadSummary(const RiffFile& file, std::int64_t dataOffset, const SummaryShap
   bool failed = false;  // under lock
 
   // Takes the next segment not yet taken; true while there was one and it was read whole.
-  auto readOne = [&](std::vector<std::uint8_t>& buffer, SummaryExtremes& extremes) {
+  auto readOne = [&](std::vector<std::uint8_t>& buffer) {
     const std::int64_t k = nextSegment.fetch_add(1);
     if (k >= segments || stop.load()) return false;
     const std::int64_t first = k * segmentFrames;
     const std::int64_t last = std::min(n, first + segmentFrames);
-    const std::int64_t bytes = (last - first) * shape.blockAlign;
-    const bool whole = file.ReadAt(dataOffset + first * shape.blockAlign, buffer.data(), std::size_t(bytes)) == bytes;
-    if (whole) FoldFrames(shape, buffer.data(), first, last, extremes);
+    const std::int64_t bytes = (last - first) * format.blockAlign;
+    const bool whole = source.ReadBytes(first * format.blockAlign, buffer.data(), std::size_t(bytes)) == bytes;
+    if (whole) StoreBaseBlocks(format, buffer.data(), first, last, into);
     {
       std::lock_guard<std::mutex> guard(lock);
       if (whole) {
@@ -146,9 +365,9 @@ int ReadSummary(const RiffFile& file, std::int64_t dataOffset, const SummaryShap
   if (threads > 1) {
     try {
       for (int t = 0; t < threads; ++t)
-        pool.emplace_back([&, t] {
-          std::vector<std::uint8_t> buffer(std::size_t(segmentFrames * shape.blockAlign));
-          while (readOne(buffer, partial[std::size_t(t)])) {
+        pool.emplace_back([&] {
+          std::vector<std::uint8_t> buffer(std::size_t(segmentFrames * format.blockAlign));
+          while (readOne(buffer)) {
           }
         });
     } catch (const std::system_error&) {
@@ -156,9 +375,9 @@ int ReadSummary(const RiffFile& file, std::int64_t dataOffset, const SummaryShap
     }
   }
   if (pool.empty()) {
-    std::vector<std::uint8_t> buffer(std::size_t(segmentFrames * shape.blockAlign));
+    std::vector<std::uint8_t> buffer(std::size_t(segmentFrames * format.blockAlign));
     for (std::int64_t k = 0; k < segments; ++k) {
-      if (!readOne(buffer, partial[0])) break;
+      if (!readOne(buffer)) break;
       progress(std::min(n, (k + 1) * segmentFrames));
     }
   } else {
@@ -177,16 +396,32 @@ int ReadSummary(const RiffFile& file, std::int64_t dataOffset, const SummaryShap
     guard.unlock();
     for (auto& t : pool) t.join();
   }
-
-  for (const SummaryExtremes& p : partial)
-    for (std::size_t c = 0; c < kSummaryColumns; ++c) {
-      into.max1[c] = std::max(into.max1[c], p.max1[c]);
-      into.min1[c] = std::min(into.min1[c], p.min1[c]);
-      into.max2[c] = std::max(into.max2[c], p.max2[c]);
-      into.min2[c] = std::min(into.min2[c], p.min2[c]);
-    }
   std::lock_guard<std::mutex> guard(lock);
-  return failed ? 2014 : 0;
+  if (failed) return 2014;
+  FinishSummary(into);
+  return 0;
+}
+
+bool StripExtremes(const FrameSource& source, const FrameSummary& summary, SummaryExtremes& into) {
+  into = SummaryExtremes{};
+  const SummaryShape shape = StripShape(source.Format());
+  std::array<std::int64_t, kSummaryColumns + 1> edges;
+  for (std::int64_t c = 0; c < kSummaryColumns; ++c) edges[std::size_t(c)] = std::min(shape.frames, c * shape.width);
+  edges[kSummaryColumns] = shape.frames;  // frames past the last column fold into it
+  std::vector<ColumnExtremes> columns(kSummaryColumns);
+  if (!ColumnRangeExtremes(source, summary, edges, columns)) return false;
+  for (std::size_t c = 0; c < kSummaryColumns; ++c) {
+    const ColumnExtremes& e = columns[c];
+    if (e.Empty()) continue;
+    // The strip's rule: a column starts at 0 0.
+    into.max1[c] = std::max(0, e.max1);
+    into.min1[c] = std::min(0, e.min1);
+    if (shape.stereo) {
+      into.max2[c] = std::max(0, e.max2);
+      into.min2[c] = std::min(0, e.min2);
+    }
+  }
+  return true;
 }
 
 }  // namespace tarvelo

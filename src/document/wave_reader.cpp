@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "document/format_code.h"
+#include "document/frame_source.h"
 #include "document/number_text.h"
 #include "document/summary_pass.h"
 #include "document/wave_conversion.h"
@@ -18,46 +19,12 @@ namespace {
 
 constexpr std::uint32_t kWave = FourCC("WAVE");
 
-inline std::int32_t Sample16(const std::uint8_t* p) { return std::int16_t(std::uint16_t(p[0] | p[1] << 8)); }
-
-// Fills block k of the data into the transfer buffer. A short read keeps what the buffer
-// held past the bytes read; only a read error fails.
-bool LoadBlock(SoundDocument& doc, std::int64_t k, bool sequential) {
-  if (!sequential && doc.file.Seek(doc.dataOffset + k * kTransferBufferBytes) < 0) return false;
-  if (doc.file.Read(doc.transferBuffer.data(), kTransferBufferBytes) < 0) return false;
-  doc.cachedBlock = k;
-  return true;
-}
-
-// The summary pass through the 32768-byte block cache, for a file that ends before its
-// data chunk does: the missing bytes come from whatever the cache block holds.
-int CachedSummaryPass(ProgramState& state, const SummaryShape& shape, const std::function<void(std::int64_t)>& progress,
-                      SummaryExtremes& extremes) {
-  SoundDocument& doc = state.document;
-  const std::int64_t n = shape.frames;
-  const std::int64_t framesPerBlock = kTransferBufferBytes / doc.blockAlign;
-  for (std::int64_t block = 0, first = 0; first < n; ++block, first += framesPerBlock) {
-    if (block > 0 && !LoadBlock(doc, block, true)) return 2014;
-    const std::int64_t last = std::min(n, first + framesPerBlock);
-    FoldFrames(shape, doc.transferBuffer.data(), first, last, extremes);
-    progress(last);
-  }
-  return 0;
-}
-
-// The summary pass: every frame once. A column holds the largest value above 0 and the
-// smallest at or below 0 of its frames (the other extreme stays 0); frames past column 4095
-// fold into the last column. The progress shows every 5 %, in order.
+// The summary pass: every frame once, into the summary at every scale, and the strip's
+// columns from it. The progress shows every 5 %, in order.
 int SummaryPass(ProgramState& state) {
   SoundDocument& doc = state.document;
-  ViewState& view = state.view;
-  SummaryShape shape;
-  shape.frames = doc.sampleCount;
-  shape.width = std::max<std::int64_t>(1, RoundToInt64(double(shape.frames) / kSummaryColumns));
-  shape.blockAlign = doc.blockAlign;
-  shape.wide = doc.bitsPerSample != 8;
-  shape.stereo = doc.channels == 2;
-  const std::int64_t step = std::max<std::int64_t>(1, shape.frames / 20);
+  const FrameSource source = FrameSource::Of(doc);
+  const std::int64_t step = std::max<std::int64_t>(1, source.Format().frames / 20);
   const std::string progressText = MessageText(state, 2528) + " ";
   int percent = 0;
   std::int64_t nextProgress = 0;
@@ -65,25 +32,21 @@ int SummaryPass(ProgramState& state) {
     for (; nextProgress < framesDone; nextProgress += step, percent += 5)
       state.host->SetStatusLine(1, progressText + NumberText(percent) + " %");
   };
-
-  auto extremes = std::make_unique<SummaryExtremes>();
-  const std::int64_t dataEnd = doc.dataOffset + shape.frames * shape.blockAlign;
+  // A file that ends before its data chunk does holds fewer frames: those it lacks stay out
+  // of the summary, as they stay out of the view.
+  FrameFormat held = source.Format();
   const std::int64_t fileSize = doc.file.Size();
-  int result = 0;
-  if (fileSize >= dataEnd) {
-    result = ReadSummary(doc.file, doc.dataOffset, shape, DefaultSummaryReading(shape), progress, *extremes);
-  } else {
-    doc.transferBuffer.assign(kTransferBufferBytes, 0);
-    result = doc.file.Seek(doc.dataOffset) < 0 || !LoadBlock(doc, 0, true) ? 2014
-                                                                           : CachedSummaryPass(state, shape, progress, *extremes);
-    doc.transferBuffer = {};
-    doc.cachedBlock = -1;
-  }
-  view.summaryMax1 = extremes->max1;
-  view.summaryMin1 = extremes->min1;
-  view.summaryMax2 = extremes->max2;
-  view.summaryMin2 = extremes->min2;
-  return result;
+  if (fileSize >= 0)
+    held.frames = std::clamp<std::int64_t>((fileSize - held.dataOffset) / held.blockAlign, 0, held.frames);
+  const FrameSource heldSource(doc.file, held);
+  const int read = ReadSummary(heldSource, DefaultSummaryReading(held), progress, doc.summary);
+  if (read != 0) return 2014;
+  progress(source.Format().frames);
+  auto strip = std::make_unique<SummaryExtremes>();
+  if (!StripExtremes(source, doc.summary, *strip)) return 2014;
+  for (std::size_t c = 0; c < kSummaryColumns; ++c)
+    state.view.strip[c] = ColumnExtremes{strip->min1[c], strip->max1[c], strip->min2[c], strip->max2[c]};
+  return 0;
 }
 
 // What the header parse found: a sound to show as it lies, one to convert first, or the
@@ -146,31 +109,11 @@ int ShowOpenedFile(ProgramState& state, const std::string& path, const SourceFor
   doc.blockAlign = (doc.bitsPerSample == 8 ? 1 : 2) * doc.channels;
   doc.sampleCount = std::int32_t(std::min<std::int64_t>(INT32_MAX, doc.dataChunk.size / std::uint32_t(doc.blockAlign)));
 
-  if (doc.channels == 1) {
-    view.summaryScale8 = 1.0 / 16;
-    view.summaryScale16 = 1.0 / 4096;
-    if (view.showSummary) view.summaryZero1 = 16;
-  } else {
-    view.summaryScale8 = 1.0 / 32;
-    view.summaryScale16 = 1.0 / 8192;
-    if (view.showSummary) {
-      view.summaryZero1 = 8;
-      view.summaryZero2 = 24;
-    }
-  }
   doc.dataOffset = file.Position();
 
   if (int failed = SummaryPass(state); failed != 0) {
     file.Close();
     return failed;
-  }
-
-  const double s = doc.bitsPerSample == 8 ? view.summaryScale8 : view.summaryScale16;
-  for (std::size_t c = 0; c < kSummaryColumns; ++c) {
-    view.summaryMax1[c] = std::int32_t(RoundToInt64(view.summaryMax1[c] * s)) + view.summaryZero1;
-    view.summaryMin1[c] = std::int32_t(RoundToInt64(view.summaryMin1[c] * s)) + view.summaryZero1;
-    view.summaryMax2[c] = std::int32_t(RoundToInt64(view.summaryMax2[c] * s)) + view.summaryZero2;
-    view.summaryMin2[c] = std::int32_t(RoundToInt64(view.summaryMin2[c] * s)) + view.summaryZero2;
   }
 
   view.viewStart = 0;
@@ -232,14 +175,12 @@ int LoadView(ProgramState& state, std::int32_t start, std::int32_t count) {
   ViewState& view = state.view;
   count = std::clamp(count, 0, kViewFrames);
   view.viewCount = count;
-  std::fill(view.rows1.begin(), view.rows1.begin() + count, view.baseZero1);
-  std::fill(view.rows2.begin(), view.rows2.begin() + count, view.baseZero2);
   if (doc.blockAlign <= 0) {
     view.viewCount = 0;
     return 0;
   }
+  const FrameSource source = FrameSource::Of(doc);
   const std::int64_t startByte = std::int64_t(start) * doc.blockAlign;
-  doc.file.Seek(doc.dataOffset + std::max<std::int64_t>(0, startByte));
   std::fill(doc.viewBuffer.begin(), doc.viewBuffer.end(), 0);
   std::int64_t wanted = std::int64_t(count) * doc.blockAlign;
   const std::int64_t left = std::max<std::int64_t>(0, std::int64_t(doc.dataChunk.size) - startByte);
@@ -248,47 +189,38 @@ int LoadView(ProgramState& state, std::int32_t start, std::int32_t count) {
     view.viewCount = count;
     wanted = left;
   }
-  const std::int64_t got = doc.file.Read(doc.viewBuffer.data(), std::size_t(wanted));
-  if (got < 0) return 2014;
+  doc.viewBuffer.resize(std::max<std::size_t>(doc.viewBuffer.size(), std::size_t(wanted)));
+  const std::int64_t got = wanted > 0 ? source.ReadBytes(std::max<std::int64_t>(0, startByte), doc.viewBuffer.data(), std::size_t(wanted)) : 0;
+  if (got < 0) {
+    // Nothing was read: the view shows the zero line, and reads out what it shows.
+    std::fill(view.values1.begin(), view.values1.begin() + count, 0);
+    std::fill(view.values2.begin(), view.values2.begin() + count, 0);
+    return 2014;
+  }
   int result = 0;
   if (got < wanted) {
     count = std::int32_t(got / doc.blockAlign);
     view.viewCount = count;
     result = -count;
   }
-  const double scale = doc.bitsPerSample == 8 ? view.scale8 : view.scale16;
-  const std::uint8_t* p = doc.viewBuffer.data();
-  const bool wide = doc.bitsPerSample != 8;
-  for (std::int32_t f = 0; f < count; ++f, p += doc.blockAlign) {
-    const auto i = std::size_t(f);
-    view.values1[i] = wide ? Sample16(p) : std::int32_t(p[0]) - 128;
-    view.rows1[i] = view.baseZero1 - std::int32_t(RoundToInt64(view.values1[i] * scale));
-    if (doc.channels == 2) {
-      view.values2[i] = wide ? Sample16(p + 2) : std::int32_t(p[1]) - 128;
-      view.rows2[i] = view.baseZero2 - std::int32_t(RoundToInt64(view.values2[i] * scale));
-    }
+  std::int32_t frame[2];
+  for (std::int32_t f = 0; f < count; ++f) {
+    DecodeFrames(source.Format(), doc.viewBuffer.data() + std::size_t(f) * std::size_t(doc.blockAlign), 1, frame);
+    view.values1[std::size_t(f)] = frame[0];
+    if (doc.channels == 2) view.values2[std::size_t(f)] = frame[1];
   }
   return result;
 }
 
 bool ReadDataByte(ProgramState& state, std::int64_t position, std::uint8_t& byte) {
-  SoundDocument& doc = state.document;
-  if (doc.transferBuffer.size() != std::size_t(kTransferBufferBytes)) doc.transferBuffer.assign(kTransferBufferBytes, 0);
-  const std::int64_t k = position / kTransferBufferBytes;
-  if (k != doc.cachedBlock && !LoadBlock(doc, k, false)) return false;
-  byte = doc.transferBuffer[std::size_t(position % kTransferBufferBytes)];
-  return true;
+  return FrameSource::Of(state.document).ReadBytes(position, &byte, 1) == 1;
 }
 
 bool ReadFrame(ProgramState& state, std::int64_t frame, std::int32_t& value1, std::int32_t& value2) {
-  const SoundDocument& doc = state.document;
-  const std::int64_t q = frame * doc.blockAlign;
-  std::uint8_t b[4];
-  const int bytes = doc.bitsPerSample == 8 ? 1 : 2;
-  for (int j = 0; j < bytes * (doc.channels == 2 ? 2 : 1); ++j)
-    if (!ReadDataByte(state, q + j, b[j])) return false;
-  value1 = bytes == 1 ? std::int32_t(b[0]) - 128 : Sample16(b);
-  if (doc.channels == 2) value2 = bytes == 1 ? std::int32_t(b[1]) - 128 : Sample16(b + 2);
+  std::int32_t values[2];
+  if (FrameSource::Of(state.document).ReadFrames(frame, 1, values) != 1) return false;
+  value1 = values[0];
+  if (state.document.channels == 2) value2 = values[1];
   return true;
 }
 

@@ -37,6 +37,7 @@ struct ProgramState {
   ProgramState& operator=(const ProgramState&) = delete;
 };
 
+// A recording or a playback runs: one of the two devices is open.
 bool IsAudioBusy(const ProgramState& state);
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,10 +14,38 @@ namespace tarvelo {
 // format of the producers.
 using FormatCode = std::int32_t;
 
-constexpr int kViewFrames = 4096;         // frames in the view, one per pixel column
+constexpr int kViewFrames = 4096;         // frames the view holds at the default mapping
 constexpr int kSummaryColumns = 4096;     // columns of the summary strip
 constexpr int kTransferBufferBytes = 32768;
 constexpr int kViewBufferBytes = 16384;   // 4096 frames of at most 4 bytes
+
+// The smallest and largest value of each channel over some frames; min > max when the
+// frames were none. Values are in the sound's own scale (-128..127 or -32768..32767).
+struct ColumnExtremes {
+  std::int32_t min1 = INT32_MAX, max1 = INT32_MIN, min2 = INT32_MAX, max2 = INT32_MIN;
+  bool Empty() const { return min1 > max1; }
+};
+
+// One level of the summary: per block of blockFrames frames (the last one may be shorter),
+// per channel, the minimum then the maximum. 8-bit sounds keep them in `narrow`, the others
+// in `wide`, so that the summary stays under 1 % of the sound's bytes.
+struct SummaryLevel {
+  std::int64_t blockFrames = 0;
+  std::int64_t blocks = 0;
+  std::vector<std::int8_t> narrow;
+  std::vector<std::int16_t> wide;
+};
+
+// The extremes of the whole sound at every scale, built once when it opens: levels[0] has
+// blocks of kSummaryBaseFrames frames, each next level blocks kSummaryLevelGrowth times as
+// long, up to one block for the whole sound.
+constexpr std::int64_t kSummaryBaseFrames = 256;
+constexpr std::int64_t kSummaryLevelGrowth = 8;
+struct FrameSummary {
+  std::int32_t channels = 1;
+  std::int64_t frames = 0;
+  std::vector<SummaryLevel> levels;
+};
 
 // The current sound: its format, sizes, the open file and its chunks, name and flags.
 struct SoundDocument {
@@ -33,14 +62,15 @@ struct SoundDocument {
 
   bool isOpen = false;
   bool modified = false;
-  bool audioBusy = false;
   std::string documentName;  // at most 255 characters
 
-  // Held only while someone streams sound data (the summary pass, the writers, a copy).
+  // Held only while someone streams sound data (the writers, a copy).
   std::vector<std::uint8_t> transferBuffer;
   std::int64_t cachedBlock = -1;  // which 32768-byte block of the data transferBuffer holds
   // The raw bytes of the view; lives as long as the main window.
   std::vector<std::uint8_t> viewBuffer = std::vector<std::uint8_t>(kViewBufferBytes);
+  // The extremes of the open sound at every scale.
+  FrameSummary summary;
 
   // What the reader found in a file it refused for its sample size, channel count, rate or
   // format length; the report names it.
@@ -55,14 +85,19 @@ struct ClientRect {
   std::int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// What is on the screen: the frames of the view, the summary strip, the selections, the
-// layout rows and the display options.
+// What is on the screen: the mapping of frames to columns, the frames of the view, the
+// strip's columns, the selections and the display options. Rows and pixels are the view
+// layer's, computed from these.
 struct ViewState {
+  // The mapping: column c shows frames from viewStart + c x framesPerColumn on; below 1 a
+  // frame spans several columns. The default shows 4096 frames, one a column.
   std::int32_t viewStart = 0;
+  double framesPerColumn = 1.0;
+  // The frames the view holds from viewStart on (at most 4096; fewer at the end of the sound).
   std::int32_t viewCount = 0;
   std::array<std::int32_t, kViewFrames + 1> values1{}, values2{};
-  std::array<std::int32_t, kViewFrames + 1> rows1{}, rows2{};
-  std::array<std::int32_t, kSummaryColumns + 1> summaryMax1{}, summaryMin1{}, summaryMax2{}, summaryMin2{};
+  // The summary strip: per column the largest value above 0 and the smallest at or below 0.
+  std::array<ColumnExtremes, kSummaryColumns + 1> strip{};
 
   // Selections. Mode: 0 none, 1 channel 1, 2 channel 2, 10 a mono sound, 20 both channels.
   std::int32_t selectionMode = 0;
@@ -73,19 +108,6 @@ struct ViewState {
   std::int32_t previewStart = 0;
   std::int32_t previewEnd = 0;
   ClientRect clientRect;
-
-  // Layout, in client pixel rows.
-  std::int32_t gap = 5;
-  std::int32_t top = 34;
-  std::int32_t zero1 = 167, top1 = 39, bottom1 = 295;
-  std::int32_t zero2 = 428, top2 = 300, bottom2 = 556;
-  std::int32_t baseZero1 = 167, baseZero2 = 428;
-  std::int32_t summaryZero1 = 16, summaryZero2 = 24;
-
-  double scale8 = 1.0;
-  double scale16 = 1.0 / 256.0;
-  double summaryScale8 = 1.0 / 16.0;
-  double summaryScale16 = 1.0 / 4096.0;
 
   bool showToolBar = true;
   bool showSummary = true;

@@ -1,12 +1,74 @@
 #include "view/layout.h"
 
-#include "document/document.h"
+#include "document/number_text.h"
+#include "program/program_state.h"
 
 namespace tarvelo {
 
-void ComputeLayout(ViewState& view) {
+ViewLayout LayoutRows(std::int32_t top, std::int32_t channels) {
+  ViewLayout layout;
+  const auto half = std::int32_t(RoundToInt64(128 * kScale8));
+  layout.top = top;
+  layout.zero1 = top + layout.gap + half;
+  layout.top1 = layout.zero1 - half;
+  layout.bottom1 = layout.zero1 + half;
+  layout.zero2 = top + 2 * layout.gap + std::int32_t(RoundToInt64(384 * kScale8));
+  layout.top2 = layout.zero2 - half;
+  layout.bottom2 = layout.zero2 + half;
+  if (channels == 2) {
+    layout.summaryZero1 = 8;
+    layout.summaryZero2 = 24;
+  }
+  return layout;
+}
+
+ViewLayout ComputeLayout(const ViewState& view, std::int32_t channels) {
   const std::int32_t top = (view.showSummary ? kSummaryHeight : 0) + (view.showToolBar ? kToolBarHeight : 0);
-  ApplyLayoutRows(view, top);
+  return LayoutRows(top, channels);
+}
+
+std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample) {
+  return baseZero - std::int32_t(RoundToInt64(value * (bitsPerSample == 8 ? kScale8 : kScale16)));
+}
+
+std::array<std::int32_t, kViewFrames + 1> WaveRows(const ViewState& view, const ViewLayout& layout, int channel,
+                                                   std::int32_t bitsPerSample) {
+  const std::int32_t zero = channel == 2 ? layout.baseZero2 : layout.baseZero1;
+  const auto& values = channel == 2 ? view.values2 : view.values1;
+  std::array<std::int32_t, kViewFrames + 1> rows;
+  rows.fill(zero);
+  for (std::int32_t c = 0; c < view.viewCount && c <= kViewFrames; ++c)
+    rows[std::size_t(c)] = WaveRow(zero, values[std::size_t(c)], bitsPerSample);
+  return rows;
+}
+
+double SummaryScale(std::int32_t channels, std::int32_t bitsPerSample) {
+  const double scale = bitsPerSample == 8 ? 1.0 / 16 : 1.0 / 4096;
+  return channels == 2 ? scale / 2 : scale;
+}
+
+StripRows SummaryStripRows(const ViewState& view, std::int32_t channels, std::int32_t bitsPerSample) {
+  const ViewLayout layout = LayoutRows(kSummaryHeight, channels);
+  const double s = SummaryScale(channels, bitsPerSample);
+  auto row = [s](std::int32_t value, std::int32_t zero) { return std::int32_t(RoundToInt64(value * s)) + zero; };
+  StripRows rows;
+  for (std::size_t c = 0; c < kSummaryColumns; ++c) {
+    const ColumnExtremes& e = view.strip[c];
+    rows.max1[c] = row(e.max1, layout.summaryZero1);
+    rows.min1[c] = row(e.min1, layout.summaryZero1);
+    rows.max2[c] = row(e.max2, layout.summaryZero2);
+    rows.min2[c] = row(e.min2, layout.summaryZero2);
+  }
+  return rows;
+}
+
+std::array<std::int32_t, kViewFrames + 1> WaveRows(const ProgramState& state, int channel) {
+  const SoundDocument& doc = state.document;
+  return WaveRows(state.view, LayoutRows(kSummaryHeight, doc.channels), channel, doc.bitsPerSample);
+}
+
+StripRows SummaryStripRows(const ProgramState& state) {
+  return SummaryStripRows(state.view, state.document.channels, state.document.bitsPerSample);
 }
 
 }  // namespace tarvelo

@@ -1,7 +1,6 @@
 #include "view/presentation_options.h"
 
 #include "program/sound_document.h"
-#include "view/layout.h"
 
 namespace tarvelo {
 
@@ -17,7 +16,6 @@ void ApplyPresentationOptions(ViewState& view, const PresentationOptions& option
   view.showZeroLevel = options.zeroLevel;
   view.showVerticalLines = options.verticalLines;
   view.showHorizontalLines = options.horizontalLines;
-  ComputeLayout(view);
 }
 
 }  // namespace tarvelo

@@ -4,6 +4,7 @@
 
 #include "program/program_state.h"
 #include "document/number_text.h"
+#include "view/layout.h"
 #include "view/note_text.h"
 #include "view/selection.h"
 
@@ -72,7 +73,8 @@ std::string PointerReadout(const ProgramState& state, int x, int y) {
   const SoundDocument& doc = state.document;
   const double rate = doc.sampleRate;
   const bool stereo = doc.channels == 2;
-  if (y > view.top1 && y < (stereo ? view.bottom2 : view.bottom1)) {
+  const ViewLayout layout = ComputeLayout(view, doc.channels);
+  if (y > layout.top1 && y < (stereo ? layout.bottom2 : layout.bottom1)) {
     // Only columns of the view carry a frame.
     if (x < 0 || x >= kViewFrames) return {};
     const std::int64_t f = std::int64_t(view.viewStart) + x;
@@ -82,7 +84,7 @@ std::string PointerReadout(const ProgramState& state, int x, int y) {
     if (stereo) line += " | C2: " + Num(ViewValue(view, 2, x));
     return line;
   }
-  if (InSummaryStrip(view, y)) {
+  if (InSummaryStrip(view, layout, y)) {
     const std::int32_t p = StripFrame(x, doc.sampleCount, view.clientRect.right);
     return "Preview | " + MessageText(state, 2518) + Num(Milliseconds(p, rate)) + " ms. | X: " + Num(p) +
            MessageText(state, 2516);

@@ -13,21 +13,21 @@ namespace tarvelo {
 namespace {
 
 bool MouseActive(const ProgramState& state) {
-  return state.document.isOpen && !state.document.audioBusy && !IsAudioBusy(state);
+  return state.document.isOpen && !IsAudioBusy(state);
 }
 
 // A drag or a press never leaves the columns of the view.
 std::int32_t ViewColumn(int x) { return std::clamp(x, 0, kViewFrames - 1); }
 
-void LeftPress(ProgramState& state, int x, int y) {
+void LeftPress(ProgramState& state, const ViewLayout& layout, int x, int y) {
   ViewState& view = state.view;
   view.dragging = false;
-  if (InSummaryStrip(view, y)) {
+  if (InSummaryStrip(view, layout, y)) {
     ShowViewFrom(state, StripFrame(x, state.document.sampleCount, view.clientRect.right));
     return;
   }
   ClearSelection(state);
-  const int mode = LeftPressMode(view, state.document.channels, y);
+  const int mode = LeftPressMode(layout, state.document.channels, y);
   if (mode == 0) return;
   view.selectionMode = mode;
   view.selectionAnchor = view.selectionEnd = ViewColumn(x);
@@ -69,13 +69,13 @@ void ChannelRightClick(ProgramState& state, int channel, int x, std::int32_t wid
 
 }  // namespace
 
-bool InSummaryStrip(const ViewState& view, int y) {
+bool InSummaryStrip(const ViewState& view, const ViewLayout& layout, int y) {
   // Rows under the tool bar belong to the tool bar, which takes its own clicks.
   const int toolBar = view.showToolBar ? kToolBarHeight : 0;
-  return view.showSummary && y >= toolBar && y < view.top;
+  return view.showSummary && y >= toolBar && y < layout.top;
 }
 
-int LeftPressMode(const ViewState& view, int channels, int y) {
+int LeftPressMode(const ViewLayout& view, int channels, int y) {
   if (channels != 2) return y > view.top1 && y < view.bottom1 ? 10 : 0;
   if (y > view.top1 && y <= view.zero1) return 1;  // channel 1's zero row included
   if (y > view.zero1 && y < view.zero2) return 20;
@@ -83,7 +83,7 @@ int LeftPressMode(const ViewState& view, int channels, int y) {
   return 0;
 }
 
-int ChannelAt(const ViewState& view, int channels, int y) {
+int ChannelAt(const ViewLayout& view, int channels, int y) {
   if (y > view.top1 && y < view.bottom1) return 1;
   if (channels == 2 && y > view.top2 && y < view.bottom2) return 2;
   return 0;
@@ -114,24 +114,23 @@ std::optional<std::int32_t> FindRisingZeroCrossing(const ViewState& view, int ch
 void FormMouseDown(ProgramState& state, MouseButton button, bool, int x, int y, int clientWidth) {
   if (!MouseActive(state)) return;
   ViewState& view = state.view;
-  ComputeLayout(view);
+  const ViewLayout layout = ComputeLayout(view, state.document.channels);
   if (button == MouseButton::Left) {
-    LeftPress(state, x, y);
+    LeftPress(state, layout, x, y);
     return;
   }
   const std::int32_t width = clientWidth >= 0 ? clientWidth : view.clientRect.right;
-  if (InSummaryStrip(view, y)) {
+  if (InSummaryStrip(view, layout, y)) {
     StripRightClick(state, x, width);
     return;
   }
-  if (const int channel = ChannelAt(view, state.document.channels, y); channel != 0)
+  if (const int channel = ChannelAt(layout, state.document.channels, y); channel != 0)
     ChannelRightClick(state, channel, x, width);
 }
 
 void FormMouseMove(ProgramState& state, bool, int x, int y) {
   if (!MouseActive(state)) return;
   ViewState& view = state.view;
-  ComputeLayout(view);
   // The first line is emptied on every move; the painting or the pointer read-out refills it.
   if (view.dragging) {
     state.host->SetStatusLine(1, "");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "view/layout.h"
 #include "view/readout.h"
 
 namespace tarvelo {
@@ -23,13 +24,13 @@ void FormMouseUp(ProgramState& state, MouseButton button, bool shift, int x, int
 // Drops the channel selection and repaints, if there was one.
 void ClearSelection(ProgramState& state);
 
-// Hit-testing and mappings of the layout; ComputeLayout has run.
+// Hit-testing and mappings of the layout.
 // The summary strip: its rows below the tool bar, while it is shown.
-bool InSummaryStrip(const ViewState& view, int y);
+bool InSummaryStrip(const ViewState& view, const ViewLayout& layout, int y);
 // The selection mode a left press at row y starts: 10 (mono), 1, 20 or 2 (stereo), 0 none.
-int LeftPressMode(const ViewState& view, int channels, int y);
+int LeftPressMode(const ViewLayout& layout, int channels, int y);
 // The channel (1 or 2) whose area a right click at row y lies in, 0 for none.
-int ChannelAt(const ViewState& view, int channels, int y);
+int ChannelAt(const ViewLayout& layout, int channels, int y);
 // Strip column x of a window `width` pixels wide as a frame, 0..sampleCount; the product is
 // formed in 64 bits' worth of floating point so that long sounds map correctly.
 std::int32_t StripFrame(std::int64_t x, std::int32_t sampleCount, std::int32_t width);

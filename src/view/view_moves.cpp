@@ -1,7 +1,10 @@
 #include "view/view_moves.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "document/frame_source.h"
+#include "document/summary_pass.h"
 #include "document/wave_reader.h"
 #include "program/program_state.h"
 
@@ -24,7 +27,7 @@ std::int32_t Stepped(std::int32_t viewStart, std::int32_t sampleCount, std::int3
 }
 
 bool MayMove(const ProgramState& state) {
-  return state.document.isOpen && !state.document.audioBusy && !IsAudioBusy(state);
+  return state.document.isOpen && !IsAudioBusy(state);
 }
 
 }  // namespace
@@ -55,6 +58,29 @@ void ShowViewFrom(ProgramState& state, std::int32_t start) {
   LoadView(state, view.viewStart, kViewFrames);
   view.selectionMode = 0;
   state.host->Repaint();
+}
+
+void SetViewMapping(ProgramState& state, std::int64_t first, double framesPerColumn) {
+  ViewState& view = state.view;
+  const std::int32_t frames = std::max(0, state.document.sampleCount);
+  const double most = std::max(1.0, double(frames) / 16);
+  view.framesPerColumn = std::isfinite(framesPerColumn) ? std::clamp(framesPerColumn, 1.0 / 64, most) : 1.0;
+  ShowViewFrom(state, std::int32_t(std::clamp<std::int64_t>(first, 0, frames)));
+}
+
+std::int64_t ColumnFrame(const ViewState& view, std::int64_t column) {
+  return view.viewStart + std::int64_t(std::floor(double(column) * view.framesPerColumn));
+}
+
+std::int64_t FrameColumn(const ViewState& view, std::int64_t frame) {
+  return std::int64_t(std::floor(double(frame - view.viewStart) / view.framesPerColumn));
+}
+
+bool ViewColumnExtremes(const ProgramState& state, std::span<ColumnExtremes> columns) {
+  const ViewState& view = state.view;
+  const double count = double(columns.size()) * view.framesPerColumn;
+  return QueryColumns(FrameSource::Of(state.document), state.document.summary, view.viewStart,
+                      std::int64_t(std::ceil(count)), columns);
 }
 
 void MoveView(ProgramState& state, ViewMove move, int clientWidth) {

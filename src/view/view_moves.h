@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "program/sound_document.h"
 
 namespace tarvelo {
 
@@ -29,6 +32,17 @@ std::int32_t ScrolledViewStart(std::int32_t viewStart, std::int32_t sampleCount,
 // What a left click in the summary strip does once it knows its frame: the view is loaded
 // from `start`, the selection and a drag dropped, the window repainted.
 void ShowViewFrom(ProgramState& state, std::int32_t start);
+
+// The mapping of the view: `first` becomes the frame of column 0 and `framesPerColumn` the
+// frames a column covers, clamped to 0..sampleCount and to 1/64..sampleCount/16 (at
+// least 1); the view is loaded from the new first frame and the window repainted.
+void SetViewMapping(ProgramState& state, std::int64_t first, double framesPerColumn);
+// The first frame column `column` covers, and the column a frame lies in, under the mapping.
+std::int64_t ColumnFrame(const ViewState& view, std::int64_t column);
+std::int64_t FrameColumn(const ViewState& view, std::int64_t frame);
+// The extremes of each of columns.size() columns of the view from column 0 on, read from
+// the summary (and from the frames where a column is finer than its base level).
+bool ViewColumnExtremes(const ProgramState& state, std::span<ColumnExtremes> columns);
 
 // A move or a wheel turn applied to the view as a strip click at the new frame; nothing
 // unless a sound is open and no audio device runs.

@@ -62,14 +62,14 @@ TEST(Playback, RangesPiecesAndTheirEnd) {
     s.state.view.previewState = 2;
     StartPlayback(s.state, r.mode);
     EXPECT_TRUE(IsAudioBusy(s.state));
-    EXPECT_TRUE(s.state.document.audioBusy);
+    EXPECT_TRUE(IsAudioBusy(s.state));
     EXPECT_EQ(s.audio.outputFormat.channels, r.channels);
     EXPECT_EQ(s.audio.outputFormat.bitsPerSample, r.bits);
     EXPECT_EQ(s.audio.outputFormat.sampleRate, r.rate);
     s.PlayToEnd();
     EXPECT_FALSE(s.audio.outputOpen());
     EXPECT_FALSE(IsAudioBusy(s.state));
-    EXPECT_FALSE(s.state.document.audioBusy);
+    EXPECT_FALSE(IsAudioBusy(s.state));
     const std::int32_t align = r.channels * r.bits / 8;
     EXPECT_EQ(s.audio.writes, r.pieces);
     EXPECT_EQ(s.audio.played, Slice(s.bytes, kDataOffset + r.firstFrame * align, r.playedFrames * align));
@@ -130,7 +130,7 @@ TEST(Playback, StopBreaksOffAndTheStaleNoticesChangeNothing) {
     StopAudio(s.state);
     EXPECT_FALSE(s.audio.outputOpen()) << "silenced at once";
     EXPECT_FALSE(IsAudioBusy(s.state));
-    EXPECT_FALSE(s.state.document.audioBusy);
+    EXPECT_FALSE(IsAudioBusy(s.state));
     EXPECT_EQ(s.host.enableCount, enables + 1);
     EXPECT_GE(s.Deliver(), 1);
     EXPECT_EQ(s.audio.writes.size(), writes) << "no read after Stop";
@@ -185,7 +185,7 @@ TEST(Playback, NoDeviceReports2013AtOnce) {
     StartPlayback(s.state, PlayAll);
     EXPECT_EQ(s.BoxCount(2013), 1);
     EXPECT_FALSE(IsAudioBusy(s.state));
-    EXPECT_FALSE(s.state.document.audioBusy);
+    EXPECT_FALSE(IsAudioBusy(s.state));
     EXPECT_TRUE(s.state.audio.buffer1.empty());
     EXPECT_TRUE(s.state.document.isOpen) << "the document stays loaded";
   }

@@ -49,7 +49,7 @@ TEST(Recording, EveryFormatRecordsWhatTheDeviceGaveAndOpensItModified) {
     const AudioFormat f = DecodeFormatCode(code);
     StartRecording(s.state, f.channels, f.bitsPerSample, f.sampleRate, kNoQuestion);
     ASSERT_TRUE(IsAudioBusy(s.state));
-    EXPECT_TRUE(s.state.document.audioBusy);
+    EXPECT_TRUE(IsAudioBusy(s.state));
     EXPECT_EQ(s.host.statusLine1, MessageText(s.state, 2524));
     EXPECT_EQ(s.audio.inputFormat.channels, f.channels);
     EXPECT_EQ(s.audio.inputFormat.sampleRate, f.sampleRate);
@@ -68,7 +68,7 @@ TEST(Recording, EveryFormatRecordsWhatTheDeviceGaveAndOpensItModified) {
     EXPECT_EQ(RecordedSamples(s.state.workFile.path, code), sound);
     EXPECT_TRUE(s.state.document.isOpen);
     EXPECT_TRUE(s.state.document.modified);
-    EXPECT_FALSE(s.state.document.audioBusy);
+    EXPECT_FALSE(IsAudioBusy(s.state));
     EXPECT_EQ(s.state.document.formatCode, code);
     EXPECT_EQ(s.state.document.sampleCount, 2 * buffer / align + 100);
     EXPECT_TRUE(s.host.boxes.empty());
@@ -163,7 +163,7 @@ TEST(Recording, NoInputDeviceReports2005AtOnceAndLeavesTheDocumentEmpty) {
     EXPECT_EQ(s.BoxCount(2005), 1);
     EXPECT_FALSE(IsAudioBusy(s.state));
     EXPECT_FALSE(s.state.document.isOpen);
-    EXPECT_FALSE(s.state.document.audioBusy);
+    EXPECT_FALSE(IsAudioBusy(s.state));
     EXPECT_TRUE(s.state.audio.buffer1.empty());
   }
 }

@@ -239,7 +239,7 @@ TEST(SelectionMouse, HiddenToolBarAndStripMoveTheAreasUp) {
   options.toolBar = false;
   options.summary = false;
   ApplyPresentationOptions(view, options);
-  EXPECT_EQ(view.top1, 5);
+  EXPECT_EQ(ComputeLayout(view).top1, 5);
   EXPECT_EQ(CurrentPresentationOptions(view), options);
   const Press rows[] = {{5, 0}, {6, 10}, {260, 10}, {261, 0}};
   for (const auto& r : rows) {
@@ -251,7 +251,7 @@ TEST(SelectionMouse, HiddenToolBarAndStripMoveTheAreasUp) {
   // Only the strip hidden: its rows are gone, the areas start under the tool bar.
   options.toolBar = true;
   ApplyPresentationOptions(view, options);
-  EXPECT_EQ(view.top1, 46);
+  EXPECT_EQ(ComputeLayout(view).top1, 46);
   FormMouseDown(s.state, MouseButton::Left, false, 500, 44);
   EXPECT_EQ(view.viewStart, 0);
   EXPECT_EQ(view.selectionMode, 0);

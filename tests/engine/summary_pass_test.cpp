@@ -7,6 +7,7 @@
 #include "document/number_text.h"
 #include "document/summary_pass.h"
 #include "document/wave_reader.h"
+#include "view/layout.h"
 #include "support/test_state.h"
 #include "support/wav_builder.h"
 
@@ -42,6 +43,16 @@ SummaryExtremes FrameByFrame(const SummaryShape& shape, const std::uint8_t* data
   return e;
 }
 
+FrameFormat Format(const SummaryShape& shape, std::int64_t offset) {
+  FrameFormat format;
+  format.channels = shape.stereo ? 2 : 1;
+  format.bitsPerSample = shape.wide ? 16 : 8;
+  format.blockAlign = shape.blockAlign;
+  format.frames = shape.frames;
+  format.dataOffset = offset;
+  return format;
+}
+
 void ExpectSame(const SummaryExtremes& got, const SummaryExtremes& want, const std::string& what) {
   for (std::size_t c = 0; c < kSummaryColumns; ++c) {
     ASSERT_EQ(got.max1[c], want.max1[c]) << what << " column " << c;
@@ -67,12 +78,15 @@ TEST(SummaryReading, SegmentsOnThreadsGiveTheFrameByFrameExtremes) {
         const SummaryExtremes want = FrameByFrame(shape, bytes.data() + kOffset);
         RiffFile file;
         file.OpenMemory(bytes);
+        const FrameSource source(file, Format(shape, kOffset));
         for (int threads : {1, 2, 3, 8})
           for (std::int64_t segment : {1ll, 3ll, 4095ll, 4096ll, 5000ll, 16384ll}) {
             SummaryExtremes got;
             std::vector<std::int64_t> done;
-            const int result = ReadSummary(file, kOffset, shape, {threads, segment},
-                                           [&](std::int64_t n) { done.push_back(n); }, got);
+            FrameSummary summary;
+            const int result =
+                ReadSummary(source, {threads, segment}, [&](std::int64_t n) { done.push_back(n); }, summary);
+            ASSERT_TRUE(StripExtremes(source, summary, got));
             const std::string what = std::to_string(channels) + "ch " + std::to_string(bits) + "b " +
                                      std::to_string(frames) + " frames, " + std::to_string(threads) + " threads, " +
                                      std::to_string(segment) + "-frame segments";
@@ -95,9 +109,10 @@ TEST(SummaryReading, ASegmentTheFileDoesNotHoldWholeFails) {
   shape.width = 15;
   shape.blockAlign = 2;
   shape.wide = true;
+  const FrameSource source(file, Format(shape, 0));
   for (int threads : {1, 4}) {
-    SummaryExtremes got;
-    EXPECT_EQ(ReadSummary(file, 0, shape, {threads, 1000}, [](std::int64_t) {}, got), 2014) << threads;
+    FrameSummary got;
+    EXPECT_EQ(ReadSummary(source, {threads, 1000}, [](std::int64_t) {}, got), 2014) << threads;
   }
 }
 
@@ -116,22 +131,23 @@ TEST(SummaryReading, TheReaderReadsALongSoundAsFrameByFrame) {
   shape.wide = true;
   shape.stereo = true;
   const SummaryExtremes want = FrameByFrame(shape, samples.data());
-  const ViewState& v = s.state.view;
+  const StripRows v = SummaryStripRows(s.state);
   for (std::size_t c = 0; c < kSummaryColumns; ++c) {
-    ASSERT_EQ(v.summaryMax1[c], RoundToInt64(want.max1[c] / 8192.0) + 8) << c;
-    ASSERT_EQ(v.summaryMin1[c], RoundToInt64(want.min1[c] / 8192.0) + 8) << c;
-    ASSERT_EQ(v.summaryMax2[c], RoundToInt64(want.max2[c] / 8192.0) + 24) << c;
-    ASSERT_EQ(v.summaryMin2[c], RoundToInt64(want.min2[c] / 8192.0) + 24) << c;
+    ASSERT_EQ(v.max1[c], RoundToInt64(want.max1[c] / 8192.0) + 8) << c;
+    ASSERT_EQ(v.min1[c], RoundToInt64(want.min1[c] / 8192.0) + 8) << c;
+    ASSERT_EQ(v.max2[c], RoundToInt64(want.max2[c] / 8192.0) + 24) << c;
+    ASSERT_EQ(v.min2[c], RoundToInt64(want.min2[c] / 8192.0) + 24) << c;
   }
   // The same file on disk is read with pread on the threads.
   test::TempDir dir;
   test::WriteBytes(dir.file("long.wav"), bytes);
   test::TestSession onDisk;
   ASSERT_EQ(ReadWaveFile(onDisk.state, dir.file("long.wav")), 0);
-  EXPECT_EQ(onDisk.state.view.summaryMax1, v.summaryMax1);
-  EXPECT_EQ(onDisk.state.view.summaryMin1, v.summaryMin1);
-  EXPECT_EQ(onDisk.state.view.summaryMax2, v.summaryMax2);
-  EXPECT_EQ(onDisk.state.view.summaryMin2, v.summaryMin2);
+  const StripRows onDiskRows = SummaryStripRows(onDisk.state);
+  EXPECT_EQ(onDiskRows.max1, v.max1);
+  EXPECT_EQ(onDiskRows.min1, v.min1);
+  EXPECT_EQ(onDiskRows.max2, v.max2);
+  EXPECT_EQ(onDiskRows.min2, v.min2);
   EXPECT_EQ(onDisk.host.statusHistory, s.host.statusHistory);
   std::vector<std::string> progress;
   for (const auto& line : s.host.statusHistory)

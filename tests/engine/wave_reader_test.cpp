@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/wave_reader.h"
+#include "view/layout.h"
 #include "support/test_state.h"
 #include "support/wav_builder.h"
 
@@ -97,7 +98,7 @@ TEST(ReadWaveFile, EmptyDataChunkOpensAnEmptySoundWith2017) {
   EXPECT_EQ(s.state.view.viewCount, 0);
   EXPECT_EQ(s.state.document.documentName, "empty.wav");
   EXPECT_EQ(s.state.document.formatCode, 7);
-  EXPECT_EQ(s.state.view.rows1[0], 167);
+  EXPECT_EQ(WaveRows(s.state, 1)[0], 167);
   EXPECT_EQ(s.host.enableCount, 1);
 }
 
@@ -118,8 +119,8 @@ TEST(ReadWaveFile, AcceptsSixteenByteFormatsOtherTagsExtraChunksAndOddPads) {
   EXPECT_EQ(s.state.view.values1[0], 255);
   EXPECT_EQ(s.state.view.values1[1], -32768);
   EXPECT_EQ(s.state.view.viewCount, 2);
-  EXPECT_EQ(s.state.view.rows1[1], 167 + 128);
-  EXPECT_EQ(s.state.view.rows1[2], 167);  // past the end: the zero row
+  EXPECT_EQ(WaveRows(s.state, 1)[1], 167 + 128);
+  EXPECT_EQ(WaveRows(s.state, 1)[2], 167);  // past the end: the zero row
 }
 
 TEST(ReadWaveFile, SummaryColumnsHoldEachColumnsExtremesAsRows) {
@@ -128,16 +129,16 @@ TEST(ReadWaveFile, SummaryColumnsHoldEachColumnsExtremesAsRows) {
   test::TestSession s;
   auto bytes = WavBuilder().Format(1, 11025, 8).Data(samples).Bytes();
   ASSERT_EQ(ReadWaveMemory(s.state, bytes, "m.wav"), 0);
-  const ViewState& v = s.state.view;
-  EXPECT_EQ(v.summaryMin1[0], 16 - 8);
-  EXPECT_EQ(v.summaryMax1[0], 16);
-  EXPECT_EQ(v.summaryMax1[1], 16 + 8);  // 127/16 = 7.94 rounds to 8
-  EXPECT_EQ(v.summaryMin1[1], 16);
-  EXPECT_EQ(v.summaryMax1[2], 16);
-  EXPECT_EQ(v.summaryMin1[3], 16);      // -1/16 rounds to 0
-  EXPECT_EQ(v.summaryMax1[5], 16);      // no frames
-  EXPECT_EQ(v.rows1[0], 167 + 128);
-  EXPECT_EQ(v.rows1[1], 167 - 127);
+  const StripRows v = SummaryStripRows(s.state);
+  EXPECT_EQ(v.min1[0], 16 - 8);
+  EXPECT_EQ(v.max1[0], 16);
+  EXPECT_EQ(v.max1[1], 16 + 8);  // 127/16 = 7.94 rounds to 8
+  EXPECT_EQ(v.min1[1], 16);
+  EXPECT_EQ(v.max1[2], 16);
+  EXPECT_EQ(v.min1[3], 16);      // -1/16 rounds to 0
+  EXPECT_EQ(v.max1[5], 16);      // no frames
+  EXPECT_EQ(WaveRows(s.state, 1)[0], 167 + 128);
+  EXPECT_EQ(WaveRows(s.state, 1)[1], 167 - 127);
 }
 
 TEST(ReadWaveFile, StereoFullScaleRowsAndColumnWidths) {
@@ -154,17 +155,17 @@ TEST(ReadWaveFile, StereoFullScaleRowsAndColumnWidths) {
     test::TestSession s;
     auto bytes = WavBuilder().Format(2, 11025, 8).Data(samples).Bytes();
     ASSERT_EQ(ReadWaveMemory(s.state, bytes, "s.wav"), 0);
-    const ViewState& v = s.state.view;
+    const StripRows v = SummaryStripRows(s.state);
     const int lastColumn = std::min(4095, (c.frames - 1) / c.width);
     // Every column that holds two frames or more has both extremes: 8 +- 4 and 24 +- 4.
     for (int col : {0, lastColumn}) {
       if (c.width == 1) break;
-      EXPECT_EQ(v.summaryMax1[col], 12) << c.frames << " col " << col;
-      EXPECT_EQ(v.summaryMin1[col], 4) << c.frames;
-      EXPECT_EQ(v.summaryMax2[col], 28) << c.frames;
-      EXPECT_EQ(v.summaryMin2[col], 20) << c.frames;
+      EXPECT_EQ(v.max1[col], 12) << c.frames << " col " << col;
+      EXPECT_EQ(v.min1[col], 4) << c.frames;
+      EXPECT_EQ(v.max2[col], 28) << c.frames;
+      EXPECT_EQ(v.min2[col], 20) << c.frames;
     }
-    if (lastColumn < 4095) EXPECT_EQ(v.summaryMax1[lastColumn + 1], 8) << c.frames;
+    if (lastColumn < 4095) EXPECT_EQ(v.max1[lastColumn + 1], 8) << c.frames;
   }
 }
 
@@ -175,8 +176,8 @@ TEST(ReadWaveFile, FramesPastTheLastColumnFoldIntoIt) {
   test::TestSession s;
   auto bytes = WavBuilder().Format(1, 11025, 8).Data(samples).Bytes();
   ASSERT_EQ(ReadWaveMemory(s.state, bytes, "f.wav"), 0);
-  EXPECT_EQ(s.state.view.summaryMax1[4095], 24);
-  EXPECT_EQ(s.state.view.summaryMax1[4094], 16);
+  EXPECT_EQ(SummaryStripRows(s.state).max1[4095], 24);
+  EXPECT_EQ(SummaryStripRows(s.state).max1[4094], 16);
 }
 
 TEST(ReadWaveFile, ProgressShowsEveryFivePercentAndTinySoundsStepByOne) {
@@ -206,9 +207,9 @@ TEST(LoadView, EndOfSoundShortensTheViewAndShowsZeroRows) {
   ASSERT_EQ(ReadWaveMemory(s.state, bytes, "v.wav"), 0);
   EXPECT_EQ(LoadView(s.state, 9900, 4096), 0);
   EXPECT_EQ(s.state.view.viewCount, 100);
-  EXPECT_EQ(s.state.view.rows1[99], 167 - 128);
-  EXPECT_EQ(s.state.view.rows1[100], 167);
-  EXPECT_EQ(s.state.view.rows1[4095], 167);
+  EXPECT_EQ(WaveRows(s.state, 1)[99], 167 - 128);
+  EXPECT_EQ(WaveRows(s.state, 1)[100], 167);
+  EXPECT_EQ(WaveRows(s.state, 1)[4095], 167);
 }
 
 TEST(LoadView, ADataChunkLongerThanTheFileGivesAShortRead) {
@@ -281,7 +282,8 @@ TEST(ReadWaveFile, SummaryPassMatchesTheFrameByFrameRule) {
         test::TestSession s;
         auto bytes = test::WavBuilder().Format(channels, 22050, bits).Data(samples).Bytes();
         ASSERT_EQ(ReadWaveMemory(s.state, bytes, "r.wav"), 0);
-        const ViewState got = s.state.view;
+        const StripRows got = SummaryStripRows(s.state);
+        const ViewLayout layout = LayoutRows(kSummaryHeight, channels);
         const std::int64_t width = std::max<std::int64_t>(1, RoundToInt64(frames / 4096.0));
         std::vector<std::int32_t> mx1(4096), mn1(4096), mx2(4096), mn2(4096);
         int column = -1;
@@ -293,13 +295,13 @@ TEST(ReadWaveFile, SummaryPassMatchesTheFrameByFrameRule) {
           mx1[c] = std::max(mx1[c], a), mn1[c] = std::min(mn1[c], a);
           mx2[c] = std::max(mx2[c], b), mn2[c] = std::min(mn2[c], b);
         }
-        const double scale = bits == 8 ? got.summaryScale8 : got.summaryScale16;
+        const double scale = SummaryScale(channels, bits);
         for (std::size_t c = 0; c < 4096; ++c) {
-          ASSERT_EQ(got.summaryMax1[c], RoundToInt64(mx1[c] * scale) + got.summaryZero1) << frames << " " << c;
-          ASSERT_EQ(got.summaryMin1[c], RoundToInt64(mn1[c] * scale) + got.summaryZero1) << frames << " " << c;
+          ASSERT_EQ(got.max1[c], RoundToInt64(mx1[c] * scale) + layout.summaryZero1) << frames << " " << c;
+          ASSERT_EQ(got.min1[c], RoundToInt64(mn1[c] * scale) + layout.summaryZero1) << frames << " " << c;
           if (channels == 2) {
-            ASSERT_EQ(got.summaryMax2[c], RoundToInt64(mx2[c] * scale) + got.summaryZero2) << frames;
-            ASSERT_EQ(got.summaryMin2[c], RoundToInt64(mn2[c] * scale) + got.summaryZero2) << frames;
+            ASSERT_EQ(got.max2[c], RoundToInt64(mx2[c] * scale) + layout.summaryZero2) << frames;
+            ASSERT_EQ(got.min2[c], RoundToInt64(mn2[c] * scale) + layout.summaryZero2) << frames;
           }
         }
       }

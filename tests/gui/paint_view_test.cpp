@@ -251,20 +251,21 @@ TEST(PaintView, StripColumnsMatchOneLinePerSummaryColumn) {
 
     QImage reference(width, 725, QImage::Format_RGB32);
     reference.fill(Qt::white);
-    const ViewState& v = s.state.view;
+    const StripRows v = SummaryStripRows(s.state);
+    const ViewLayout layout = ComputeLayout(s.state.view, s.state.document.channels);
     auto line = [&](int x, int from, int to) {
       const int step = to > from ? 1 : -1;
       for (int y = from; y != to; y += step)
         if (x < width) reference.setPixelColor(x, y, kBlack);
     };
     for (int x = 0; x < width; ++x) {
-      line(x, v.summaryZero1, v.summaryZero1 + 1);
-      line(x, v.summaryZero2, v.summaryZero2 + 1);
+      line(x, layout.summaryZero1, layout.summaryZero1 + 1);
+      line(x, layout.summaryZero2, layout.summaryZero2 + 1);
     }
     for (int i = 1; i < 4096; ++i) {
       const int x = int(std::nearbyint(double(i) * width / 4096));
-      line(x, v.summaryMax1[i], v.summaryMin1[i]);
-      line(x, v.summaryMax2[i], v.summaryMin2[i]);
+      line(x, v.max1[i], v.min1[i]);
+      line(x, v.max2[i], v.min2[i]);
     }
     int differences = 0;
     for (int y = 0; y < 34; ++y)

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "gui/selection_window_fixture.h"
+#include "view/layout.h"
 #include "view/qt/presentation_options_dialog.h"
 
 namespace tarvelo {
@@ -146,7 +147,7 @@ TEST_F(ViewWindowTest, HiddenToolBarAndStripMoveTheChannelsToTheTop) {
   EXPECT_FALSE(window.findChild<QWidget*>("SpeedBar")->isVisible());
   EXPECT_FALSE(window.findChild<QWidget*>("PanelStatusBar")->isVisible());
   Paint();
-  EXPECT_EQ(state.view.top1, 5);
+  EXPECT_EQ(ComputeLayout(state.view).top1, 5);
   // Channel 1 now begins below row 5, where the strip and the tool bar were.
   Press(Qt::LeftButton, 20, 5);
   EXPECT_EQ(state.view.selectionMode, 0);

@@ -208,12 +208,6 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   state_.workFile.programDirectory = folder.directory;
   if (folder.message != 0) refusedFolderText_ = MessageText(state_, folder.message) + folder.folder;
   ChooseWorkFile(state_);
-  state_.view.scale8 = 1.0;
-  state_.view.scale16 = 1.0 / 256.0;
-  state_.view.gap = 5;
-  ApplyLayoutRows(state_.view, 34);
-  state_.view.baseZero1 = state_.view.zero1;
-  state_.view.baseZero2 = state_.view.zero2;
 
   // Client area 1024 x 725 below the menu bar, centred on the screen.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

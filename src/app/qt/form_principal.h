@@ -42,7 +42,6 @@ class TFormPrincipal : public QMainWindow {
   void StartUp();
   // False when a second instance's resynthesis failed: the program then ends at once.
   bool RunMessageLoop() const { return runMessageLoop_; }
-  const std::string& CommandLineText() const { return commandLineText_; }
 
   // Enables the commands for the current state: open sound, summary selection, busy.
   void EnableCommands();

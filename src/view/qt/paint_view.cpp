@@ -105,7 +105,7 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
 
   // Channels, bits and rate are the sound's own as the reader found them: the format code
   // names only what the producers write, and no code exists for 48000 Hz or 96000 Hz.
-  ComputeLayout(view);
+  const ViewLayout layout = ComputeLayout(view, doc.channels);
   view.clientRect = ClientRect{0, 0, clientWidth, clientHeight};
   const int width = clientWidth;
   const int h = view.showToolBar ? kToolBarHeight : 0;
@@ -123,34 +123,35 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
       // One blue line per column from h + 2 down to top - 2, which it stops short of.
       const int from = StripColumn(view.previewStart, doc.sampleCount, width);
       const int to = StripColumn(view.previewEnd, doc.sampleCount, width);
-      if (to >= from && view.top - 2 > h + 2)
-        painter.fillRect(QRect(from, h + 2, to - from + 1, view.top - 2 - (h + 2)), kSummarySelection);
+      if (to >= from && layout.top - 2 > h + 2)
+        painter.fillRect(QRect(from, h + 2, to - from + 1, layout.top - 2 - (h + 2)), kSummarySelection);
     }
     painter.setPen(SolidPen(kSummaryInk));
     if (hasFrames) {
-      DrawSummaryChannel(painter, h, width, view.summaryZero1, view.summaryMax1, view.summaryMin1);
-      if (stereo) DrawSummaryChannel(painter, h, width, view.summaryZero2, view.summaryMax2, view.summaryMin2);
+      const StripRows rows = SummaryStripRows(view, doc.channels, doc.bitsPerSample);
+      DrawSummaryChannel(painter, h, width, layout.summaryZero1, rows.max1, rows.min1);
+      if (stereo) DrawSummaryChannel(painter, h, width, layout.summaryZero2, rows.max2, rows.min2);
     } else {
-      painter.drawLine(0, h + view.summaryZero1, width, h + view.summaryZero1);
-      if (stereo) painter.drawLine(0, h + view.summaryZero2, width, h + view.summaryZero2);
+      painter.drawLine(0, h + layout.summaryZero1, width, h + layout.summaryZero1);
+      if (stereo) painter.drawLine(0, h + layout.summaryZero2, width, h + layout.summaryZero2);
     }
-    painter.drawLine(0, view.top, width, view.top);
+    painter.drawLine(0, layout.top, width, layout.top);
     if (hasFrames) {
       painter.setPen(SolidPen(kViewMarker));
       const int x = StripColumn(view.viewStart, doc.sampleCount, width);
-      painter.drawLine(x, h + 2, x, view.top - 2);
+      painter.drawLine(x, h + 2, x, layout.top - 2);
     }
   }
 
   if (view.selectionMode != 0) {
     const int lo = std::min(view.selectionAnchor, view.selectionEnd);
     const int hi = std::max(view.selectionAnchor, view.selectionEnd);
-    int rowFrom = view.top1, rowTo = view.bottom1;
+    int rowFrom = layout.top1, rowTo = layout.bottom1;
     if (view.selectionMode == 2) {
-      rowFrom = view.top2;
-      rowTo = view.bottom2;
+      rowFrom = layout.top2;
+      rowTo = layout.bottom2;
     } else if (view.selectionMode == 20) {
-      rowTo = view.bottom2;
+      rowTo = layout.bottom2;
     }
     // One grey line per column from lo to hi, each stopping short of rowTo: this rectangle.
     if (rowTo > rowFrom) painter.fillRect(QRect(lo, rowFrom, hi - lo + 1, rowTo - rowFrom), kSelection);
@@ -161,32 +162,32 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
 
   if (view.showVerticalLines) {
     painter.setPen(DottedPen(kGuide));
-    painter.drawLine(1, view.top1, 1, view.bottom1);
-    painter.drawLine(width - 1, view.top1, width - 1, view.bottom1);
+    painter.drawLine(1, layout.top1, 1, layout.bottom1);
+    painter.drawLine(width - 1, layout.top1, width - 1, layout.bottom1);
     if (stereo) {
-      painter.drawLine(1, view.top2, 1, view.bottom2);
-      painter.drawLine(width - 1, view.top2, width - 1, view.bottom2);
+      painter.drawLine(1, layout.top2, 1, layout.bottom2);
+      painter.drawLine(width - 1, layout.top2, width - 1, layout.bottom2);
     }
   }
 
   if (view.showHorizontalLines) {
     painter.setPen(DottedPen(kGuide));
-    DrawLevelLines(painter, width, view.zero1, view.bottom1);
-    if (stereo) DrawLevelLines(painter, width, view.zero2, view.bottom2);
+    DrawLevelLines(painter, width, layout.zero1, layout.bottom1);
+    if (stereo) DrawLevelLines(painter, width, layout.zero2, layout.bottom2);
   }
 
   if (view.showZeroLevel) {
     painter.setPen(SolidPen(kGuide));
-    painter.drawLine(0, view.zero1, width, view.zero1);
-    if (stereo) painter.drawLine(0, view.zero2, width, view.zero2);
+    painter.drawLine(0, layout.zero1, width, layout.zero1);
+    if (stereo) painter.drawLine(0, layout.zero2, width, layout.zero2);
   }
 
   painter.setPen(SolidPen(kWaveform));
   const int v = h - (view.showSummary ? 0 : kSummaryHeight);
-  DrawWave(painter, view.rows1, v, kViewFrames - 1);
+  DrawWave(painter, WaveRows(view, layout, 1, doc.bitsPerSample), v, kViewFrames - 1);
   // Channel 2 runs to column W, but never past the view's last column: entry 4096 of the
   // arrays holds no frame, and a line to it would cross the window.
-  if (stereo) DrawWave(painter, view.rows2, v, std::clamp(width, 0, kViewFrames - 1));
+  if (stereo) DrawWave(painter, WaveRows(view, layout, 2, doc.bitsPerSample), v, std::clamp(width, 0, kViewFrames - 1));
 
   painter.restore();
 }

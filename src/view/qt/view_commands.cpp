@@ -13,7 +13,7 @@ namespace tarvelo::gui {
 
 namespace {
 
-bool Busy(const ProgramState& state) { return state.document.audioBusy || IsAudioBusy(state); }
+bool Busy(const ProgramState& state) { return IsAudioBusy(state); }
 
 }  // namespace
 
