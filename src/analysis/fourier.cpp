@@ -13,6 +13,7 @@
 #include "program/program_state.h"
 #include "document/number_text.h"
 #include "platform/memo_lines.h"
+#include "view/view_moves.h"
 #include "platform/own_files.h"
 #include "platform/typed_integer.h"
 
@@ -91,6 +92,16 @@ std::vector<FourierCoefficient> ComputeFramesFourier(const SineTable& table, con
   const int c = channel == 2 && channels == 2 ? 1 : 0;
   for (std::int64_t i = 0; i < got; ++i) x[std::size_t(i)] = frames[std::size_t(i * channels + c)];
   return ComputeFourierCoefficients(table, x, source.Format().sampleRate, count);
+}
+
+std::vector<FourierCoefficient> ComputeSelectionFourier(const ProgramState& state, const FourierSelection& selection,
+                                                        std::int32_t count) {
+  const ViewState& view = state.view;
+  if (view.framesPerColumn == 1.0)
+    return ComputeViewFourier(state.sineTable, view, selection.channel, selection.s, selection.e,
+                              state.document.sampleRate, count);
+  return ComputeFramesFourier(state.sineTable, FrameSource::Of(state.document), selection.channel,
+                              ColumnFrame(view, selection.s), ColumnFrame(view, selection.e), count);
 }
 
 FourierSelection CheckFourierSelection(const ViewState& view) {

@@ -64,6 +64,12 @@ std::vector<FourierCoefficient> ComputeViewFourier(const SineTable& table, const
 std::vector<FourierCoefficient> ComputeFramesFourier(const SineTable& table, const FrameSource& source, int channel,
                                                      std::int64_t first, std::int64_t last, std::int32_t count);
 
+// The harmonics of a checked selection of the view: over its columns at the default mapping,
+// over the frames its columns cover at any other.
+struct ProgramState;
+std::vector<FourierCoefficient> ComputeSelectionFourier(const ProgramState& state, const FourierSelection& selection,
+                                                        std::int32_t count);
+
 // A frequency as the exchange file writes it: at most 15 significant digits, no exponent,
 // no trailing zeros, decimal comma.
 std::string FrequencyText(double x);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "audio/recording.h"
+#include "document/frame_source.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 
@@ -29,13 +30,16 @@ std::int32_t PieceBytes(const ProgramState& state, std::int32_t piece) {
 
 // Reads the next piece into header's buffer and queues it. False when the read failed.
 bool QueuePiece(ProgramState& state, WaveHeader& header, std::int32_t asked, bool& shortRead) {
-  const std::int64_t got = asked > 0 ? state.document.file.Read(header.data, std::size_t(asked)) : 0;
+  AudioSession& a = state.audio;
+  const std::int64_t got =
+      asked > 0 ? FrameSource::Of(state.document).ReadBytes(a.playbackOffset, header.data, std::size_t(asked)) : 0;
   if (got < 0) return false;
+  a.playbackOffset += got;
   header.bufferLength = std::int32_t(got);
   header.bytesRecorded = 0;
   shortRead = got < asked;
-  state.audio.playbackDevice->Write(header);
-  ++state.audio.piecesQueued;
+  a.playbackDevice->Write(header);
+  ++a.piecesQueued;
   return true;
 }
 
@@ -98,7 +102,7 @@ void StartPlayback(ProgramState& state, int mode) {
   a.endOfRange = false;
   a.drainArmed = false;
 
-  std::int64_t first = doc.dataOffset;
+  std::int64_t first = 0;  // from the first byte of the data
   std::int64_t size = doc.dataChunk.size;
   if (mode == PlaySummarySelection) {
     first += std::int64_t(state.view.previewStart) * doc.blockAlign;
@@ -121,10 +125,7 @@ void StartPlayback(ProgramState& state, int mode) {
     ClosePlayback(state, 0);
     return;
   }
-  if (doc.file.Seek(first) < 0) {
-    ClosePlayback(state, kMessageReadFailed);
-    return;
-  }
+  a.playbackOffset = first;
 
   bool shortRead = false;
   if (!QueuePiece(state, a.header1, PieceBytes(state, 1), shortRead)) {

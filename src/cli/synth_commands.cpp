@@ -117,8 +117,7 @@ int RunFourier(const Arguments& args) {
   if (selection.message != 0) return Fail(state, selection.message);
   std::int32_t count = 0;
   if (const int message = CheckFourierCoefficientCount(args.require("K"), count)) return Fail(state, message);
-  const auto coefficients = ComputeViewFourier(state.sineTable, view, selection.channel, selection.s, selection.e,
-                                               state.document.sampleRate, count);
+  const auto coefficients = ComputeSelectionFourier(state, selection, count);
   const auto lines = FourierExchangeLines(state.document.sampleRate, state.document.bitsPerSample, coefficients);
   if (auto out = args.get("o")) {
     const int written = WriteFourierExchangeFile(state, *out, lines);

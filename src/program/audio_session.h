@@ -27,6 +27,7 @@ struct AudioSession {
   std::int32_t piecesNeeded = 0;
   std::int32_t piecesQueued = 0;
   std::int32_t remainderBytes = 0;
+  std::int64_t playbackOffset = 0;  // playback: the data byte the next piece starts at
   std::int32_t bytesRecorded = 0;
   bool limitReached = false;
   bool deviceFailed = false;     // the recording was cut short by its device

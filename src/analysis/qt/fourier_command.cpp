@@ -38,8 +38,7 @@ void AnalyseAndStartSecondInstance(ProgramState& state, const FourierSelection& 
                                    const ProcessStarter& start) {
   const SoundDocument& doc = state.document;
   state.host->SetWaitCursor(true);
-  const auto coefficients = ComputeViewFourier(state.sineTable, state.view, selection.channel, selection.s,
-                                               selection.e, doc.sampleRate, state.fourierCoefficientCount);
+  const auto coefficients = ComputeSelectionFourier(state, selection, state.fourierCoefficientCount);
   const auto lines = FourierExchangeLines(doc.sampleRate, doc.bitsPerSample, coefficients);
   if (WriteFourierExchangeFile(state, FourierExchangePath(state), lines) != 0) {
     state.host->SetWaitCursor(false);
