@@ -70,7 +70,7 @@ std::int32_t TransferBufferBytes(std::int32_t channels, std::int32_t bitsPerSamp
   return bytes;
 }
 
-void StartPlayback(ProgramState& state, int mode) {
+void StartPlayback(ProgramState& state, PlaybackMode mode) {
   SoundDocument& doc = state.document;
   AudioSession& a = state.audio;
   if (!doc.isOpen || IsAudioBusy(state)) return;
@@ -167,7 +167,7 @@ void ContinuePlayback(ProgramState& state) {
 void OnWaveOutDone(ProgramState& state) {
   AudioSession& a = state.audio;
   if (!a.stopRequested && a.deviceClosed) a.deviceClosed = false;  // left over from an earlier run
-  if (a.deviceClosed) {  // a buffer returned by the reset of a Stop
+  if (a.deviceClosed) {                                            // a buffer returned by the reset of a Stop
     a.deviceClosed = false;
     a.stopRequested = false;
     return;
@@ -207,18 +207,10 @@ void OnWaveOutFailed(ProgramState& state) {
 
 void OnWaveNotice(ProgramState& state, WaveNotice notice) {
   switch (notice) {
-    case WaveNotice::OutputDone:
-      OnWaveOutDone(state);
-      break;
-    case WaveNotice::InputData:
-      OnWaveInData(state);
-      break;
-    case WaveNotice::OutputFailed:
-      OnWaveOutFailed(state);
-      break;
-    case WaveNotice::InputFailed:
-      OnWaveInFailed(state);
-      break;
+    case WaveNotice::OutputDone: OnWaveOutDone(state); break;
+    case WaveNotice::InputData: OnWaveInData(state); break;
+    case WaveNotice::OutputFailed: OnWaveOutFailed(state); break;
+    case WaveNotice::InputFailed: OnWaveInFailed(state); break;
   }
 }
 

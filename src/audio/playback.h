@@ -25,7 +25,7 @@ void ReleaseTransferBuffers(AudioSession& a);
 // Starts streaming the range of mode from the open sound file to the first output device;
 // the device's done notices advance it. Does nothing without a sound or while a device is
 // open.
-void StartPlayback(ProgramState& state, int mode);
+void StartPlayback(ProgramState& state, PlaybackMode mode);
 // The handler of the output's done notice.
 void OnWaveOutDone(ProgramState& state);
 // One step of the stream: refills the buffer that came back, or drains and closes.

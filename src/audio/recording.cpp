@@ -83,7 +83,8 @@ void StartRecording(ProgramState& state, std::int32_t channels, std::int32_t bit
   WaveAudio* devices = state.host->WaveDevices();
   Host* host = state.host;
   const PcmFormat pcm{doc.channels, doc.sampleRate, doc.bitsPerSample};
-  if (devices != nullptr) a.recordingDevice = devices->OpenInput(pcm, [host](WaveNotice n) { host->PostWaveNotice(n); });
+  if (devices != nullptr)
+    a.recordingDevice = devices->OpenInput(pcm, [host](WaveNotice n) { host->PostWaveNotice(n); });
   if (!a.recordingDevice) {
     FinishRecording(state, kMessageNoInputDevice);
     return;

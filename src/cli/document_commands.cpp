@@ -61,7 +61,8 @@ int RunInfo(const Arguments& args) {
   }
   if (args.has("view")) {
     const ViewLayout layout = LayoutRows(kSummaryHeight, doc.channels);
-    const auto rows1 = WaveRows(view, layout, 1, doc.bitsPerSample), rows2 = WaveRows(view, layout, 2, doc.bitsPerSample);
+    const auto rows1 = WaveRows(view, layout, 1, doc.bitsPerSample),
+               rows2 = WaveRows(view, layout, 2, doc.bitsPerSample);
     for (std::size_t f = 0; f < std::size_t(view.viewCount); ++f)
       Print("view", std::to_string(f) + ' ' + std::to_string(view.values1[f]) + ' ' + std::to_string(view.values2[f]) +
                         ' ' + std::to_string(rows1[f]) + ' ' + std::to_string(rows2[f]));

@@ -148,8 +148,7 @@ int RunFourierRead(const Arguments& args) {
   return 0;
 }
 
-const Registration synthExpr{
-    {"synth-expr", "--format CODE --ms N --c1 TEXT [--c2 TEXT] -o OUT", {}, RunSynthExpr}};
+const Registration synthExpr{{"synth-expr", "--format CODE --ms N --c1 TEXT [--c2 TEXT] -o OUT", {}, RunSynthExpr}};
 const Registration synthPartials{
     {"synth-partials", "--format CODE --ms N [--envelope A,D,P,S,R] --table FILE -o OUT", {}, RunSynthPartials}};
 const Registration fourier{

@@ -62,12 +62,9 @@ std::string WithSlash(std::string dir) {
 
 WorkingFolder Checked(const std::string& dir) {
   switch (MakeOwnFolder(dir)) {
-    case FolderCheck::Own:
-      return {WithSlash(dir), 0, ""};
-    case FolderCheck::ForeignOrShared:
-      return {"", kMessageWorkingFolderNotOwn, dir};
-    default:
-      return {"", kMessageWorkingFolderNotMade, dir};
+    case FolderCheck::Own: return {WithSlash(dir), 0, ""};
+    case FolderCheck::ForeignOrShared: return {"", kMessageWorkingFolderNotOwn, dir};
+    default: return {"", kMessageWorkingFolderNotMade, dir};
   }
 }
 

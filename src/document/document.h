@@ -15,9 +15,9 @@ void CloseSoundFile(ProgramState& state);
 // The directory working files and the exchange file live in, with its trailing '/':
 // TARVELO_DIR when set, else the executable's directory when it is writable, this user's
 // alone and not that of an installed program, else a per-user directory ($XDG_DATA_HOME or
-// ~/.local/share, without HOME $XDG_RUNTIME_DIR; then tarvelo) made with mode 0700. A folder that belongs to another user
-// or that others may write to is refused (message 2055), one that cannot be made too (2056);
-// directory is then empty and folder names the one refused.
+// ~/.local/share, without HOME $XDG_RUNTIME_DIR; then tarvelo) made with mode 0700. A folder that belongs to another
+// user or that others may write to is refused (message 2055), one that cannot be made too (2056); directory is then
+// empty and folder names the one refused.
 struct WorkingFolder {
   std::string directory;
   int message = 0;

@@ -8,7 +8,12 @@ AudioFormat DecodeFormatCode(FormatCode code) {
   AudioFormat f;
   f.channels = (code % 2 != 0) ? 2 : 1;
   switch (code) {
-    case 2: case 3: case 6: case 7: case 10: case 11: f.bitsPerSample = 16; break;
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 10:
+    case 11: f.bitsPerSample = 16; break;
     default: f.bitsPerSample = 8; break;
   }
   f.sampleRate = code <= 3 ? 11025 : (code > 7 ? 44100 : 22050);
@@ -29,8 +34,14 @@ FormatCode EncodeFormatCode(std::int32_t channels, std::int32_t bitsPerSample, s
 
 std::array<std::uint8_t, 18> WaveFormatRecord::Bytes() const {
   std::array<std::uint8_t, 18> b{};
-  auto put16 = [&](int at, std::uint16_t v) { b[at] = std::uint8_t(v); b[at + 1] = std::uint8_t(v >> 8); };
-  auto put32 = [&](int at, std::uint32_t v) { put16(at, std::uint16_t(v)); put16(at + 2, std::uint16_t(v >> 16)); };
+  auto put16 = [&](int at, std::uint16_t v) {
+    b[at] = std::uint8_t(v);
+    b[at + 1] = std::uint8_t(v >> 8);
+  };
+  auto put32 = [&](int at, std::uint32_t v) {
+    put16(at, std::uint16_t(v));
+    put16(at + 2, std::uint16_t(v >> 16));
+  };
   put16(0, formatTag);
   put16(2, channels);
   put32(4, sampleRate);
@@ -41,22 +52,8 @@ std::array<std::uint8_t, 18> WaveFormatRecord::Bytes() const {
   return b;
 }
 
-WaveFormatRecord WaveFormatRecord::FromBytes(const std::uint8_t* b) {
-  auto get16 = [&](int at) { return std::uint16_t(b[at] | b[at + 1] << 8); };
-  auto get32 = [&](int at) { return std::uint32_t(get16(at)) | std::uint32_t(get16(at + 2)) << 16; };
-  WaveFormatRecord r;
-  r.formatTag = get16(0);
-  r.channels = get16(2);
-  r.sampleRate = get32(4);
-  r.bytesPerSecond = get32(8);
-  r.blockAlign = get16(12);
-  r.bitsPerSample = get16(14);
-  r.extraSize = get16(16);
-  return r;
-}
-
-void FormatCodeFromHeader(const WaveFormatRecord& record, std::int32_t& channels,
-                          std::int32_t& sampleRate, std::int32_t& bitsPerSample, FormatCode& code) {
+void FormatCodeFromHeader(const WaveFormatRecord& record, std::int32_t& channels, std::int32_t& sampleRate,
+                          std::int32_t& bitsPerSample, FormatCode& code) {
   channels = record.channels;
   sampleRate = std::int32_t(record.sampleRate);
   bitsPerSample = record.bitsPerSample;

@@ -28,13 +28,12 @@ struct WaveFormatRecord {
   std::uint16_t extraSize = 0;
 
   std::array<std::uint8_t, 18> Bytes() const;
-  static WaveFormatRecord FromBytes(const std::uint8_t* bytes);  // 18 bytes
 };
 
 // Channels, rate and bits as the record states them; code only for the twelve formats,
 // else left as it was.
-void FormatCodeFromHeader(const WaveFormatRecord& record, std::int32_t& channels,
-                          std::int32_t& sampleRate, std::int32_t& bitsPerSample, FormatCode& code);
+void FormatCodeFromHeader(const WaveFormatRecord& record, std::int32_t& channels, std::int32_t& sampleRate,
+                          std::int32_t& bitsPerSample, FormatCode& code);
 
 // Fills a PCM record for code and returns its block align.
 std::int32_t FillWaveFormat(FormatCode code, WaveFormatRecord& record);

@@ -12,9 +12,9 @@ struct FrameFormat {
   std::int32_t channels = 1;       // 1 or 2
   std::int32_t bitsPerSample = 8;  // 8, or 16 for any other size
   std::int32_t sampleRate = 11025;
-  std::int32_t blockAlign = 1;     // bytes of one frame
-  std::int64_t frames = 0;         // as the data chunk says
-  std::int64_t dataOffset = 0;     // file position of frame 0
+  std::int32_t blockAlign = 1;  // bytes of one frame
+  std::int64_t frames = 0;      // as the data chunk says
+  std::int64_t dataOffset = 0;  // file position of frame 0
 };
 
 // The open sound as frames: any range read at its own position, so that several threads may

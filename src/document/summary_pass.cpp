@@ -25,8 +25,8 @@ namespace {
 // samples are folded 16 bytes at a time, lane by lane; in stereo the lanes alternate
 // between the channels, since every run starts on a frame and 16 bytes hold whole frames.
 template <int kBytes, int kChannels>
-void RunExtremes(const std::uint8_t* block, std::int64_t from, std::int64_t to, std::int32_t& max1,
-                    std::int32_t& min1, std::int32_t& max2, std::int32_t& min2) {
+void RunExtremes(const std::uint8_t* block, std::int64_t from, std::int64_t to, std::int32_t& max1, std::int32_t& min1,
+                 std::int32_t& max2, std::int32_t& min2) {
   using Sample = std::conditional_t<kBytes == 1, std::uint8_t, std::int16_t>;
   constexpr int kLanes = 16 / kBytes;
   const std::uint8_t* p = block + from * kBytes * kChannels;
@@ -78,8 +78,7 @@ using ExtremesFunction = void (*)(const std::uint8_t*, std::int64_t, std::int64_
 
 ExtremesFunction ExtremesFor(const FrameFormat& format) {
   const bool wide = format.bitsPerSample != 8, stereo = format.channels == 2;
-  return wide ? (stereo ? RunExtremes<2, 2> : RunExtremes<2, 1>)
-              : (stereo ? RunExtremes<1, 2> : RunExtremes<1, 1>);
+  return wide ? (stereo ? RunExtremes<2, 2> : RunExtremes<2, 1>) : (stereo ? RunExtremes<1, 2> : RunExtremes<1, 1>);
 }
 
 constexpr std::int64_t kSegmentBytes = 256 * 1024;  // fits a core's own cache while it is folded
@@ -325,9 +324,8 @@ int ReadSummary(const FrameSource& source, const SummaryReading& reading,
   into = EmptySummary(format);
   const std::int64_t n = format.frames;
   // Whole base blocks a segment, so that each thread stores blocks of its own.
-  const std::int64_t segmentFrames =
-      (std::max<std::int64_t>(1, reading.segmentFrames) + kSummaryBaseFrames - 1) / kSummaryBaseFrames *
-      kSummaryBaseFrames;
+  const std::int64_t segmentFrames = (std::max<std::int64_t>(1, reading.segmentFrames) + kSummaryBaseFrames - 1) /
+                                     kSummaryBaseFrames * kSummaryBaseFrames;
   const std::int64_t segments = (n + segmentFrames - 1) / segmentFrames;
   if (segments == 0) return 0;
   const int threads = int(std::clamp<std::int64_t>(reading.threads, 1, std::min<std::int64_t>(segments, 64)));

@@ -30,8 +30,8 @@ struct SummaryExtremes {
 };
 
 struct SummaryReading {
-  int threads = 1;                   // 1 reads on the calling thread
-  std::int64_t segmentFrames = 1;    // frames of one read, rounded up to whole base blocks
+  int threads = 1;                 // 1 reads on the calling thread
+  std::int64_t segmentFrames = 1;  // frames of one read, rounded up to whole base blocks
 };
 // Several threads for long sounds on a machine that has them, one for short ones.
 SummaryReading DefaultSummaryReading(const FrameFormat& format);

@@ -67,8 +67,7 @@ HeaderOutcome ReadHeader(ProgramState& state) {
     outcome.message = message;
     return outcome;
   };
-  if (file.Descend(doc.riffChunk, nullptr, DescendMode::Next) != RiffStatus::Ok ||
-      doc.riffChunk.id != FourCC("RIFF"))
+  if (file.Descend(doc.riffChunk, nullptr, DescendMode::Next) != RiffStatus::Ok || doc.riffChunk.id != FourCC("RIFF"))
     return refuse(2008);
   if (doc.riffChunk.type != kWave) return refuse(2009);
   doc.fmtChunk.id = FourCC("fmt ");
@@ -190,7 +189,9 @@ int LoadView(ProgramState& state, std::int32_t start, std::int32_t count) {
     wanted = left;
   }
   doc.viewBuffer.resize(std::max<std::size_t>(doc.viewBuffer.size(), std::size_t(wanted)));
-  const std::int64_t got = wanted > 0 ? source.ReadBytes(std::max<std::int64_t>(0, startByte), doc.viewBuffer.data(), std::size_t(wanted)) : 0;
+  const std::int64_t got =
+      wanted > 0 ? source.ReadBytes(std::max<std::int64_t>(0, startByte), doc.viewBuffer.data(), std::size_t(wanted))
+                 : 0;
   if (got < 0) {
     // Nothing was read: the view shows the zero line, and reads out what it shows.
     std::fill(view.values1.begin(), view.values1.begin() + count, 0);

@@ -30,7 +30,7 @@ struct AudioSession {
   std::int64_t playbackOffset = 0;  // playback: the data byte the next piece starts at
   std::int32_t bytesRecorded = 0;
   bool limitReached = false;
-  bool deviceFailed = false;     // the recording was cut short by its device
+  bool deviceFailed = false;  // the recording was cut short by its device
 };
 
 }  // namespace tarvelo

@@ -14,10 +14,10 @@ namespace tarvelo {
 // format of the producers.
 using FormatCode = std::int32_t;
 
-constexpr int kViewFrames = 4096;         // frames the view holds at the default mapping
-constexpr int kSummaryColumns = 4096;     // columns of the summary strip
+constexpr int kViewFrames = 4096;      // frames the view holds at the default mapping
+constexpr int kSummaryColumns = 4096;  // columns of the summary strip
 constexpr int kTransferBufferBytes = 32768;
-constexpr int kViewBufferBytes = 16384;   // 4096 frames of at most 4 bytes
+constexpr int kViewBufferBytes = 16384;  // 4096 frames of at most 4 bytes
 
 // The smallest and largest value of each channel over some frames; min > max when the
 // frames were none. Values are in the sound's own scale (-128..127 or -32768..32767).

@@ -88,9 +88,7 @@ std::int64_t SongSampleCount(const ParsedScore& score) {
   return total;
 }
 
-float NoteOmega(float frequency, std::int32_t sampleRate) {
-  return float(2.0L * kPi * frequency / sampleRate);
-}
+float NoteOmega(float frequency, std::int32_t sampleRate) { return float(2.0L * kPi * frequency / sampleRate); }
 
 float SongSampleValue(float omega, std::int64_t n, std::int32_t amplitude, std::int32_t waveform) {
   // n * omega is exact in double: omega has 24 significant bits and n stays below 2^29.
@@ -199,7 +197,7 @@ SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNo
     const SongShape shape(plan.amplitude, plan.waveform);
     const SampleBytesFunction toBytes = SampleBytesFor(bytesPerSample, format.channels);
     const std::int64_t jobFrames = std::max<std::int64_t>(1, options.jobFrames);
-    const unsigned workers = options.workers >= 0 ? unsigned(options.workers)
+    const unsigned workers = options.workers >= 0          ? unsigned(options.workers)
                              : frames >= kFramesForWorkers ? WorkerJobs::Suggested(kMaxWorkers)
                                                            : 0;
     std::vector<SongJob> slots(std::max<std::size_t>(2, 2 * std::size_t(workers)));
@@ -270,11 +268,6 @@ SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNo
     if (result == 0 && position < size) result = kSynthesisMessages.dataNotWritten;
   }  // the workers stop and the buffer is released before the file is finished
   return finish(result);
-}
-
-SongWriteResult WriteSong(ProgramState& state, const ParsedScore& score) {
-  ParsedScoreNotes notes(score);
-  return WriteSongNotes(state, {score.waveform, score.amplitude, SongSampleCount(score)}, notes);
 }
 
 SongRun SynthesizeSong(ProgramState& state, FormatCode formatCode, ScoreText& score) {

@@ -32,8 +32,8 @@ struct SongShape {
   SongShape(std::int32_t amplitude, std::int32_t waveform);
   std::int32_t amplitude;
   std::int32_t waveform;
-  double tolerance;                          // see FillSongBlock
-  std::array<double, kBlock> decay{};        // 2^(-k/4000), or 1 without decay
+  double tolerance;                    // see FillSongBlock
+  std::array<double, kBlock> decay{};  // 2^(-k/4000), or 1 without decay
 };
 
 // The angle steps of one note's pitch, filled as far as a block needs them.
@@ -128,16 +128,15 @@ struct SongWriteOptions {
   int workers = -1;                // worker threads; -1 chooses by the machine and the song
 };
 
-// Writes the parsed score as the new sound in the working file for the document's format
-// and ends through the common finishing step. Returns the result it finished with; a cut
-// song sets SynthEnvelope.durationMs to the length that was kept.
+// What a song's writing finished with, and the data chunk's planned size.
 struct SongWriteResult {
   int result = 0;
   std::int64_t dataBytes = 0;  // the data chunk's planned size
 };
-SongWriteResult WriteSong(ProgramState& state, const ParsedScore& score);
 
-// The same for notes that are read as they are needed. The samples are computed ahead by
+// Writes the notes, read as they are needed, as the new sound in the working file for the
+// document's format and ends through the common finishing step; a cut song sets
+// SynthEnvelope.durationMs to the length that was kept. The samples are computed ahead by
 // worker threads, in jobs of whole frames, and written in order by the calling thread, which
 // looks for an abort after every 4096 frames (kSongPollFrames).
 inline constexpr std::int64_t kSongPollFrames = 4096;

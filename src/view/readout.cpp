@@ -41,9 +41,9 @@ std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) 
   if (mode == 20) {
     if (d == 0) return {first + text(2516), {}};
     const double f = rate / double(d);
-    return {first + text(2517) + last + text(2516),
-            "Dx: " + Num(double(d)) + text(2513) + Num(Milliseconds(double(d), rate)) + text(2514) +
-                Num(Hundredths(f)) + " Hz. | " + NoteText(f)};
+    return {first + text(2517) + last + text(2516), "Dx: " + Num(double(d)) + text(2513) +
+                                                        Num(Milliseconds(double(d), rate)) + text(2514) +
+                                                        Num(Hundredths(f)) + " Hz. | " + NoteText(f)};
   }
 
   const int channel = mode == 2 ? 2 : 1;
@@ -79,8 +79,8 @@ std::string PointerReadout(const ProgramState& state, int x, int y) {
     if (x < 0 || x >= kViewFrames) return {};
     const std::int64_t f = std::int64_t(view.viewStart) + x;
     if (f > doc.sampleCount) return {};
-    std::string line = MessageText(state, 2518) + Num(Milliseconds(double(f), rate)) + " ms. | X: " +
-                       Num(double(f)) + MessageText(state, 2519) + Num(ViewValue(view, 1, x));
+    std::string line = MessageText(state, 2518) + Num(Milliseconds(double(f), rate)) + " ms. | X: " + Num(double(f)) +
+                       MessageText(state, 2519) + Num(ViewValue(view, 1, x));
     if (stereo) line += " | C2: " + Num(ViewValue(view, 2, x));
     return line;
   }

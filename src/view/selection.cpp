@@ -12,9 +12,7 @@ namespace tarvelo {
 
 namespace {
 
-bool MouseActive(const ProgramState& state) {
-  return state.document.isOpen && !IsAudioBusy(state);
-}
+bool MouseActive(const ProgramState& state) { return state.document.isOpen && !IsAudioBusy(state); }
 
 // A drag or a press never leaves the columns of the view.
 std::int32_t ViewColumn(int x) { return std::clamp(x, 0, kViewFrames - 1); }
@@ -53,8 +51,8 @@ void ChannelRightClick(ProgramState& state, int channel, int x, std::int32_t wid
   ViewState& view = state.view;
   // A single point of this channel left of the click is extended to the next crossing;
   // anything else starts anew.
-  const bool keep = view.selectionMode == channel && view.selectionAnchor == view.selectionEnd &&
-                    x > view.selectionAnchor;
+  const bool keep =
+      view.selectionMode == channel && view.selectionAnchor == view.selectionEnd && x > view.selectionAnchor;
   if (!keep) ClearSelection(state);
   if (auto crossing = FindRisingZeroCrossing(view, channel, x, width)) {
     if (keep) {

@@ -26,9 +26,7 @@ std::int32_t Stepped(std::int32_t viewStart, std::int32_t sampleCount, std::int3
   return std::int32_t(std::max<std::int64_t>(0, std::min(target, std::max<std::int64_t>(last, viewStart))));
 }
 
-bool MayMove(const ProgramState& state) {
-  return state.document.isOpen && !IsAudioBusy(state);
-}
+bool MayMove(const ProgramState& state) { return state.document.isOpen && !IsAudioBusy(state); }
 
 }  // namespace
 

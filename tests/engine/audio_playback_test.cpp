@@ -29,7 +29,7 @@ TEST(Playback, RangesPiecesAndTheirEnd) {
     const char* name;
     int channels, bits, rate;
     std::int32_t frames;
-    int mode;
+    PlaybackMode mode;
     std::int32_t viewStart, previewStart, previewEnd;
     std::int64_t firstFrame, playedFrames;
     std::vector<std::int32_t> pieces;

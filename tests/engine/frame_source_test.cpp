@@ -92,8 +92,7 @@ TEST(FrameSource, ReadsAnyRangeInTheSoundsOwnScaleAndStopsAtTheEnd) {
 
 TEST(FrameSource, SeveralThreadsReadTheFileAtOnce) {
   test::TempDir dir;
-  const auto bytes =
-      test::WavBuilder().Format(2, 44100, 16).Data(RandomBytes(4 * 200000, 5)).Bytes();
+  const auto bytes = test::WavBuilder().Format(2, 44100, 16).Data(RandomBytes(4 * 200000, 5)).Bytes();
   test::WriteBytes(dir.file("t.wav"), bytes);
   test::TestSession s;
   ASSERT_EQ(ReadWaveFile(s.state, dir.file("t.wav")), 0);
@@ -129,8 +128,9 @@ TEST(FrameSummary, ColumnsOfAnyScaleAreTheExtremesOfTheirFrames) {
           std::int64_t first, count;
           int columns;
         };
-        const Range ranges[] = {{0, frames, 1920}, {0, frames, 7},   {frames / 3, frames / 2, 100},
-                                {13, frames - 13, 3}, {frames - 1, 1, 5}, {1, std::min<std::int64_t>(frames - 1, 600), 1920}};
+        const Range ranges[] = {
+            {0, frames, 1920},    {0, frames, 7},     {frames / 3, frames / 2, 100},
+            {13, frames - 13, 3}, {frames - 1, 1, 5}, {1, std::min<std::int64_t>(frames - 1, 600), 1920}};
         for (const Range& r : ranges) {
           std::vector<ColumnExtremes> got(std::size_t(r.columns));
           ASSERT_TRUE(QueryColumns(source, summary, r.first, r.count, got));

@@ -20,7 +20,7 @@ void RecordCommand(CommandContext& context) {
                  [&context] { return SaveIfModified(context.state, context.services); });
 }
 
-void PlayCommand(CommandContext& context, int mode) { StartPlayback(context.state, mode); }
+void PlayCommand(CommandContext& context, PlaybackMode mode) { StartPlayback(context.state, mode); }
 
 void StopCommand(CommandContext& context) { StopAudio(context.state); }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/qt/command_context.h"
+#include "audio/playback.h"
 
 namespace tarvelo::gui {
 
 // "&Registrar": the recording format dialog, then the recording, after the save question.
 void RecordCommand(CommandContext& context);
-// Playback: mode 1 the whole sound, 2 the summary-strip selection, 3 from the view's first frame.
-void PlayCommand(CommandContext& context, int mode);
+// Playback of the whole sound, the summary-strip selection or from the view's first frame.
+void PlayCommand(CommandContext& context, PlaybackMode mode);
 // "Parar": stops the playback or the recording.
 void StopCommand(CommandContext& context);
 // FormClose: the devices are stopped and a recording's file completed; nothing is asked.

@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <optional>
+#include <string_view>
 
 #include "program/message_table.h"
 #include "program/program_state.h"
@@ -53,8 +54,19 @@ constexpr int kSpeedButtonTop = 8;
 
 using Handler = void (TFormPrincipal::*)();
 
+// When a command may run.
+enum class Enabling {
+  Always,                  // never disabled
+  Idle,                    // no device open
+  IdleButton,              // its button only; its menu item stays enabled
+  IdleWithSound,           // no device open and a sound shown
+  IdleWithStripSelection,  // the same, and a summary-strip selection made
+  Busy,                    // a device open
+};
+
 // One command: its menu item, its speed button (if any) at x, the picture and the message
-// whose hint text becomes the button's tooltip (0: the caption).
+// whose hint text becomes the button's tooltip (0: the caption), when it is enabled, and
+// for the playback commands what they play.
 struct Command {
   const char* item;
   const char* caption;
@@ -63,45 +75,59 @@ struct Command {
   const char* picture;
   int hint;
   Handler handler;
+  Enabling enabling = Enabling::Always;
+  std::optional<PlaybackMode> playback = std::nullopt;
 };
 
 const Command kCommands[] = {
-    {"cm_FileNew", "&Nuevo", "SpeedButton_cm_FileNew", 88, "cm_FileNew", 1101, &TFormPrincipal::cm_FileNewClick},
-    {"cm_FileOpen", "&Abrir", "SpeedButton_cm_FileOpen", 120, "cm_FileOpen", 1102, &TFormPrincipal::cm_FileOpenClick},
-    {"cm_FileOpenNoWave", "&Importar archivo no WAV", "SpeedButton_cm_FileOpenNoWave", 152, "cm_FileOpenNoWave",
-     1107, &TFormPrincipal::cm_FileOpenNoWaveClick},
+    {"cm_FileNew", "&Nuevo", "SpeedButton_cm_FileNew", 88, "cm_FileNew", 1101, &TFormPrincipal::cm_FileNewClick,
+     Enabling::Idle},
+    {"cm_FileOpen", "&Abrir", "SpeedButton_cm_FileOpen", 120, "cm_FileOpen", 1102, &TFormPrincipal::cm_FileOpenClick,
+     Enabling::Idle},
+    {"cm_FileOpenNoWave", "&Importar archivo no WAV", "SpeedButton_cm_FileOpenNoWave", 152, "cm_FileOpenNoWave", 1107,
+     &TFormPrincipal::cm_FileOpenNoWaveClick, Enabling::Idle},
     {"cm_FileSaveAs", "&Guardar como", "SpeedButton_cm_FileSaveAs", 184, "cm_FileSaveAs", 1104,
-     &TFormPrincipal::cm_FileSaveAsClick},
+     &TFormPrincipal::cm_FileSaveAsClick, Enabling::Idle},
     {"cm_FilePrint", "Im&primir", "SpeedButton_cm_FilePrint", 216, "cm_FilePrint", 1105,
-     &TFormPrincipal::cm_FilePrintClick},
-    {"cm_PrintClipboard", "&Copiar en el portapapeles", "SpeedButton_cm_PrintClipboard", 248, "cm_PrintClipboard",
-     1106, &TFormPrincipal::cm_PrintClipboardClick},
+     &TFormPrincipal::cm_FilePrintClick, Enabling::IdleWithSound},
+    {"cm_PrintClipboard", "&Copiar en el portapapeles", "SpeedButton_cm_PrintClipboard", 248, "cm_PrintClipboard", 1106,
+     &TFormPrincipal::cm_PrintClipboardClick, Enabling::IdleWithSound},
     {"MenuEjecutarNuevoTVL", "Ejecutar: nuevo Tarvelo", nullptr, 0, nullptr, 0,
      &TFormPrincipal::MenuEjecutarNuevoTVLClick},
-    {"cm_Exit", "&Salir", "SpeedButton_cm_Exit", 8, "cm_Exit", 0, &TFormPrincipal::cm_ExitClick},
-    {"cm_Sintetizar", "Sonido mediante funciones &matemáticas", "SpeedButton_cm_Sintetizar", 288, "cm_Sintetizar",
-     1403, &TFormPrincipal::cm_SintetizarClick},
+    {"cm_Exit", "&Salir", "SpeedButton_cm_Exit", 8, "cm_Exit", 0, &TFormPrincipal::cm_ExitClick, Enabling::Idle},
+    {"cm_Sintetizar", "Sonido mediante funciones &matemáticas", "SpeedButton_cm_Sintetizar", 288, "cm_Sintetizar", 1403,
+     &TFormPrincipal::cm_SintetizarClick, Enabling::Idle},
     {"cm_SintetizarNoArmonicos", "Sonido mediante &parciales", "SpeedButton_cm_SintetizarNoArmonicos", 320,
-     "cm_SintetizarNoArmonicos", 1401, &TFormPrincipal::cm_SintetizarNoArmonicosClick},
+     "cm_SintetizarNoArmonicos", 1401, &TFormPrincipal::cm_SintetizarNoArmonicosClick, Enabling::Idle},
     {"MenuSintetitzarCanso", "Canción a partir de una partitura textual", "SpeedButtonSintetitzarCanso", 352,
-     "cm_Sintetizar_Canso", 0, &TFormPrincipal::MenuSintetitzarCansoClick},
+     "cm_Sintetizar_Canso", 0, &TFormPrincipal::MenuSintetitzarCansoClick, Enabling::IdleButton},
     {"cm_CalculoCoeficientesFourier", "Cálculo coeficientes de Fourier", "SpeedButton_cm_CalculoCoeficientesFourier",
-     384, "cm_CalculoCoeficientesFourier", 1402, &TFormPrincipal::cm_CalculoCoeficientesFourierClick},
+     384, "cm_CalculoCoeficientesFourier", 1402, &TFormPrincipal::cm_CalculoCoeficientesFourierClick,
+     Enabling::IdleWithSound},
     {"cm_Opciones_Presentacion", "de &presentación", "SpeedButton_cm_Opciones_Presentacion", 424,
-     "cm_Opciones_Presentacion", 1503, &TFormPrincipal::cm_Opciones_PresentacionClick},
+     "cm_Opciones_Presentacion", 1503, &TFormPrincipal::cm_Opciones_PresentacionClick, Enabling::IdleWithSound},
     {"cm_Ir_A_Muestra", "Ir a muestra nº", "SpeedButton_cm_Ir_A_Muestra", 456, "cm_Ir_A_Muestra", 1504,
-     &TFormPrincipal::cm_Ir_A_MuestraClick},
+     &TFormPrincipal::cm_Ir_A_MuestraClick, Enabling::IdleWithSound},
     {"cm_Registrar", "&Registrar", "SpeedButton_cm_Registrar", 496, "cm_Registrar", 1301,
-     &TFormPrincipal::cm_RegistrarClick},
+     &TFormPrincipal::cm_RegistrarClick, Enabling::Idle},
     {"cm_Reproducir", "Reproducir &toda la grabación", "SpeedButton_cm_Reproducir", 528, "cm_Reproducir", 1302,
-     &TFormPrincipal::cm_ReproducirClick},
-    {"cm_Reproducir_Aqui", "Reproducir &a partir de aquí", "SpeedButton_cm_Reproducir_Aqui", 560,
-     "cm_Reproducir_Aqui", 1305, &TFormPrincipal::cm_Reproducir_AquiClick},
+     &TFormPrincipal::cm_ReproducirClick, Enabling::IdleWithSound, PlayAll},
+    {"cm_Reproducir_Aqui", "Reproducir &a partir de aquí", "SpeedButton_cm_Reproducir_Aqui", 560, "cm_Reproducir_Aqui",
+     1305, &TFormPrincipal::cm_Reproducir_AquiClick, Enabling::IdleWithSound, PlayFromView},
     {"cm_Reproducir_Seleccion_Preview", "Reproducir &selección resumen", "SpeedButton_cm_Reproducir_Seleccion_Preview",
-     592, "cm_Reproducir_Seleccion_Preview", 1304, &TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick},
-    {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick},
+     592, "cm_Reproducir_Seleccion_Preview", 1304, &TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick,
+     Enabling::IdleWithStripSelection, PlaySummarySelection},
+    {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick,
+     Enabling::Busy},
     {"cm_Ayuda", "&?", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
 };
+
+// What a playback command of the table plays.
+PlaybackMode PlaybackOf(std::string_view item) {
+  for (const Command& c : kCommands)
+    if (c.playback && item == c.item) return *c.playback;
+  return PlayAll;
+}
 
 // The panels keep the face colour of buttons over the white client area.
 QPalette PanelPalette() {
@@ -386,16 +412,18 @@ void TFormPrincipal::EnableCommands() {
   const bool busy = IsAudioBusy(state_);
   const bool open = state_.document.isOpen;
   const bool idle = !busy;
-  for (const char* name : {"cm_FileNew", "cm_FileOpen", "cm_FileOpenNoWave", "cm_FileSaveAs", "cm_Exit",
-                           "cm_Sintetizar", "cm_SintetizarNoArmonicos", "cm_Registrar"})
-    SetCommandEnabled(name, (std::string("SpeedButton_") + name).c_str(), idle);
-  SetCommandEnabled(nullptr, "SpeedButtonSintetitzarCanso", idle);
-  for (const char* name : {"cm_FilePrint", "cm_PrintClipboard", "cm_CalculoCoeficientesFourier",
-                           "cm_Opciones_Presentacion", "cm_Reproducir", "cm_Reproducir_Aqui", "cm_Ir_A_Muestra"})
-    SetCommandEnabled(name, (std::string("SpeedButton_") + name).c_str(), idle && open);
-  SetCommandEnabled("cm_Reproducir_Seleccion_Preview", "SpeedButton_cm_Reproducir_Seleccion_Preview",
-                    idle && open && state_.view.previewState != 0);
-  SetCommandEnabled("cm_Parar", "SpeedButton_cm_Parar", busy);
+  for (const Command& c : kCommands) {
+    bool enabled = true;
+    switch (c.enabling) {
+      case Enabling::Always: continue;
+      case Enabling::Idle:
+      case Enabling::IdleButton: enabled = idle; break;
+      case Enabling::IdleWithSound: enabled = idle && open; break;
+      case Enabling::IdleWithStripSelection: enabled = idle && open && state_.view.previewState != 0; break;
+      case Enabling::Busy: enabled = busy; break;
+    }
+    SetCommandEnabled(c.enabling == Enabling::IdleButton ? nullptr : c.item, c.button, enabled);
+  }
 }
 
 CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, services_}; }
@@ -499,19 +527,19 @@ void TFormPrincipal::cm_RegistrarClick() {
 void TFormPrincipal::cm_ReproducirClick() {
   if (state_.audio.recordingDevice) return;
   CommandContext context = Context();
-  PlayCommand(context, 1);
+  PlayCommand(context, PlaybackOf("cm_Reproducir"));
 }
 
 void TFormPrincipal::cm_Reproducir_AquiClick() {
   if (state_.audio.recordingDevice) return;
   CommandContext context = Context();
-  PlayCommand(context, 3);
+  PlayCommand(context, PlaybackOf("cm_Reproducir_Aqui"));
 }
 
 void TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick() {
   if (state_.audio.recordingDevice || state_.view.previewState == 0) return;
   CommandContext context = Context();
-  PlayCommand(context, 2);
+  PlayCommand(context, PlaybackOf("cm_Reproducir_Seleccion_Preview"));
 }
 
 void TFormPrincipal::cm_PararClick() {

@@ -120,7 +120,7 @@ void RunWhileBusy(AudioSession& s) {
 int Play(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   const std::string mode = args.get("mode").value_or("all");
-  int playbackMode = PlayAll;
+  PlaybackMode playbackMode = PlayAll;
   if (mode == "view")
     playbackMode = PlayFromView;
   else if (mode == "summary")

@@ -19,11 +19,9 @@ class TAMCommonDialog {
   int HelpContext = 0;
   std::function<void()> OnShow;
   std::function<void()> OnClose;
-  // The dialog window while it is open, else null.
-  QWidget* Handle() const { return handle_; }
 
  protected:
-  QWidget* handle_ = nullptr;
+  QWidget* handle_ = nullptr;  // the dialog window while it is open, else null
 };
 
 // The program's open-file dialog over Qt's file dialog: placed on the primary screen,
@@ -34,10 +32,26 @@ class TSzOpenDialog : public TAMCommonDialog {
   // multiple selection, file must exist, no dereferencing of links and enable
   // sizing; the others are kept so that settings read from stored forms survive.
   enum Option {
-    ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate,
-    ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt,
-    ofShareAware, ofNoReadOnlyReturn, ofNoTestFileCreate, ofNoNetworkButton, ofNoLongNames,
-    ofOldStyleDialog, ofNoDereferenceLinks, ofEnableSizing, kOptionCount
+    ofReadOnly,
+    ofOverwritePrompt,
+    ofHideReadOnly,
+    ofNoChangeDir,
+    ofShowHelp,
+    ofNoValidate,
+    ofAllowMultiSelect,
+    ofExtensionDifferent,
+    ofPathMustExist,
+    ofFileMustExist,
+    ofCreatePrompt,
+    ofShareAware,
+    ofNoReadOnlyReturn,
+    ofNoTestFileCreate,
+    ofNoNetworkButton,
+    ofNoLongNames,
+    ofOldStyleDialog,
+    ofNoDereferenceLinks,
+    ofEnableSizing,
+    kOptionCount
   };
   using OptionSet = std::bitset<kOptionCount>;
 
