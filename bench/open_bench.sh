@@ -4,8 +4,14 @@
 #   `cat FILE > /dev/null` and `sox FILE -n stat`, and the reader's peak memory;
 # - a 500 MB 24-bit 48000 Hz stereo file, which is shown through a 16-bit copy: `tarvelo-cli
 #   info` (the copy written, then read as above) against `sox IN -b 16 OUT`.
+# - a 4 GB 16-bit stereo file, sparse but for 1 MB of sound every 256 MB, made in $WORK and
+#   removed at the end: the reader's peak memory against that of BASE_CLI (the tarvelo-cli of
+#   the code before the summary at every scale, when given), and in process (tarvelo_bench)
+#   a query of 1920 columns over 1,000 frames to the whole sound and ReadFrames of 4096 frames
+#   at random places.
 # Targets: no slower than cat, at least 5x faster than sox stat, the conversion no slower
-# than sox, under 64 MB of memory whatever the size. The last line sums the ratios up.
+# than sox, under 64 MB of memory for the 500 MB files and under 64 MB more than BASE_CLI for
+# the 4 GB one, a query under 2 ms, ReadFrames under 0.1 ms. The last line sums the ratios up.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 source "$ROOT/bench/bench_lib.sh"
@@ -31,8 +37,12 @@ export TMPDIR="$WORK"
 OUT="$WORK/sox-out-16.wav"
 
 cat "$FILE" >/dev/null  # into the page cache
-ours=$(best_seconds "$RUNS" "$CLI" info "$FILE")
-cats=$(best_seconds "$RUNS" sh -c "cat '$FILE' > /dev/null")
+# Both sides in turn, each run the best of its own, so that neither finds a warmer machine.
+ours="" cats=""
+for _ in $(seq "$RUNS"); do
+  t=$(best_seconds 1 "$CLI" info "$FILE"); [ -z "$ours" ] || [ "$(echo "$t < $ours" | bc -l)" = 1 ] && ours=$t
+  t=$(best_seconds 1 sh -c "cat '$FILE' > /dev/null"); [ -z "$cats" ] || [ "$(echo "$t < $cats" | bc -l)" = 1 ] && cats=$t
+done
 soxs=$(best_seconds 1 sox "$FILE" -n stat)
 mem=$(peak_mb "$CLI" info "$FILE")
 
@@ -56,4 +66,33 @@ echo "sox_to_16_bits_s=$soxconv"
 echo "cat24_s=$cat24"
 echo "convert_times_sox=$(ratio "$conv" "$soxconv")x (target <= 1)"
 echo "convert_peak_mb=$mem24 (target < 64)"
-echo "summary: open_vs_cat=$(ratio "$ours" "$cats")x (goal <= 1) convert_vs_sox=$(ratio "$conv" "$soxconv")x (goal <= 1) open_vs_sox_stat=$(ratio "$ours" "$soxs")x (goal <= 0.2) peak_mb=$mem/$mem24 (goal < 64)"
+# The 4 GB sound.
+FILE4G="$WORK/long-4g-stereo16.wav"
+trap 'rm -f "$FILE4G"' EXIT
+python3 - "$FILE4G" <<'PY'
+import os, random, struct, sys
+data = 4294967256  # the largest data chunk whose RIFF size still fits 32 bits, whole frames
+with open(sys.argv[1], "wb") as f:
+    f.write(b"RIFF" + struct.pack("<I", 36 + data) + b"WAVEfmt " +
+            struct.pack("<IHHIIHH", 16, 1, 2, 44100, 44100 * 4, 4, 16) + b"data" + struct.pack("<I", data))
+    block = random.Random(1).randbytes(1 << 20)
+    for k in range(16):
+        f.seek(44 + k * (256 << 20))
+        f.write(block)
+    f.truncate(44 + data)
+PY
+mem4g=$(peak_mb "$CLI" info "$FILE4G")
+base4g="n/a"
+[ -n "${BASE_CLI:-}" ] && base4g=$(peak_mb "$BASE_CLI" info "$FILE4G")
+BENCH="$(dirname "$CLI")/tarvelo_bench"
+queries=""
+if [ -x "$BENCH" ]; then
+  queries=$(TARVELO_BENCH_LONG_WAV="$FILE4G" "$BENCH" --benchmark_filter='BM_QueryColumns|BM_ReadFrames' \
+    --benchmark_repetitions="$RUNS" --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '/_max"/ { gsub(/"/, "", $1); printf "%s=%.1fus ", $1, $3 }')
+fi
+
+echo "file4g_mb=$(mb "$FILE4G")"
+echo "peak_4g_mb=$mem4g (before: $base4g; target < before + 64)"
+echo "queries (slowest of $RUNS repetitions; targets: BM_QueryColumns < 2000us, BM_ReadFrames < 100us): $queries"
+echo "summary: open_vs_cat=$(ratio "$ours" "$cats")x (goal <= 1) convert_vs_sox=$(ratio "$conv" "$soxconv")x (goal <= 1) open_vs_sox_stat=$(ratio "$ours" "$soxs")x (goal <= 0.2) peak_mb=$mem/$mem24 (goal < 64) peak_4g_mb=$mem4g (before $base4g)"

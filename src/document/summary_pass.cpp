@@ -161,6 +161,31 @@ void FoldLevels(const FrameSummary& summary, std::int64_t lo, std::int64_t hi, C
   }
 }
 
+// Columns from the raw bytes of their frames, read in pieces and folded 16 bytes at a time.
+bool DirectColumns(const FrameSource& source, std::span<const std::int64_t> edges, std::span<ColumnExtremes> columns) {
+  const FrameFormat& format = source.Format();
+  const ExtremesFunction extremes = ExtremesFor(format);
+  const std::int64_t from = edges.front(), to = edges.back();
+  const std::int64_t pieceFrames = (1 << 20) / format.blockAlign;
+  std::vector<std::uint8_t> buffer(std::size_t(std::min(to - from, pieceFrames) * format.blockAlign));
+  std::size_t first = 0;  // the first column that may reach into the piece
+  for (std::int64_t p0 = from; p0 < to; p0 += pieceFrames) {
+    const std::int64_t p1 = std::min(to, p0 + pieceFrames);
+    const std::int64_t got =
+        source.ReadBytes(p0 * format.blockAlign, buffer.data(), std::size_t((p1 - p0) * format.blockAlign));
+    if (got < 0) return false;
+    const std::int64_t end = p0 + got / format.blockAlign;
+    while (first < columns.size() && edges[first + 1] <= p0) ++first;
+    for (std::size_t c = first; c < columns.size() && edges[c] < end; ++c) {
+      const std::int64_t a = std::max(edges[c], p0), b = std::min(edges[c + 1], end);
+      ColumnExtremes& e = columns[c];
+      if (b > a) extremes(buffer.data(), a - p0, b - p0, e.max1, e.min1, e.max2, e.min2);
+    }
+    if (end < p1) break;  // the file ends here
+  }
+  return true;
+}
+
 }  // namespace
 
 SummaryShape StripShape(const FrameFormat& format) {
@@ -247,28 +272,26 @@ std::int64_t SummaryBytes(const FrameSummary& summary) {
 }
 
 bool ColumnRangeExtremes(const FrameSource& source, const FrameSummary& summary, std::span<const std::int64_t> edges,
-                         std::span<ColumnExtremes> columns) {
+                         std::span<ColumnExtremes> columns, ColumnEdges exactness) {
   const int channels = source.Format().channels;
   for (ColumnExtremes& c : columns) c = ColumnExtremes{};
   if (edges.size() < 2) return true;
   const std::int64_t from = edges.front(), to = edges.back();
-  if (to - from <= kDirectFrames) {
-    // A short range: its frames once, then each column from them.
-    std::vector<std::int32_t> values(std::size_t(std::max<std::int64_t>(0, to - from) * channels));
-    const std::int64_t got = source.ReadFrames(from, to - from, values.data());
-    if (got < 0) return false;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      const std::int64_t a = std::min(edges[c], from + got), b = std::min(edges[c + 1], from + got);
-      if (b > a) FoldValues(values.data() + (a - from) * channels, channels, b - a, columns[c]);
-    }
-    return true;
-  }
+  // Columns narrower than a base block on average: their frames, read once.
+  if (to - from <= kDirectFrames || to - from < std::int64_t(columns.size()) * kSummaryBaseFrames)
+    return DirectColumns(source, edges, columns);
   const std::int64_t baseBlocks = summary.levels.empty() ? 0 : summary.levels[0].blocks;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const std::int64_t a = edges[c], b = edges[c + 1];
     if (b <= a) continue;
     // Whole base blocks lo..hi-1 from the levels; the last block counts whole when the range
     // reaches the end of the sound.
+    if (exactness == ColumnEdges::OfBlocks) {
+      // The blocks the column touches, whole.
+      FoldLevels(summary, a / kSummaryBaseFrames,
+                 std::min(baseBlocks, (b + kSummaryBaseFrames - 1) / kSummaryBaseFrames), columns[c]);
+      continue;
+    }
     const std::int64_t lo = (a + kSummaryBaseFrames - 1) / kSummaryBaseFrames;
     const std::int64_t hi = b >= summary.frames ? baseBlocks : b / kSummaryBaseFrames;
     if (lo >= hi) {
@@ -283,7 +306,7 @@ bool ColumnRangeExtremes(const FrameSource& source, const FrameSummary& summary,
 }
 
 bool QueryColumns(const FrameSource& source, const FrameSummary& summary, std::int64_t first, std::int64_t count,
-                  std::span<ColumnExtremes> columns) {
+                  std::span<ColumnExtremes> columns, ColumnEdges exactness) {
   const std::int64_t frames = summary.frames;
   const auto w = std::int64_t(columns.size());
   first = std::clamp<std::int64_t>(first, 0, frames);
@@ -294,7 +317,7 @@ bool QueryColumns(const FrameSource& source, const FrameSummary& summary, std::i
   // so edges stop ascending; such columns are read one by one.
   bool narrow = false;
   for (std::int64_t c = 0; c < w; ++c) narrow = narrow || edges[std::size_t(c)] == edges[std::size_t(c + 1)];
-  if (!narrow) return ColumnRangeExtremes(source, summary, edges, columns);
+  if (!narrow) return ColumnRangeExtremes(source, summary, edges, columns, exactness);
   const int channels = source.Format().channels;
   std::vector<std::int32_t> values(std::size_t(std::max<std::int64_t>(count, 0) * channels));
   const std::int64_t got = source.ReadFrames(first, count, values.data());
@@ -407,7 +430,7 @@ bool StripExtremes(const FrameSource& source, const FrameSummary& summary, Summa
   for (std::int64_t c = 0; c < kSummaryColumns; ++c) edges[std::size_t(c)] = std::min(shape.frames, c * shape.width);
   edges[kSummaryColumns] = shape.frames;  // frames past the last column fold into it
   std::vector<ColumnExtremes> columns(kSummaryColumns);
-  if (!ColumnRangeExtremes(source, summary, edges, columns)) return false;
+  if (!ColumnRangeExtremes(source, summary, edges, columns, ColumnEdges::Exact)) return false;
   for (std::size_t c = 0; c < kSummaryColumns; ++c) {
     const ColumnExtremes& e = columns[c];
     if (e.Empty()) continue;

@@ -58,15 +58,20 @@ void FinishSummary(FrameSummary& summary);
 // Bytes the summary keeps.
 std::int64_t SummaryBytes(const FrameSummary& summary);
 
+// How the edges of columns at least a base block wide are met: exactly (the frames between
+// the edges and the nearest whole blocks are read), or by the whole base blocks the column
+// touches, which may add up to 255 frames of each neighbour and reads no frames at all.
+enum class ColumnEdges { Exact, OfBlocks };
+
 // Per column c the extremes of frames [edges[c], edges[c + 1]) (columns.size() ==
 // edges.size() - 1, edges ascending, within 0..frames). Whole base blocks come from the
-// coarsest level that fits, the frames beyond them from the source. An empty range gives an
-// empty column. False on a read error.
+// coarsest level that fits; columns narrower than a base block come from the frames. An
+// empty range gives an empty column. False on a read error.
 bool ColumnRangeExtremes(const FrameSource& source, const FrameSummary& summary, std::span<const std::int64_t> edges,
-                         std::span<ColumnExtremes> columns);
+                         std::span<ColumnExtremes> columns, ColumnEdges exactness);
 // The extremes of each of columns.size() columns covering frames [first, first + count)
 // evenly; a column narrower than a frame shows the frame it lies on.
 bool QueryColumns(const FrameSource& source, const FrameSummary& summary, std::int64_t first, std::int64_t count,
-                  std::span<ColumnExtremes> columns);
+                  std::span<ColumnExtremes> columns, ColumnEdges exactness = ColumnEdges::OfBlocks);
 
 }  // namespace tarvelo

@@ -133,7 +133,9 @@ TEST(FrameSummary, ColumnsOfAnyScaleAreTheExtremesOfTheirFrames) {
             {13, frames - 13, 3}, {frames - 1, 1, 5}, {1, std::min<std::int64_t>(frames - 1, 600), 1920}};
         for (const Range& r : ranges) {
           std::vector<ColumnExtremes> got(std::size_t(r.columns));
-          ASSERT_TRUE(QueryColumns(source, summary, r.first, r.count, got));
+          ASSERT_TRUE(QueryColumns(source, summary, r.first, r.count, got, ColumnEdges::Exact));
+          std::vector<ColumnExtremes> ofBlocks(std::size_t(r.columns));
+          ASSERT_TRUE(QueryColumns(source, summary, r.first, r.count, ofBlocks, ColumnEdges::OfBlocks));
           const std::string what = std::to_string(channels) + "ch " + std::to_string(bits) + "b " +
                                    std::to_string(frames) + " frames, [" + std::to_string(r.first) + ", +" +
                                    std::to_string(r.count) + ") in " + std::to_string(r.columns);
@@ -142,6 +144,11 @@ TEST(FrameSummary, ColumnsOfAnyScaleAreTheExtremesOfTheirFrames) {
             std::int64_t b = r.first + std::int64_t(double(r.count) * (c + 1) / r.columns);
             if (b == a && a < r.first + r.count) b = a + 1;  // a column narrower than a frame shows it
             ExpectSame(got[std::size_t(c)], Slow(source, a, b), what + " column " + std::to_string(c));
+            // Whole blocks: at most the blocks the column touches, never less than its frames.
+            const ColumnExtremes wider = Slow(source, a / 256 * 256, (b + 255) / 256 * 256);
+            const ColumnExtremes& blocks = ofBlocks[std::size_t(c)];
+            ASSERT_TRUE(blocks.min1 <= got[std::size_t(c)].min1 && blocks.min1 >= wider.min1) << what << " " << c;
+            ASSERT_TRUE(blocks.max1 >= got[std::size_t(c)].max1 && blocks.max1 <= wider.max1) << what << " " << c;
           }
         }
       }
