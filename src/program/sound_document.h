@@ -64,9 +64,6 @@ struct SoundDocument {
   bool modified = false;
   std::string documentName;  // at most 255 characters
 
-  // Held only while someone streams sound data (the writers, a copy).
-  std::vector<std::uint8_t> transferBuffer;
-  std::int64_t cachedBlock = -1;  // which 32768-byte block of the data transferBuffer holds
   // The raw bytes of the view; lives as long as the main window.
   std::vector<std::uint8_t> viewBuffer = std::vector<std::uint8_t>(kViewBufferBytes);
   // The extremes of the open sound at every scale.

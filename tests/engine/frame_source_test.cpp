@@ -17,11 +17,7 @@
 namespace tarvelo {
 namespace {
 
-std::vector<std::uint8_t> RandomBytes(std::size_t n, std::uint32_t seed) {
-  std::vector<std::uint8_t> b(n);
-  for (auto& x : b) x = std::uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
-  return b;
-}
+using test::RandomBytes;
 
 struct OpenSound {
   test::TestSession s;
@@ -152,6 +148,25 @@ TEST(FrameSummary, ColumnsOfAnyScaleAreTheExtremesOfTheirFrames) {
           }
         }
       }
+}
+
+TEST(FrameSummary, FramesAShortFileLacksStayOutOfTheStrip) {
+  std::vector<std::uint8_t> samples(10000, 128);
+  std::fill(samples.begin(), samples.begin() + 6000, 200);  // 72
+  auto bytes = test::WavBuilder().Format(1, 11025, 8).Data(samples).Bytes();
+  bytes.resize(bytes.size() - 4000);  // the data chunk still says 10000 bytes
+  test::TestSession s;
+  ASSERT_EQ(ReadWaveMemory(s.state, bytes, "short.wav"), 0);
+  ASSERT_EQ(s.state.document.sampleCount, 10000);
+  // Width 2: columns 0..2999 hold frames the file has, the rest none (not what a buffer held).
+  for (std::size_t c : {0u, 2999u}) {
+    EXPECT_EQ(s.state.view.strip[c].max1, 72) << c;
+    EXPECT_EQ(s.state.view.strip[c].min1, 0) << c;
+  }
+  for (std::size_t c : {3000u, 4095u}) {
+    EXPECT_EQ(s.state.view.strip[c].max1, 0) << c;
+    EXPECT_EQ(s.state.view.strip[c].min1, 0) << c;
+  }
 }
 
 TEST(FrameSummary, StaysUnderOnePercentOfTheSound) {

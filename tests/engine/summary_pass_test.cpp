@@ -14,11 +14,7 @@
 namespace tarvelo {
 namespace {
 
-std::vector<std::uint8_t> RandomBytes(std::size_t n, std::uint32_t seed) {
-  std::vector<std::uint8_t> b(n);
-  for (auto& x : b) x = std::uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
-  return b;
-}
+using test::RandomBytes;
 
 // Every frame through the rule: a new column every `width` frames, none past 4095, each
 // column starting at 0 0.

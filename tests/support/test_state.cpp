@@ -58,6 +58,12 @@ bool HaveProgram(const std::string& name) {
   return code == 0;
 }
 
+std::vector<std::uint8_t> RandomBytes(std::size_t n, std::uint32_t seed) {
+  std::vector<std::uint8_t> b(n);
+  for (auto& x : b) x = std::uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+  return b;
+}
+
 void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
   b.push_back(std::uint8_t(v));
   b.push_back(std::uint8_t(v >> 8));

@@ -40,6 +40,8 @@ bool HaveProgram(const std::string& name);
 
 // Little-endian helpers for crafting and checking files.
 void Put16(std::vector<std::uint8_t>& b, std::uint16_t v);
+// n bytes of a fixed pseudo-random sequence for a seed.
+std::vector<std::uint8_t> RandomBytes(std::size_t n, std::uint32_t seed);
 void Put32(std::vector<std::uint8_t>& b, std::uint32_t v);
 void PutText(std::vector<std::uint8_t>& b, const std::string& text);
 std::uint32_t Get32(const std::vector<std::uint8_t>& b, std::size_t at);
