@@ -9,6 +9,7 @@
 #include "engine/selection_test_sound.h"
 #include "view/qt/paint_view.h"
 #include "view/selection.h"
+#include "view/view_moves.h"
 
 namespace tarvelo::test {
 namespace {
@@ -288,6 +289,31 @@ TEST(PaintView, RecordsTheClientRectangle) {
   Render(s.state, 800, 600);
   EXPECT_EQ(s.state.view.clientRect.right, 800);
   EXPECT_EQ(s.state.view.clientRect.bottom, 600);
+}
+
+}  // namespace
+}  // namespace tarvelo::test
+
+namespace tarvelo::test {
+namespace {
+
+// Another mapping than one frame a column: the columns show the extremes of their frames.
+TEST(PaintView, AViewOfSeveralFramesAColumnDrawsEachColumnsExtremes) {
+  SoundSession s;
+  // 8-bit: +100 on even frames, -100 on odd ones, except silence from frame 20000 on.
+  ASSERT_EQ(s.Open(1, 8, 11025, 40000, [](std::int32_t f, int) { return f >= 20000 ? 0 : (f % 2 ? -100 : 100); }), 0);
+  s.state.view.showToolBar = false;
+  const QImage oneFrameAColumn = Render(s.state);
+  SetViewMapping(s.state, 0, 40.0);  // 1024 columns cover the whole sound
+  const QImage image = Render(s.state);
+  // Column 100 (frames 4000..4039) spans rows 67..267; column 800 (frames 32000..) only 167.
+  EXPECT_EQ(Find(image, kGreen, QRect(100, 0, 1, 725)).first, 167 - 100);
+  EXPECT_EQ(Find(image, kGreen, QRect(100, 0, 1, 725)).last, 167 + 100);
+  EXPECT_EQ(Find(image, kGreen, QRect(800, 0, 1, 725)).count, 1);
+  EXPECT_EQ(Find(image, kGreen, QRect(800, 0, 1, 725)).first, 167);
+  // Back at the default mapping the picture is the one-frame-a-column one.
+  SetViewMapping(s.state, 0, 1.0);
+  EXPECT_EQ(Render(s.state), oneFrameAColumn);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <QPoint>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <vector>
 
 #include "program/program_state.h"
 #include "document/number_text.h"
 #include "view/layout.h"
 #include "view/selection.h"
+#include "view/view_moves.h"
 
 namespace tarvelo::gui {
 
@@ -94,6 +96,26 @@ void DrawWave(QPainter& painter, const std::array<std::int32_t, kViewFrames + 1>
   QVarLengthArray<QPoint, kViewFrames + 1> points;
   for (int i = 0; i <= last; ++i) points.append(QPoint(i, v + rows[i]));
   painter.drawPolyline(points.constData(), int(points.size()));
+}
+
+// The waveform of a view that is not one frame a column: per column a line over the extremes
+// of its frames (several frames a column), or the frame it lies on joined to the next (a
+// frame over several columns), shifted down by v.
+void DrawMappedWave(QPainter& painter, const ProgramState& state, const ViewLayout& layout, int channel, int v,
+                    int width) {
+  std::vector<ColumnExtremes> columns(std::size_t(std::max(0, width)));
+  if (columns.empty() || !ViewColumnExtremes(state, columns)) return;
+  const std::int32_t zero = channel == 2 ? layout.baseZero2 : layout.baseZero1;
+  const std::int32_t bits = state.document.bitsPerSample;
+  QVarLengthArray<QPoint, 4096> points;
+  for (int x = 0; x < width; ++x) {
+    const ColumnExtremes& e = columns[std::size_t(x)];
+    if (e.Empty()) break;  // the sound ends here
+    const std::int32_t lo = channel == 2 ? e.min2 : e.min1, hi = channel == 2 ? e.max2 : e.max1;
+    points.append(QPoint(x, v + WaveRow(zero, hi, bits)));
+    if (hi != lo) points.append(QPoint(x, v + WaveRow(zero, lo, bits)));
+  }
+  if (points.size() > 1) painter.drawPolyline(points.constData(), int(points.size()));
 }
 
 }  // namespace
@@ -184,6 +206,12 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
 
   painter.setPen(SolidPen(kWaveform));
   const int v = h - (view.showSummary ? 0 : kSummaryHeight);
+  if (view.framesPerColumn != 1.0) {
+    DrawMappedWave(painter, state, layout, 1, v, width);
+    if (stereo) DrawMappedWave(painter, state, layout, 2, v, width);
+    painter.restore();
+    return;
+  }
   DrawWave(painter, WaveRows(view, layout, 1, doc.bitsPerSample), v, kViewFrames - 1);
   // Channel 2 runs to column W, but never past the view's last column: entry 4096 of the
   // arrays holds no frame, and a line to it would cross the window.
