@@ -71,7 +71,7 @@ std::string ResolvedDestination(const std::string& destination) {
 }
 
 int CopyInto(ProgramState& state, const std::string& destination) {
-  // A buffer of its own: the document's transfer buffer caches view blocks of the open sound.
+  // A buffer of its own for the copy.
   std::vector<std::uint8_t> buffer;
   try {
     buffer.assign(kTransferBufferBytes, 0);
