@@ -20,6 +20,7 @@ void CloseSoundFile(ProgramState& state) {
   doc.file.Ascend(doc.dataChunk);
   doc.file.Ascend(doc.riffChunk);
   doc.file.Close();
+  doc.summary = {};  // a long sound's summary is not kept past its file
   doc.isOpen = false;
 }
 

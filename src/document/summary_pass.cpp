@@ -273,7 +273,6 @@ std::int64_t SummaryBytes(const FrameSummary& summary) {
 
 bool ColumnRangeExtremes(const FrameSource& source, const FrameSummary& summary, std::span<const std::int64_t> edges,
                          std::span<ColumnExtremes> columns, ColumnEdges exactness) {
-  const int channels = source.Format().channels;
   for (ColumnExtremes& c : columns) c = ColumnExtremes{};
   if (edges.size() < 2) return true;
   const std::int64_t from = edges.front(), to = edges.back();

@@ -21,7 +21,7 @@ int ReadWaveFile(ProgramState& state, const std::string& path);
 // after a short read.
 int LoadView(ProgramState& state, std::int32_t start, std::int32_t count);
 
-// One frame or byte through the 32768-byte block cache of the open file.
+// One frame or byte of the data, read at its own position in the open file.
 bool ReadFrame(ProgramState& state, std::int64_t frame, std::int32_t& value1, std::int32_t& value2);
 bool ReadDataByte(ProgramState& state, std::int64_t position, std::uint8_t& byte);
 
