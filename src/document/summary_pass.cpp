@@ -124,20 +124,35 @@ void FoldValues(const std::int32_t* values, int channels, std::int64_t frames, C
   }
 }
 
-// Widens `into` by frames [from, to) read from the source.
-bool FoldRead(const FrameSource& source, std::int64_t from, std::int64_t to, ColumnExtremes& into) {
-  const int channels = source.Format().channels;
-  std::int32_t values[2 * kSummaryBaseFrames];
-  while (from < to) {
-    const std::int64_t want = std::min<std::int64_t>(kSummaryBaseFrames, to - from);
-    const std::int64_t got = source.ReadFrames(from, want, values);
-    if (got < 0) return false;
-    FoldValues(values, channels, got, into);
-    if (got < want) break;  // the file ends here
-    from += want;
+// Reads frames base block by base block and keeps the last block, so that the two columns
+// that meet inside a block read it once.
+class BlockReader {
+ public:
+  explicit BlockReader(const FrameSource& source) : source_(source), extremes_(ExtremesFor(source.Format())) {}
+  // Widens `into` by frames [from, to); false on a read error.
+  bool Fold(std::int64_t from, std::int64_t to, ColumnExtremes& into) {
+    while (from < to) {
+      const std::int64_t block = from / kSummaryBaseFrames, start = block * kSummaryBaseFrames;
+      if (block != block_) {
+        const std::int64_t got = source_.ReadBytes(start * source_.Format().blockAlign, bytes_, sizeof bytes_);
+        if (got < 0) return false;
+        block_ = block;
+        frames_ = got / source_.Format().blockAlign;
+      }
+      const std::int64_t end = std::min({to, start + kSummaryBaseFrames, start + frames_});
+      if (end > from) extremes_(bytes_, from - start, end - start, into.max1, into.min1, into.max2, into.min2);
+      if (end < std::min(to, start + kSummaryBaseFrames)) return true;  // the file ends here
+      from = start + kSummaryBaseFrames;
+    }
+    return true;
   }
-  return true;
-}
+
+ private:
+  const FrameSource& source_;
+  ExtremesFunction extremes_;
+  std::int64_t block_ = -1, frames_ = 0;
+  std::uint8_t bytes_[4 * kSummaryBaseFrames];
+};
 
 // Widens `into` by base blocks [lo, hi), each level taking what lies between the aligned
 // blocks of the next.
@@ -280,6 +295,7 @@ bool ColumnRangeExtremes(const FrameSource& source, const FrameSummary& summary,
   if (to - from <= kDirectFrames || to - from < std::int64_t(columns.size()) * kSummaryBaseFrames)
     return DirectColumns(source, edges, columns);
   const std::int64_t baseBlocks = summary.levels.empty() ? 0 : summary.levels[0].blocks;
+  BlockReader frames(source);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const std::int64_t a = edges[c], b = edges[c + 1];
     if (b <= a) continue;
@@ -294,12 +310,12 @@ bool ColumnRangeExtremes(const FrameSource& source, const FrameSummary& summary,
     const std::int64_t lo = (a + kSummaryBaseFrames - 1) / kSummaryBaseFrames;
     const std::int64_t hi = b >= summary.frames ? baseBlocks : b / kSummaryBaseFrames;
     if (lo >= hi) {
-      if (!FoldRead(source, a, b, columns[c])) return false;
+      if (!frames.Fold(a, b, columns[c])) return false;
       continue;
     }
-    if (!FoldRead(source, a, lo * kSummaryBaseFrames, columns[c])) return false;
+    if (!frames.Fold(a, lo * kSummaryBaseFrames, columns[c])) return false;
     FoldLevels(summary, lo, hi, columns[c]);
-    if (!FoldRead(source, std::min(b, hi * kSummaryBaseFrames), b, columns[c])) return false;
+    if (!frames.Fold(std::min(b, hi * kSummaryBaseFrames), b, columns[c])) return false;
   }
   return true;
 }
