@@ -72,6 +72,7 @@ std::vector<ManualExample> MakeExamples() {
   }
   v.push_back(Sound(ExampleKind::Expression, "desborde", "Un valor que no cabe en 8 bits: 200 se lee como -56",
                     "200", k11025Mono8, 100, 0));
+  v.back().inMenu = false;
 
   // Values of the expression language.
   v.push_back(Value("v_potencia", "2^3^2", 0, "64"));

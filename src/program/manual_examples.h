@@ -37,6 +37,7 @@ struct ManualExample {
   // Expression, Partials, Import: the fundamental a measure of the sound must find (Hz,
   // 0 = not measured); Score: the number of notes.
   double expected = 0;
+  bool inMenu = true;  // offered by the dialog's "Ejemplos" (not the page's illustrations)
 };
 
 // The texts a result of an expression shows when it has none.
