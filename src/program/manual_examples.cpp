@@ -132,14 +132,14 @@ std::vector<ManualExample> MakeExamples() {
   v.push_back(Sound(ExampleKind::Score, "escala", "La escala de Do mayor",
                     "// La escala de Do mayor, una negra por nota\n"
                     "1\n"
-                    "8000\n"
+                    "20000\n"
                     "120\n"
                     "do,negra\nre,negra\nmi,negra\nfa,negra\nsol,negra\nla,negra\nsi,negra\ndo4,blanca\n",
                     k44100Mono16, 0, 8));
   v.push_back(Sound(ExampleKind::Score, "melodia", "Una melodía corta con notas ligadas",
                     "// Forma de onda 2: cada nota se apaga como una cuerda pulsada\n"
                     "2\n"
-                    "8000\n"
+                    "20000\n"
                     "100\n"
                     "do,corchea.\n"
                     "do,semicorchea\n"

@@ -246,6 +246,39 @@ TEST(ManualPages, LinksLeadToPagesAndAnchorsThatExist) {
   }
 }
 
+// The fragments the prose quotes in <code> are checked too: a formula written inline
+// (one with X or a digit) compiles, a note line reads, a cell of the partials table evaluates.
+TEST(ManualPages, InlineFormulasNotesAndCellsAreValid) {
+  const std::regex code("<code>([^<]*)</code>");
+  int checked = 0;
+  for (const auto& path : Pages()) {
+    const std::string name = path.filename().string();
+    const std::string page = ReadText(path);
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), code); it != std::sregex_iterator(); ++it) {
+      std::string text = (*it)[1].str();
+      for (auto [from, to] : {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}})
+        for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+      // Single symbols and function names ("+", "SIN(", "EXP") are no formulas.
+      const bool formula = text.size() > 1 && text.find_first_of("0123456789()*+-/^") != std::string::npos &&
+                           text.back() != '(';
+      if ((name == "partitura.html" || name == "leccion3.html") && text.find(',') != std::string::npos) {
+        EXPECT_NE(ScoreLineResult(text), "mal escrita") << name << ": " << text;
+        ++checked;
+      } else if (name == "parciales.html" && formula) {
+        CompiledExpression expr;
+        float value = 0;
+        EXPECT_EQ(EvaluateText(expr, ParameterTable{}, text, value), 0) << name << ": " << text;
+        ++checked;
+      } else if ((name == "expresiones.html" || name == "leccion1.html") && formula) {
+        CompiledExpression expr;
+        EXPECT_EQ(ParseExpression(expr, text), 0) << name << ": " << text;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 15);
+}
+
 TEST(ManualPages, PlaceholdersExpandIntoTheExampleText) {
   const std::string page = "<p>a</p><!--ejemplo:tono--><table><!--ejemplo:v_potencia--></table><!--ejemplo:nada-->";
   std::vector<std::string> unknown;

@@ -62,7 +62,7 @@ QVariant ManualBrowser::loadResource(int type, const QUrl& name) {
 HelpWindow::HelpWindow(QWidget* parent, const QString& language) : QWidget(parent, Qt::Window), language_(language) {
   setObjectName("HelpWindow");
   setWindowTitle(QStringLiteral("Ayuda de Tarvelo"));
-  resize(960, 680);
+  resize(1020, 700);
 
   for (const QString& file : ManualPageFiles()) {
     const QString html = PageHtml(language_, file);
@@ -100,7 +100,7 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& language) : QWidget(paren
   splitter->addWidget(left);
   splitter->addWidget(BrowserAyuda);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({260, 700});
+  splitter->setSizes({330, 690});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter);
 
