@@ -2,6 +2,8 @@
 // list and search find them, its examples fill the producers' dialogs and make sounds.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
@@ -115,6 +117,27 @@ TEST(HelpButtons, EachProducerDialogOpensItsPage) {
   });
   expression.exec();
   EXPECT_EQ(s.services.events, std::vector<std::string>{"help expresiones.html"});
+}
+
+// Every control a user can press or type into in these dialogs says what it does.
+TEST(Tooltips, EveryControlOfTheProducerDialogsHasOne) {
+  GuiSession s;
+  QWidget* dialogs[] = {&gui::FormSintetizar(s.state, s.window.get()),
+                        &gui::FormFormatoRadioImportarPartitura(s.state, s.window.get(), s.services),
+                        &gui::FormFormatoRadioImportarSonido(s.state, s.window.get(), s.services),
+                        &gui::PartialsDialog(s.state, s.window.get())};
+  for (QWidget* dialog : dialogs) {
+    int controls = 0;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
+      if (!control || w->isHidden() || w->parentWidget()->inherits("QAbstractSpinBox")) continue;
+      if (w->objectName().isEmpty()) continue;  // parts of other controls (a table's corner button)
+      EXPECT_FALSE(w->toolTip().isEmpty()) << dialog->objectName().toStdString() << " " << w->objectName().toStdString();
+      ++controls;
+    }
+    EXPECT_GE(controls, 8) << dialog->objectName().toStdString();
+  }
 }
 
 TEST(ExamplesButton, FillsTheExpressionDialogWithFormatTimeAndTexts) {
