@@ -1,5 +1,5 @@
 # The installed program: both executables in bin/, the desktop entry, the icon in the hicolor
-# theme, the AppStream metainfo and the manual page of tarvelo-cli; and its Debian package
+# theme, the AppStream metainfo and the manual pages of tarvelo and tarvelo-cli; and its Debian package
 # (cpack -G DEB). Included at the end of the top-level CMakeLists.txt.
 include(GNUInstallDirs)
 
@@ -70,6 +70,20 @@ if(TARVELO_HELP2MAN)
   install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
   message(WARNING "help2man not found: no manual page for tarvelo-cli")
+endif()
+
+# The manual page of the window program, written by hand (its manual proper is in the
+# program, behind F1).
+if(TARGET tarvelo)
+  set(window_man ${CMAKE_BINARY_DIR}/man/tarvelo.1)
+  configure_file(${CMAKE_SOURCE_DIR}/data/tarvelo.1.in ${CMAKE_BINARY_DIR}/tarvelo.1 @ONLY)
+  add_custom_command(OUTPUT ${window_man}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/tarvelo.1 ${window_man}
+    COMMAND gzip -9nf ${window_man}
+    DEPENDS ${CMAKE_BINARY_DIR}/tarvelo.1 VERBATIM)
+  add_custom_target(tarvelo_window_manual ALL DEPENDS ${window_man}.gz)
+  install(FILES ${window_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 # The Debian package. Its dependencies are those of the shared libraries it links

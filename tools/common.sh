@@ -15,6 +15,8 @@ TEST_PACKAGES=(sox libsox-fmt-all xvfb xauth pulseaudio pulseaudio-utils clang l
 # build; the desktop entry, metainfo and file checks to test them.
 BUILD_PACKAGES+=(librsvg2-bin help2man dpkg-dev)
 TEST_PACKAGES+=(desktop-file-utils appstream file)
+# man reads the manual pages in tools/check_install.
+TEST_PACKAGES+=(man-db)
 
 install_missing() {
   local missing=()

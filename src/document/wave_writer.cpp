@@ -1,6 +1,7 @@
 #include "document/wave_writer.h"
 
 #include "document/format_code.h"
+#include "program/message_table.h"
 #include "program/program_state.h"
 #include "document/open_sound_file.h"
 
@@ -50,6 +51,12 @@ int BeginWaveFile(ProgramState& state, const ProducerMessages& messages, std::st
   doc.fmtChunk = chunks.fmt;
   doc.dataChunk = chunks.data;
   return result;
+}
+
+void ShowLengthLimited(ProgramState& state, std::int64_t milliseconds) {
+  std::string text = MessageText(state, kMessageLengthLimited);
+  if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(milliseconds));
+  state.host->SetStatusLine(2, text);
 }
 
 void FinishWaveFile(ProgramState& state, int result) {

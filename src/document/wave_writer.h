@@ -48,4 +48,8 @@ int BeginWaveFile(ProgramState& state, const ProducerMessages& messages, std::st
 // modified sound.
 void FinishWaveFile(ProgramState& state, int result);
 
+// After a producer cut its sound to the size limit and opened it: the second status line
+// says so with the length made, in milliseconds.
+void ShowLengthLimited(ProgramState& state, std::int64_t milliseconds);
+
 }  // namespace tarvelo

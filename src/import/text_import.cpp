@@ -15,6 +15,7 @@
 #include "program/program_state.h"
 #include "document/buffered_sample_writer.h"
 #include "document/document.h"
+#include "document/number_text.h"
 #include "document/wave_writer.h"
 #include "platform/file_reading.h"
 
@@ -631,7 +632,14 @@ int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampl
       done += take;
       outcome.dataBytes = position;
       lookPending = lines % kImportPollLines == 0;
-      if (lines == maxLines) return end();
+      if (lines == maxLines) {
+        // Lines are left out unless the text ends here (or only its final breaks follow).
+        const bool textEnds = job.ending == ImportJob::Ending::TextEnd ||
+                              (job.ending == ImportJob::Ending::EmptyLine && job.breaksToEnd && job.textEnd <= job.end);
+        const int ended = end();
+        outcome.shortened = ended == 0 && (done < job.lines || !textEnds);
+        return ended;
+      }
     }
     switch (job.ending) {
       case ImportJob::Ending::Block:
@@ -721,6 +729,8 @@ ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, c
         value = following;
         have = haveNext;
       }
+      // At the limit the next line was not read: whether one follows tells a cut text.
+      if (position >= limit) outcome.shortened = reader.Next(following);
       return 0;
     };
     if (bytesPerSample == 1)
@@ -739,7 +749,12 @@ ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, c
     CloseUnfinishedFile(state);
     return outcome;
   }
-  return finish(result);
+  finish(result);
+  if (result == 0 && outcome.shortened) {
+    const std::int64_t frames = outcome.dataBytes / (std::int64_t(format.channels) * bytesPerSample);
+    ShowLengthLimited(state, RoundToInt64(double(frames) * 1000.0 / format.sampleRate));
+  }
+  return outcome;
 }
 
 ImportResult ImportSoundFromText(ProgramState& state, FormatCode formatCode, ImportTextSource& source) {

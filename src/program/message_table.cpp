@@ -161,6 +161,7 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageLargeTextShown] =
       "Archivo %1: %2 líneas. Se muestran las %3 primeras; al aceptar se importa el archivo entero.";
   m[kMessageTextNotRead] = "No puedo leer el archivo de texto.";
+  m[kMessageLengthLimited] = "Duración limitada a %1 ms por el tamaño máximo";
   m[kMessageRecordingCutShort] =
       "La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. "
       "Se conserva lo grabado hasta ese momento.";

@@ -67,6 +67,9 @@ inline constexpr int kMessageConversionNotWritten = 2054;
 // unplugged); shown once what was recorded is open.
 inline constexpr int kMessageRecordingCutShort = 2065;
 
+// A producer's request cut to its size limit: the status line names the length made (%1 ms).
+inline constexpr int kMessageLengthLimited = 2250;
+
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);
 

@@ -183,7 +183,8 @@ SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNo
   if (const int head = BeginWaveFile(state, kSynthesisMessages, kSynthesisIcopText); head != 0) return finish(head);
 
   std::int64_t size = plan.sampleCount * blockSize;
-  if (size > options.limitBytes) {
+  const bool shortened = size > options.limitBytes;
+  if (shortened) {
     size = options.limitBytes;
     state.envelope.durationMs = std::int32_t(RoundToInt64(double(options.limitBytes) * 1000.0 / double(byteRate)));
   }
@@ -267,7 +268,9 @@ SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNo
     // readings) must not pass for a complete song.
     if (result == 0 && position < size) result = kSynthesisMessages.dataNotWritten;
   }  // the workers stop and the buffer is released before the file is finished
-  return finish(result);
+  finish(result);
+  if (result == 0 && shortened) ShowLengthLimited(state, state.envelope.durationMs);
+  return outcome;
 }
 
 SongRun SynthesizeSong(ProgramState& state, FormatCode formatCode, ScoreText& score) {

@@ -165,7 +165,8 @@ void PutSamples8(const double* v, int n, std::uint8_t* out, int stride) {
   for (int j = 0; j < n; ++j, out += stride) *out = WrapSample8(v[j]);
 }
 
-std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope) {
+std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope, bool* shortened) {
+  if (shortened != nullptr) *shortened = true;  // every early return below is a cut
   const AudioFormat format = DecodeFormatCode(code);
   const std::int32_t block = format.channels * (format.bitsPerSample / 8);
   const std::int32_t byteRate = format.sampleRate * block;
@@ -185,6 +186,7 @@ std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool a
     envelope.durationMs = std::int32_t(RoundToInt64(double(kMaxSynthesisBytes) * 1000.0 / byteRate));
     return kMaxSynthesisBytes;
   }
+  if (shortened != nullptr) *shortened = false;
   return frames > 0 ? std::int32_t(frames) * block : 0;  // a duration of 0 or less has no frames
 }
 
@@ -300,7 +302,8 @@ int WriteSynthesis(ProgramState& state, int mode) {
   const std::int32_t block = format.channels * (format.bitsPerSample / 8);
   const std::int32_t byteRate = format.sampleRate * block;
   const bool shaped = mode == kSynthesisPartials && !state.envelope.uniform;
-  const std::int32_t n = SynthesisByteCount(state.envelope, doc.formatCode, shaped);
+  bool shortened = false;
+  const std::int32_t n = SynthesisByteCount(state.envelope, doc.formatCode, shaped, &shortened);
   const std::int32_t frameCount = n > 0 ? n / block : 0;
   const bool sixteen = format.bitsPerSample == 16;
 
@@ -355,6 +358,7 @@ int WriteSynthesis(ProgramState& state, int mode) {
   }  // the buffer goes before the file is finished
   if (result == 0) state.host->SetWaitCursor(false);
   FinishWaveFile(state, result);
+  if (result == 0 && shortened) ShowLengthLimited(state, state.envelope.durationMs);
   return result;
 }
 

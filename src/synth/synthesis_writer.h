@@ -29,7 +29,9 @@ int WriteSynthesis(ProgramState& state, int mode);
 // of a non-uniform sound) durationMs first becomes the sum of the four envelope times plus 1
 // ms; a sound over kMaxSynthesisBytes is cut there and durationMs shortened to match. A
 // duration of 0 or less gives 0 bytes.
-std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope);
+// shortened, when given, tells whether the size limit cut the sound.
+std::int32_t SynthesisByteCount(SynthEnvelope& envelope, FormatCode code, bool applyEnvelope,
+                                bool* shortened = nullptr);
 
 // round(v) modulo m, in 0..m-1, for a finite v beyond the 32-bit range.
 std::int64_t WrappedRoundSlow(double v, double m);

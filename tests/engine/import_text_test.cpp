@@ -77,6 +77,7 @@ struct Imported {
   std::vector<std::uint8_t> file, data;
   std::vector<PlainHost::Box> boxes;
   bool opened = false, modified = false;
+  std::string status2;
 };
 
 Imported Import(ImportTextSource& source, FormatCode code, long long pollsBeforeAbort = -1,
@@ -94,6 +95,7 @@ Imported Import(ImportTextSource& source, FormatCode code, long long pollsBefore
   r.boxes = s.host.boxes;
   r.opened = s.state.document.isOpen;
   r.modified = s.state.document.modified;
+  r.status2 = s.host.statusLine2;
   return r;
 }
 
@@ -306,6 +308,8 @@ bool SameImport(const Imported& a, const Imported& b, const std::string& what) {
   EXPECT_EQ(a.outcome.result, b.outcome.result) << what;
   EXPECT_EQ(a.outcome.badLine, b.outcome.badLine) << what;
   EXPECT_EQ(a.outcome.dataBytes, b.outcome.dataBytes) << what;
+  EXPECT_EQ(a.outcome.shortened, b.outcome.shortened) << what;
+  EXPECT_EQ(a.status2, b.status2) << what;
   EXPECT_EQ(a.file, b.file) << what;
   EXPECT_EQ(a.opened, b.opened) << what;
   EXPECT_EQ(a.boxes.size(), b.boxes.size()) << what;

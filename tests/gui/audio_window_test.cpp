@@ -161,7 +161,7 @@ TEST(TFormFormatoRadio, CaptionsStartAndAChoiceThatPersists) {
   EXPECT_EQ(dialog.Groups->Code(), 0) << "11025, 8 bits, mono";
 
   WhenModal([&](QWidget*) {
-    EXPECT_FALSE(dialog.BitBtnAyuda->isVisible());
+    EXPECT_TRUE(dialog.BitBtnAyuda->isVisible());  // the manual's page on recording
     dialog.Groups->RadioButton44100->click();
     dialog.Groups->RadioButton16Bits->click();
     dialog.Groups->RadioButton1->click();

@@ -167,7 +167,7 @@ TEST(Keys, CommandShortcutsAreShownInTheMenus) {
   const std::pair<const char*, const char*> keys[] = {
       {"cm_FileNew", "Ctrl+N"},        {"cm_FileOpen", "Ctrl+O"}, {"cm_FileSaveAs", "Ctrl+S"},
       {"cm_FilePrint", "Ctrl+P"},      {"cm_PrintClipboard", "Ctrl+C"}, {"cm_Exit", "Ctrl+Q"},
-      {"cm_Reproducir", "Space"},      {"cm_Parar", "Space"},     {"cm_Ayuda", "F1"},
+      {"cm_Reproducir", "Space"},      {"cm_Parar", "Space"},     {"MenuManual", "F1"},
   };
   for (const auto& [item, key] : keys)
     EXPECT_EQ(s.window->MenuItem(item)->shortcut().toString().toStdString(), key) << item;
@@ -180,7 +180,7 @@ TEST(Keys, CommandShortcutsRunTheirCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
   QTest::keyClick(s.window.get(), Qt::Key_F1);
   QTest::keyClick(s.window.get(), Qt::Key_O, Qt::ControlModifier);
-  EXPECT_EQ(s.services.events, (std::vector<std::string>{"about", "open dialog"}));
+  EXPECT_EQ(s.services.events, (std::vector<std::string>{"help index.html", "open dialog"}));
   // Space with a sound after the open: no tool-bar button is pressed, nothing is discarded;
   // it plays the whole sound, or stops what plays.
   int plays = 0, stops = 0;

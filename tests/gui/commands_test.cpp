@@ -61,6 +61,7 @@ TEST(EnableCommands, EveryItemAndButtonInEveryPhase) {
       {"MenuSintetitzarCanso", nullptr, {1, 1, 1, 1, 1}},
       {"MenuEjecutarNuevoTVL", nullptr, {1, 1, 1, 1, 1}},
       {"cm_Ayuda", "SpeedButton_cm_Ayuda", {1, 1, 1, 1, 1}},
+      {"MenuManual", nullptr, {1, 1, 1, 1, 1}},
       {"cm_FilePrint", "SpeedButton_cm_FilePrint", {0, 1, 1, 0, 0}},
       {"cm_PrintClipboard", "SpeedButton_cm_PrintClipboard", {0, 1, 1, 0, 0}},
       {"cm_CalculoCoeficientesFourier", "SpeedButton_cm_CalculoCoeficientesFourier", {0, 1, 1, 0, 0}},
@@ -108,7 +109,14 @@ TEST(SpeedBar, NineteenButtonsAtTheirPlaces) {
     ASSERT_NE(b, nullptr) << name;
     EXPECT_EQ(b->geometry(), QRect(x, 8, 25, 25)) << name;
   }
-  EXPECT_EQ(s.window->SpeedButton("SpeedButton_cm_FileOpen")->toolTip().toStdString(), MessageText(s.state, 1102));
+  // Each button's tooltip: the command's description, and its key when it has one.
+  EXPECT_EQ(s.window->SpeedButton("SpeedButton_cm_FileOpen")->toolTip().toStdString(),
+            MessageText(s.state, 1102) + " (Ctrl+O)");
+  EXPECT_EQ(s.window->SpeedButton("SpeedButton_cm_Parar")->toolTip().toStdString(),
+            MessageText(s.state, 1303) + " (Espacio)");
+  EXPECT_EQ(s.window->SpeedButton("SpeedButton_cm_Exit")->toolTip().toStdString(), "Salir (Ctrl+Q)");
+  EXPECT_EQ(s.window->SpeedButton("SpeedButton_cm_Ayuda")->toolTip().toStdString(), MessageText(s.state, 1902));
+  EXPECT_EQ(s.window->SpeedButton("SpeedButton_cm_Sintetizar")->toolTip().toStdString(), MessageText(s.state, 1403));
 }
 
 TEST(SaveIfModified, EachAnswer) {
@@ -450,7 +458,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
       {"&Gravadora",
        {"&Registrar", "-", "Reproducir &toda la grabación", "Reproducir &a partir de aquí",
         "Reproducir &selección resumen", "-", "Parar"}},
-      {"&?", {}},
+      {"&?", {"&Ayuda", "-", "&Acerca de Tarvelo"}},
   };
   const QList<QAction*> bar = s.window->menuBar()->actions();
   ASSERT_EQ(bar.size(), qsizetype(menus.size()));
@@ -463,7 +471,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
     for (const char* e : menus[m].second) expected << QString::fromUtf8(e);
     EXPECT_EQ(entries, expected) << menus[m].first;
   }
-  EXPECT_EQ(bar.back(), s.window->MenuItem("cm_Ayuda"));
+  EXPECT_EQ(bar.back()->menu()->actions().back(), s.window->MenuItem("cm_Ayuda"));
 }
 
 TEST(StatusLines, HostWritesTheWindowLabels) {

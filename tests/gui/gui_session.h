@@ -43,6 +43,7 @@ class RecordingServices : public gui::WindowServices {
   void ShowAbout() override {
     events.push_back(state != nullptr && state->document.isOpen ? "about after a sound was opened" : "about");
   }
+  void ShowHelp(const QString& page) override { events.push_back("help " + page.toStdString()); }
   std::optional<std::string> ChooseSoundToOpen() override { return Next(openNames, "open dialog"); }
   std::optional<std::string> ChooseSaveName() override { return Next(saveNames, "save dialog"); }
   std::optional<std::string> ChooseTextToImport() override { return Next(importNames, "import dialog"); }

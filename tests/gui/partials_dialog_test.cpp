@@ -107,8 +107,9 @@ TEST(PartialsDialog, FirstShowing) {
   }
   EXPECT_GT(g.BitBtnSeguent->x(), g.StringGridValorsNumerica->x() + g.StringGridValorsNumerica->width());
   EXPECT_TRUE(g.BitBtnDAcord->isDefault());
-  EXPECT_EQ(g.BitBtnAjuda->text(), "&Ajuda");
-  EXPECT_FALSE(g.BitBtnAjuda->isVisible());
+  // The help button opens the manual; Alt+A stays "&Attack (ms.)".
+  EXPECT_EQ(g.BitBtnAjuda->text(), "A&juda");
+  EXPECT_TRUE(g.BitBtnAjuda->isVisible());
 }
 
 TEST(PartialsDialog, ShowingTakesTheRecords) {

@@ -106,7 +106,7 @@ TEST(ExpressionDialog, FirstShowingAndChannelTwo) {
   EXPECT_FALSE(d.EditFuncioC2->isEnabled());
   EXPECT_TRUE(d.EditFuncioC1->isEnabled());
   EXPECT_TRUE(d.BitBtnAceptar->isDefault());
-  EXPECT_TRUE(d.BitBtnAyuda->isHidden());
+  EXPECT_FALSE(d.BitBtnAyuda->isHidden());  // the manual's page on expressions
   EXPECT_EQ(d.LabelFuncioC1->text(), QString::fromUtf8("Expresión matemática que define el sonido del canal 1"));
 
   d.Formats->RadioButton1->click();
@@ -312,7 +312,8 @@ TEST(ScoreDialog, FirstShowingPasteAndOpen) {
   EXPECT_TRUE(d.Formats->RadioButtonMono->isChecked());
   EXPECT_EQ(d.BitBtnEnganxar->text(), "&Pegar");
   EXPECT_EQ(d.BitBtnEstandar->text(), "&Abrir...");
-  EXPECT_TRUE(d.BitBtnAyuda->isHidden());
+  EXPECT_EQ(d.BitBtnAyuda->text(), "A&yuda");  // Alt+A stays "&Abrir..."
+  EXPECT_FALSE(d.BitBtnAyuda->isHidden());
   EXPECT_TRUE(d.MemoImportar->toPlainText().isEmpty());
 
   d.MemoImportar->setPlainText("old");

@@ -85,6 +85,8 @@ TFormOpcionesPresentacionGrafica::TFormOpcionesPresentacionGrafica(ProgramState&
   EditValorMaximY->setObjectName("EditValorMaximY");
   EditValorMaximX = new QLineEdit(QStringLiteral("5000"), this);
   EditValorMaximX->setObjectName("EditValorMaximX");
+  EditValorMaximY->setToolTip(QStringLiteral("La amplitud en lo alto de la gráfica, de 2 a 40000"));
+  EditValorMaximX->setToolTip(QStringLiteral("La frecuencia, en Hz, de la décima línea vertical de la gráfica"));
   auto* labelY = new QLabel(QString::fromUtf8("Valor máximo de la Y:"), this);
   labelY->setObjectName("LabelValorMaximY");
   auto* labelX = new QLabel(QString::fromUtf8("Valor máximo de la X:"), this);

@@ -22,6 +22,8 @@ TFormNumeroCoeficientesDeFourier::TFormNumeroCoeficientesDeFourier(ProgramState&
   EditNumeroDeCoeficientesDeFourier = new QLineEdit(this);
   EditNumeroDeCoeficientesDeFourier->setObjectName("EditNumeroDeCoeficientesDeFourier");
   EditNumeroDeCoeficientesDeFourier->setMinimumWidth(260);  // room for the whole caption
+  EditNumeroDeCoeficientesDeFourier->setToolTip(
+      QStringLiteral("Cuántos armónicos de la selección se calculan, de 1 a 200"));
   BitBtnOK = MakeOkButton(*this, "BitBtnOK");
   BitBtnCancel = MakeCancelButton(*this, "BitBtnCancel");
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnOK, BitBtnCancel});

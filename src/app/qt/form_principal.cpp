@@ -119,7 +119,9 @@ const Command kCommands[] = {
      Enabling::IdleWithStripSelection, PlaySummarySelection},
     {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick,
      Enabling::Busy},
-    {"cm_Ayuda", "&?", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
+    // The About item, inside the "&?" menu since that holds the manual too.
+    {"cm_Ayuda", "&Acerca de Tarvelo", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
+    {"MenuManual", "&Ayuda", nullptr, 0, nullptr, 0, &TFormPrincipal::MenuManualClick},
 };
 
 // What a playback command of the table plays.
@@ -127,6 +129,11 @@ PlaybackMode PlaybackOf(std::string_view item) {
   for (const Command& c : kCommands)
     if (c.playback && item == c.item) return *c.playback;
   return PlayAll;
+}
+
+// A key as the tooltips name it, in Spanish.
+QString KeyText(const QKeySequence& keys) {
+  return keys.toString(QKeySequence::PortableText).replace(QStringLiteral("Space"), QStringLiteral("Espacio"));
 }
 
 // The panels keep the face colour of buttons over the white client area.
@@ -292,7 +299,11 @@ void TFormPrincipal::BuildMenus() {
   gravadora->addSeparator();
   add(gravadora, "cm_Parar");
 
-  add(nullptr, "cm_Ayuda");
+  QMenu* ayuda = menuBar()->addMenu("&?");
+  ayuda->setObjectName("MenuAyuda");
+  add(ayuda, "MenuManual");
+  ayuda->addSeparator();
+  add(ayuda, "cm_Ayuda");
 }
 
 void TFormPrincipal::BuildKeys() {
@@ -301,7 +312,7 @@ void TFormPrincipal::BuildKeys() {
       {"cm_FileSaveAs", Qt::CTRL | Qt::Key_S},     {"cm_FilePrint", Qt::CTRL | Qt::Key_P},
       {"cm_PrintClipboard", Qt::CTRL | Qt::Key_C}, {"cm_Exit", Qt::CTRL | Qt::Key_Q},
       {"cm_Reproducir", Qt::Key_Space},            {"cm_Parar", Qt::Key_Space},
-      {"cm_Ayuda", Qt::Key_F1}};
+      {"MenuManual", Qt::Key_F1}};
   // Space plays or stops: of its two items only one is ever enabled.
   for (const auto& [name, keys] : commandKeys) items_.at(name)->setShortcut(keys);
   const std::pair<Qt::Key, ViewMove> viewKeys[] = {
@@ -332,8 +343,11 @@ void TFormPrincipal::BuildSpeedBar() {
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);  // a key typed later must never press a button
+    // What the button does, and the key that does the same.
     QString tip = c.hint != 0 ? QString::fromStdString(MessageText(state_, c.hint)) : QString::fromUtf8(c.caption);
-    button->setToolTip(tip.remove('&'));
+    tip.remove('&');
+    if (const QKeySequence keys = items_.at(c.item)->shortcut(); !keys.isEmpty()) tip += " (" + KeyText(keys) + ")";
+    button->setToolTip(tip);
     connect(button, &QToolButton::clicked, this, c.handler);
     buttons_[c.button] = button;
   }
@@ -548,6 +562,10 @@ void TFormPrincipal::cm_PararClick() {
 }
 
 void TFormPrincipal::cm_AyudaClick() { services_.ShowAbout(); }
+
+void TFormPrincipal::MenuManualClick() { ShowHelpPage(QStringLiteral("index.html")); }
+
+void TFormPrincipal::ShowHelpPage(const QString& page) { services_.ShowHelp(page); }
 
 void TFormPrincipal::DropFile(const QString& path) { OpenDroppedFile(state_, services_, path.toStdString()); }
 

@@ -75,6 +75,10 @@ class TFormPrincipal : public QMainWindow {
   void cm_Reproducir_Seleccion_PreviewClick();
   void cm_PararClick();
   void cm_AyudaClick();
+  // "&Ayuda" (F1): the manual's contents.
+  void MenuManualClick();
+  // The help window at a page of the manual; the dialogs' help buttons reach it by name.
+  Q_INVOKABLE void ShowHelpPage(const QString& page);
 
   // A termination signal: the program ends through the normal close, without a question,
   // as soon as the event loop waits again with no dialog open.

@@ -42,6 +42,17 @@ int main(int argc, char** argv) {
     std::printf("tarvelo %s\n", tarvelo::kProgramVersion);
     return 0;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::printf(
+        "Usage: tarvelo [FILE.wav | NOABOUT | --manual]\n"
+        "The sound teaching program's window (its interface is in Spanish).\n\n"
+        "  FILE.wav   open this sound after the About box\n"
+        "  NOABOUT    start without the About box\n"
+        "  --manual   start with the manual open (as F1 opens it)\n"
+        "  --version  print the version and end\n\n"
+        "tarvelo-cli runs the same engine from scripts; see tarvelo-cli --help.\n");
+    return 0;
+  }
   tarvelo::IgnoreFileSizeSignal();
   // Named before the application exists, so that the window class and the desktop entry
   // that the desktop matches the window with are Tarvelo's.
@@ -67,6 +78,9 @@ int main(int argc, char** argv) {
 
   QStringList arguments = QApplication::arguments();
   if (!arguments.isEmpty()) arguments.removeFirst();
+  // The desktop entry's "Manual" action: the window without the About box, the manual open.
+  const bool openManual = arguments == QStringList{"--manual"};
+  if (openManual) arguments = QStringList{"NOABOUT"};
   tarvelo::gui::TFormPrincipal window(state, services, arguments, QApplication::applicationFilePath().toStdString());
   host.Attach(&window);
   services.Attach(&window);
@@ -79,6 +93,7 @@ int main(int argc, char** argv) {
   window.EnableCommands();
   window.show();
   window.StartUp();
+  if (openManual && window.RunMessageLoop()) window.MenuManualClick();
   int result = 0;
   if (window.RunMessageLoop()) result = QApplication::exec();
   tarvelo::ReleaseWorkFile(state);

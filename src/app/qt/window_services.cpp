@@ -1,9 +1,11 @@
 #include "app/qt/window_services.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QProcess>
 
 #include "app/qt/form_about.h"
+#include "app/qt/help_window.h"
 #include "audio/qt/format_radio_dialog.h"
 #include "files/qt/region_output.h"
 #include "files/qt/sz_open_dialog.h"
@@ -40,6 +42,7 @@ void QtWindowServices::Attach(QWidget* window) {
 
 void QtWindowServices::Detach() {
   about_.clear();
+  help_.clear();
   openDialogWav_.reset();
   openDialogNoWav_.reset();
   window_ = nullptr;
@@ -51,6 +54,23 @@ BoxAnswer QtWindowServices::ShowBox(BoxKind kind, std::string_view title, std::s
 
 void QtWindowServices::ShowAbout() {
   if (about_) about_->ShowModal();
+}
+
+void QtWindowServices::ShowHelp(const QString& page) {
+  // Opened from a modal dialog, the window belongs to it, so that both take input; opened
+  // from the main window, it belongs to that.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = window_;
+  if (!help_) help_ = new HelpWindow(owner);
+  if (help_->parentWidget() != owner) {
+    const QRect place = help_->geometry();
+    help_->setParent(owner, Qt::Window);
+    help_->setGeometry(place);
+  }
+  help_->ShowPage(page);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 std::optional<std::string> QtWindowServices::ChooseSoundToOpen() {

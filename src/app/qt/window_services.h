@@ -16,6 +16,7 @@ class QWidget;
 
 namespace tarvelo::gui {
 
+class HelpWindow;
 class TFormAbout;
 class TFormFormatoRadio;
 class TSzOpenDialog;
@@ -27,6 +28,9 @@ class WindowServices : public FileDialogs {
  public:
   virtual BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) = 0;
   virtual void ShowAbout() = 0;
+  // The manual's help window at page ("expresiones.html", with an optional "#anchor");
+  // services without a manual show nothing.
+  virtual void ShowHelp(const QString& /*page*/) {}
   // SzOpenDialogNoWav: the text file to import.
   virtual std::optional<std::string> ChooseTextToImport() = 0;
   // TFormFormatoRadio: the format of a new recording, or nothing when cancelled.
@@ -48,6 +52,7 @@ class QtWindowServices : public WindowServices {
 
   BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override;
   void ShowAbout() override;
+  void ShowHelp(const QString& page) override;
   std::optional<std::string> ChooseSoundToOpen() override;
   std::optional<std::string> ChooseSaveName() override;
   std::optional<std::string> ChooseTextToImport() override;
@@ -58,6 +63,7 @@ class QtWindowServices : public WindowServices {
  private:
   QWidget* window_ = nullptr;
   QPointer<TFormAbout> about_;  // a child of the window, which deletes it
+  QPointer<HelpWindow> help_;   // a child of the window or of the dialog it was opened from
   std::unique_ptr<TSzOpenDialog> openDialogWav_;
   std::unique_ptr<TSzOpenDialog> openDialogNoWav_;
   QPointer<TFormFormatoRadio> formFormatoRadio_;  // a child of the window, which deletes it

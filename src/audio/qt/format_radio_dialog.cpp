@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "document/qt/format_radio_groups.h"
+#include "document/qt/help_buttons.h"
 #include "platform/qt/dialog_frame.h"
 
 namespace tarvelo::gui {
@@ -18,7 +19,7 @@ TFormFormatoRadio::TFormFormatoRadio(QWidget* parent) : QDialog(parent) {
   Groups = new FormatRadioGroups(0, this);  // 11025, 8 bits, mono
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
-  BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
+  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("&Ayuda"), QStringLiteral("reproducir.html#grabar"));
 
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   auto* layout = new QVBoxLayout(this);

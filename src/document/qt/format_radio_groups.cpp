@@ -53,6 +53,17 @@ FormatRadioGroups::FormatRadioGroups(FormatCode initial, QWidget* parent) : QWid
   RadioButtonMono = AddButton(channels, counts, "RadioButtonMono", QStringLiteral("&Mono"));
   RadioButton1 = AddButton(channels, counts, "RadioButton1", QStringLiteral("&Estéreo"));
 
+  const std::pair<QRadioButton*, const char*> tips[] = {
+      {RadioButton11025, "11025 muestras por segundo (Alt+1)"},
+      {RadioButton22050, "22050 muestras por segundo (Alt+2)"},
+      {RadioButton44100, "44100 muestras por segundo, calidad de CD (Alt+4)"},
+      {RadioButton8bits, "8 bits por muestra: valores de -128 a 127 (Alt+8)"},
+      {RadioButton16Bits, "16 bits por muestra: valores de -32768 a 32767 (Alt+6)"},
+      {RadioButtonMono, "Un canal (Alt+M)"},
+      {RadioButton1, "Dos canales, izquierdo y derecho (Alt+E)"},
+  };
+  for (const auto& [button, tip] : tips) button->setToolTip(QString::fromUtf8(tip));
+
   SetCode(initial);
   connect(RadioButtonMono, &QRadioButton::clicked, this, [this] { Q_EMIT ChannelsClicked(false); });
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { Q_EMIT ChannelsClicked(true); });

@@ -11,6 +11,7 @@
 
 #include "document/number_text.h"
 #include "document/qt/format_radio_groups.h"
+#include "document/qt/help_buttons.h"
 #include "import/text_file_preview.h"
 #include "platform/qt/dialog_frame.h"
 #include "program/message_table.h"
@@ -18,7 +19,7 @@
 namespace tarvelo::gui {
 
 FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, const QString& caption,
-                                   FormatCode initial, ChooseText chooseText, QWidget* parent)
+                                   FormatCode initial, ChooseText chooseText, const Help& help, QWidget* parent)
     : QDialog(parent), state_(state), chooseText_(std::move(chooseText)) {
   setObjectName(formName);
   setWindowTitle(caption);
@@ -40,13 +41,22 @@ FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, co
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnCancelar->setAutoDefault(false);
-  BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
+  // "A&yuda": Alt+A is "&Abrir...".
+  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("A&yuda"), help.page);
+  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("E&jemplos"), help.examples,
+                                      [this](const ManualExample& e) { FillExample(e); });
+  MemoImportar->setToolTip(QStringLiteral("El texto que se convierte en sonido al aceptar"));
+  BitBtnEnganxar->setToolTip(QStringLiteral("Pone el texto del portapapeles en lugar del del cuadro (Alt+P)"));
+  BitBtnEstandar->setToolTip(QStringLiteral("Pone en el cuadro las líneas de un archivo de texto (Alt+A)"));
+  BitBtnAceptar->setToolTip(QStringLiteral("Convierte el texto en el sonido nuevo (Intro fuera del cuadro)"));
+  BitBtnCancelar->setToolTip(QStringLiteral("Cierra sin cambiar el sonido (Esc)"));
   connect(BitBtnEnganxar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEnganxarClick);
   connect(BitBtnEstandar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEstandarClick);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(BitBtnEnganxar);
   buttons->addWidget(BitBtnEstandar);
+  buttons->addWidget(BitBtnEjemplos);
   buttons->addStretch();
   buttons->addWidget(BitBtnAceptar);
   buttons->addWidget(BitBtnCancelar);
@@ -81,6 +91,12 @@ void FormatTextDialog::BitBtnEstandarClick() {
     return;
   }
   if (LoadWholeFile(*path)) LeaveLargeFile();
+}
+
+void FormatTextDialog::FillExample(const ManualExample& e) {
+  LeaveLargeFile();
+  Formats->SetCode(e.format);
+  MemoImportar->setPlainText(QString::fromStdString(e.text));
 }
 
 void FormatTextDialog::LeaveLargeFile() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "program/manual_examples.h"
 #include "program/sound_document.h"
 
 class QPlainTextEdit;
@@ -36,8 +37,13 @@ class FormatTextDialog : public QDialog {
   // The text file dialog's answer: the chosen path, or nothing when cancelled.
   using ChooseText = std::function<std::optional<std::string>()>;
 
+  // The manual's page on the text (helpPage) and the examples of its kind.
+  struct Help {
+    QString page;
+    ExampleKind examples;
+  };
   FormatTextDialog(ProgramState& state, const char* formName, const QString& caption, FormatCode initial,
-                   ChooseText chooseText, QWidget* parent);
+                   ChooseText chooseText, const Help& help, QWidget* parent);
 
   FormatRadioGroups* Formats = nullptr;
   QPlainTextEdit* MemoImportar = nullptr;
@@ -45,7 +51,8 @@ class FormatTextDialog : public QDialog {
   QPushButton* BitBtnEstandar = nullptr;  // "&Abrir..."
   QPushButton* BitBtnAceptar = nullptr;
   QPushButton* BitBtnCancelar = nullptr;
-  QPushButton* BitBtnAyuda = nullptr;  // never shown
+  QPushButton* BitBtnAyuda = nullptr;     // the manual's page on the text
+  QPushButton* BitBtnEjemplos = nullptr;  // a menu of ready texts
   // Set only by OK; the caller clears it before showing the dialog.
   bool accepted = false;
 
@@ -60,6 +67,8 @@ class FormatTextDialog : public QDialog {
 
   void BitBtnEnganxarClick();
   void BitBtnEstandarClick();
+  // An example's format and text in place of the box's.
+  void FillExample(const ManualExample& example);
   void accept() override;
 
   // A text with its CR LF and lone CR breaks made LF, as the box holds lines.

@@ -21,12 +21,14 @@ QPushButton* MakeButton(QDialog& dialog, const char* objectName, const QString& 
 QPushButton* MakeOkButton(QDialog& dialog, const char* objectName) {
   QPushButton* button = MakeButton(dialog, objectName, QStringLiteral("Aceptar"));
   button->setDefault(true);
+  button->setToolTip(QStringLiteral("Acepta lo elegido (Intro)"));
   QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
   return button;
 }
 
 QPushButton* MakeCancelButton(QDialog& dialog, const char* objectName) {
   QPushButton* button = MakeButton(dialog, objectName, QStringLiteral("Cancelar"));
+  button->setToolTip(QStringLiteral("Cierra sin cambiar nada (Esc)"));
   QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
   return button;
 }

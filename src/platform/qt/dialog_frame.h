@@ -12,7 +12,7 @@ namespace tarvelo::gui {
 // The buttons a dialog closes with, created as its children where they are called (the
 // order of creation is the tab order). OK, "Aceptar", is the default button and calls the
 // dialog's accept(); Cancel, "Cancelar", calls its reject(). Both are virtual, so a dialog's
-// own checks run.
+// own checks run. Their tooltips name Enter and Escape.
 QPushButton* MakeOkButton(QDialog& dialog, const char* objectName);
 QPushButton* MakeCancelButton(QDialog& dialog, const char* objectName);
 // "&Ayuda", which there is nothing to show for: created, never shown.

@@ -7,6 +7,7 @@ namespace tarvelo::gui {
 TFormFormatoRadioImportarPartitura::TFormFormatoRadioImportarPartitura(ProgramState& state, ChooseText chooseText,
                                                                        QWidget* parent)
     : FormatTextDialog(state, "FormFormatoRadioImportarPartitura", QStringLiteral("Importar Partitura"),
-                       EncodeFormatCode(1, 16, 44100), std::move(chooseText), parent) {}
+                       EncodeFormatCode(1, 16, 44100), std::move(chooseText),
+                       {QStringLiteral("partitura.html"), ExampleKind::Score}, parent) {}
 
 }  // namespace tarvelo::gui

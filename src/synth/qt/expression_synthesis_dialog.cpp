@@ -10,6 +10,7 @@
 
 #include "document/format_code.h"
 #include "document/qt/format_radio_groups.h"
+#include "document/qt/help_buttons.h"
 #include "platform/qt/dialog_frame.h"
 #include "program/program_state.h"
 #include "synth/expression_synthesis_flow.h"
@@ -43,7 +44,9 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnCancelar->setAutoDefault(false);
-  BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
+  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("&Ayuda"), QStringLiteral("expresiones.html"));
+  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("E&jemplos"), ExampleKind::Expression,
+                                      [this](const ManualExample& e) { FillExample(e); });
   connect(Formats, &FormatRadioGroups::ChannelsClicked, this,
           [this](bool stereo) { stereo ? RadioButton1Click() : RadioButtonMonoClick(); });
 
@@ -52,6 +55,13 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   tiempo->addWidget(EditTiempo);
   tiempo->addStretch();
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
+  buttons->insertWidget(0, BitBtnEjemplos);
+  EditTiempo->setToolTip(QStringLiteral("Duración del sonido en milisegundos (Alt+T)"));
+  EditFuncioC1->setToolTip(QStringLiteral("El valor de cada muestra del canal 1; X es el número de la muestra, "
+                                          "desde 0. Por ejemplo 100*SIN(2*PI*440*X/11025)"));
+  EditFuncioC2->setToolTip(QStringLiteral("El valor de cada muestra del canal 2 (solo en estéreo)"));
+  BitBtnAceptar->setToolTip(QStringLiteral("Sintetiza el sonido (Intro)"));
+  BitBtnCancelar->setToolTip(QStringLiteral("Cierra sin sintetizar (Esc)"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Formats);
   layout->addLayout(tiempo);
@@ -71,6 +81,14 @@ void TFormSintetizar::RadioButtonMonoClick() {
 void TFormSintetizar::RadioButton1Click() {
   LabelFuncioC2->setEnabled(true);
   EditFuncioC2->setEnabled(true);
+}
+
+void TFormSintetizar::FillExample(const ManualExample& e) {
+  Formats->SetCode(e.format);
+  (e.format & 1) != 0 ? RadioButton1Click() : RadioButtonMonoClick();
+  EditTiempo->setText(QString::number(e.durationMs));
+  EditFuncioC1->setText(QString::fromStdString(e.text));
+  EditFuncioC2->setText(QString::fromStdString(e.text2));
 }
 
 void TFormSintetizar::accept() {

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace tarvelo {
 struct ProgramState;
+struct ManualExample;
 }
 
 namespace tarvelo::gui {
@@ -31,12 +32,15 @@ class TFormSintetizar : public QDialog {
   QLineEdit* EditFuncioC2 = nullptr;
   QPushButton* BitBtnAceptar = nullptr;
   QPushButton* BitBtnCancelar = nullptr;
-  QPushButton* BitBtnAyuda = nullptr;  // never shown
+  QPushButton* BitBtnAyuda = nullptr;     // the manual's page on expressions
+  QPushButton* BitBtnEjemplos = nullptr;  // a menu of ready expressions
   // Set only by OK once everything was taken over; the caller clears it before showing.
   bool accepted = false;
 
   void RadioButtonMonoClick();
   void RadioButton1Click();
+  // An example's format, time and expressions in the boxes.
+  void FillExample(const ManualExample& example);
   // FormClose for OK: the format, the duration and the expressions are taken over. A
   // duration that is no integer shows its error and the dialog closes without acceptance.
   void accept() override;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "document/qt/help_buttons.h"
 #include "analysis/qt/coefficient_graph_window.h"
 #include "platform/qt/dialog_frame.h"
 #include "program/message_table.h"
@@ -190,8 +191,33 @@ TFormTaulaDobleEntrada::TFormTaulaDobleEntrada(ProgramState& state, QWidget* par
   BitBtnDAcord = button("BitBtnDAcord", "D'acord");
   BitBtnDAcord->setDefault(true);
   BitBtnCancel = button("BitBtnCancel", "Cancel.lar");
-  BitBtnAjuda = button("BitBtnAjuda", "&Ajuda");
-  BitBtnAjuda->setVisible(false);
+  // "A&juda" and "Ejemp&los": Alt+A is "&Attack (ms.)".
+  BitBtnAjuda = MakeHelpButton(*this, "BitBtnAjuda", QStringLiteral("A&juda"), QStringLiteral("parciales.html"));
+  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("Ejemp&los"), ExampleKind::Partials,
+                                      [this](const ManualExample& e) { FillExample(e); });
+  const std::pair<QWidget*, const char*> tips[] = {
+      {BitBtnSeguent, "Pasa a la celda siguiente (Intro)"},
+      {BitBtnAnterior, "Vuelve a la celda anterior"},
+      {BitBtnInserir, "Inserta una fila vacía en la fila actual"},
+      {BitBtnSuprimir, "Borra la fila actual"},
+      {BitBtnIniciar, "Pone 0 en todas las celdas"},
+      {BitBtnEnganxar, "Pega la tabla del portapapeles: frecuencia, tabulador y amplitud en cada línea"},
+      {BitBtnCopiar, "Copia la tabla al portapapeles"},
+      {BitBtnGrafica, "Muestra la tabla como un gráfico de barras"},
+      {BitBtnDAcord, "Sintetiza el sonido (Intro fuera de la tabla)"},
+      {BitBtnCancel, "Cierra sin sintetizar (Esc)"},
+      {StringGridValorsNumerica,
+       "Frecuencia en Hz y amplitud en unidades de muestra de cada parcial; la tabla termina en una fila 0, 0"},
+      {ListBoxFormato, "Frecuencia de muestreo, canales y bits del sonido"},
+      {CheckBoxSonidoUniforme, "Amplitud constante durante el tiempo; sin marcar, la envolvente da forma al sonido"},
+      {EditTiempo, "Duración de un sonido uniforme, en milisegundos (Alt+T)"},
+      {EditAttack, "Subida de 0 a la amplitud completa, en milisegundos (Alt+A)"},
+      {EditDecay, "Bajada hasta el nivel de sostenimiento, en milisegundos (Alt+D)"},
+      {EditProporcoDecay, "Cuánto baja la amplitud durante el decay, en % (Alt+C)"},
+      {EditSustain, "Tiempo en el nivel de sostenimiento, en milisegundos (Alt+S)"},
+      {EditRelease, "Bajada final hasta 0, en milisegundos (Alt+R)"},
+  };
+  for (const auto& [widget, tip] : tips) widget->setToolTip(QString::fromUtf8(tip));
   connect(BitBtnSeguent, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnSeguentClick);
   connect(BitBtnAnterior, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnAnteriorClick);
   connect(BitBtnInserir, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnInserirClick);
@@ -210,7 +236,7 @@ TFormTaulaDobleEntrada::TFormTaulaDobleEntrada(ProgramState& state, QWidget* par
   settings->addStretch();
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {BitBtnSeguent, BitBtnAnterior, BitBtnInserir, BitBtnSuprimir, BitBtnIniciar, BitBtnEnganxar,
-                         BitBtnCopiar, BitBtnGrafica, BitBtnDAcord, BitBtnCancel, BitBtnAjuda})
+                         BitBtnCopiar, BitBtnGrafica, BitBtnDAcord, BitBtnCancel, BitBtnAjuda, BitBtnEjemplos})
     buttons->addWidget(b);
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
@@ -233,6 +259,26 @@ void TFormTaulaDobleEntrada::LoadFromRecords() {
   FillPartialGrid(grid_, working_);
   model_->GridChanged();
   accepted = false;
+}
+
+void TFormTaulaDobleEntrada::FillExample(const ManualExample& e) {
+  ListBoxFormato->setCurrentRow(e.format);
+  EditTiempo->setText(QString::number(e.durationMs));
+  CheckBoxSonidoUniforme->setChecked(true);
+  std::size_t row = 1;
+  std::string_view rest = e.text;
+  while (!rest.empty() && row <= std::size_t(kMaxPartials)) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    const std::size_t tab = line.find('\t');
+    grid_.frequency[row] = std::string(line.substr(0, tab));
+    grid_.amplitude[row] = tab == std::string_view::npos ? std::string() : std::string(line.substr(tab + 1));
+    ++row;
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  for (; row <= std::size_t(kMaxPartials); ++row) grid_.frequency[row] = grid_.amplitude[row] = "0";
+  model_->GridChanged();
+  SetCurrentCell({1, 1});
 }
 
 void TFormTaulaDobleEntrada::ShowModal() {

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace tarvelo {
 struct ProgramState;
+struct ManualExample;
 }
 
 namespace tarvelo::gui {
@@ -89,7 +90,8 @@ class TFormTaulaDobleEntrada : public QDialog {
   QPushButton* BitBtnGrafica = nullptr;
   QPushButton* BitBtnDAcord = nullptr;
   QPushButton* BitBtnCancel = nullptr;
-  QPushButton* BitBtnAjuda = nullptr;  // never shown
+  QPushButton* BitBtnAjuda = nullptr;     // the manual's page on the table
+  QPushButton* BitBtnEjemplos = nullptr;  // a menu of ready tables
   // Set only by "D'acord" after its checks; false at creation and on every show.
   bool accepted = false;
 
@@ -102,6 +104,8 @@ class TFormTaulaDobleEntrada : public QDialog {
   void BitBtnEnganxarClick();
   void BitBtnCopiarClick();
   void BitBtnGraficaClick();
+  // An example's format, time and partials in the grid, the rows after them "0".
+  void FillExample(const ManualExample& example);
   // "D'acord": format, times, envelope flag, the time check, the table's validation.
   void accept() override;
 

@@ -40,6 +40,11 @@ TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
+  EditEditPosicioInicial->setToolTip(QStringLiteral("Dónde empieza la vista: un número de muestra, un milisegundo o "
+                                                    "un byte de los datos del sonido"));
+  RadioButtonMuestras->setToolTip(QStringLiteral("El número es una muestra, desde 0"));
+  RadioButtonMilisegundos->setToolTip(QStringLiteral("El número es un tiempo en milisegundos"));
+  RadioButtonBytes->setToolTip(QStringLiteral("El número es una posición en bytes dentro de los datos"));
 
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   auto* layout = new QVBoxLayout(this);

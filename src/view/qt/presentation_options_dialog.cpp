@@ -41,6 +41,15 @@ TFormOpcionesDePresentacion::TFormOpcionesDePresentacion(QWidget* parent) : QDia
   CheckBoxRatllesVerticals = MakeBox("CheckBoxRatllesVerticals", QStringLiteral("Líneas &verticales"), panel);
   CheckBoxRatllesHoritzontals =
       MakeBox("CheckBoxRatllesHoritzontals", QStringLiteral("Líneas horizontales"), panel);
+  const std::pair<QCheckBox*, const char*> tips[] = {
+      {CheckBoxHerramientas, "La barra de botones de arriba"},
+      {CheckBoxResumen, "La franja con todo el sonido, sobre los canales"},
+      {CheckBoxBarraDEEstado, "Las dos líneas de lecturas de abajo"},
+      {CheckBoxNivelCero, "La línea del valor 0 de cada canal"},
+      {CheckBoxRatllesVerticals, "Líneas punteadas en los bordes de los canales (Alt+V)"},
+      {CheckBoxRatllesHoritzontals, "Líneas punteadas a cuartos de la escala"},
+  };
+  for (const auto& [box, tip] : tips) box->setToolTip(QString::fromUtf8(tip));
   auto* grid = new QGridLayout(panel);
   grid->addWidget(CheckBoxHerramientas, 0, 0);
   grid->addWidget(CheckBoxResumen, 1, 0);

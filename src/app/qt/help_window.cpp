@@ -1,0 +1,171 @@
+#include "app/qt/help_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "program/manual_examples.h"
+
+namespace tarvelo::gui {
+
+namespace {
+
+const char* const kStyle =
+    "h1 { color: #1f4e79; } h2 { color: #1f4e79; margin-top: 14px; }"
+    "pre { background-color: #f2f2e6; margin-left: 12px; }"
+    "table { border-collapse: collapse; margin-left: 12px; }"
+    "td, th { border: 1px solid #b0b0b0; padding: 2px 8px; }"
+    "th { background-color: #e6ecf2; }"
+    "p.ejemplo { margin-top: 10px; margin-bottom: 0px; }";
+
+QString ResourcePath(const QString& language, const QString& file) {
+  return QStringLiteral(":/help/%1/%2").arg(language, file);
+}
+
+}  // namespace
+
+QStringList ManualPageFiles() {
+  return {"index.html",      "ventana.html",     "resumen.html",  "presentacion.html", "reproducir.html",
+          "expresiones.html", "parciales.html",  "partitura.html", "importar.html",     "fourier.html",
+          "leccion1.html",   "leccion2.html",    "leccion3.html"};
+}
+
+QString HelpWindow::PageHtml(const QString& language, const QString& file) {
+  QFile in(ResourcePath(language, file));
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  const QByteArray page = in.readAll();
+  return QString::fromStdString(ExpandManualExamples(std::string_view(page.constData(), std::size_t(page.size()))));
+}
+
+ManualBrowser::ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
+  document()->setDefaultStyleSheet(QString::fromUtf8(kStyle));
+  setOpenExternalLinks(false);
+}
+
+QVariant ManualBrowser::loadResource(int type, const QUrl& name) {
+  // qrc:/help/<language>/<file>: the page with its examples.
+  const QStringList parts = name.path().split('/', Qt::SkipEmptyParts);
+  if (type == QTextDocument::HtmlResource && parts.size() == 3 && parts[0] == "help") {
+    const QString html = HelpWindow::PageHtml(parts[1], parts[2]);
+    if (!html.isEmpty()) return html;
+  }
+  return QTextBrowser::loadResource(type, name);
+}
+
+HelpWindow::HelpWindow(QWidget* parent, const QString& language) : QWidget(parent, Qt::Window), language_(language) {
+  setObjectName("HelpWindow");
+  setWindowTitle(QStringLiteral("Ayuda de Tarvelo"));
+  resize(1020, 700);
+
+  for (const QString& file : ManualPageFiles()) {
+    const QString html = PageHtml(language_, file);
+    QTextDocument doc;
+    doc.setHtml(html);
+    const QRegularExpression title("<title>(.*)</title>");
+    const QRegularExpressionMatch m = title.match(html);
+    pages_.push_back({file, m.hasMatch() ? m.captured(1) : file, doc.toPlainText()});
+  }
+
+  auto* label = new QLabel(QStringLiteral("&Buscar:"), this);
+  EditBuscar = new QLineEdit(this);
+  EditBuscar->setObjectName("EditBuscar");
+  EditBuscar->setClearButtonEnabled(true);
+  EditBuscar->setPlaceholderText(QStringLiteral("una palabra del manual"));
+  EditBuscar->setToolTip(QStringLiteral("Muestra en la lista las páginas que contienen la palabra y la marca en la "
+                                        "página (Alt+B)"));
+  label->setBuddy(EditBuscar);
+  ListContenido = new QListWidget(this);
+  ListContenido->setObjectName("ListContenido");
+  ListContenido->setToolTip(QStringLiteral("Contenido: pulse una página para leerla"));
+  BrowserAyuda = new ManualBrowser(this);
+  BrowserAyuda->setObjectName("BrowserAyuda");
+  BrowserAyuda->setSearchPaths({});
+
+  auto* left = new QWidget(this);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  auto* searchRow = new QHBoxLayout;
+  searchRow->addWidget(label);
+  searchRow->addWidget(EditBuscar);
+  leftLayout->addLayout(searchRow);
+  leftLayout->addWidget(ListContenido);
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(left);
+  splitter->addWidget(BrowserAyuda);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({330, 690});
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter);
+
+  connect(EditBuscar, &QLineEdit::textChanged, this, [this](const QString& word) { Search(word); });
+  connect(ListContenido, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item != nullptr && item->data(Qt::UserRole).toString() != CurrentPage()) ShowPage(item->data(Qt::UserRole).toString());
+  });
+  connect(BrowserAyuda, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    SelectInContents(url.fileName());
+    MarkWord();
+  });
+  FillContents({});
+  ShowPage("index.html");
+}
+
+void HelpWindow::FillContents(const QString& word) {
+  const QSignalBlocker block(ListContenido);
+  ListContenido->clear();
+  for (const Page& page : pages_) {
+    if (!word.isEmpty() && !page.text.contains(word, Qt::CaseInsensitive) &&
+        !page.title.contains(word, Qt::CaseInsensitive))
+      continue;
+    auto* item = new QListWidgetItem(page.title, ListContenido);
+    item->setData(Qt::UserRole, page.file);
+    if (page.file == CurrentPage()) ListContenido->setCurrentItem(item);
+  }
+}
+
+int HelpWindow::Search(const QString& text) {
+  word_ = text.trimmed();
+  FillContents(word_);
+  const int found = ListContenido->count();
+  if (!word_.isEmpty() && found > 0) {
+    // Stay on the page shown when it holds the word; otherwise go to the first that does.
+    bool here = false;
+    for (int i = 0; i < found; ++i) here = here || ListContenido->item(i)->data(Qt::UserRole).toString() == CurrentPage();
+    if (!here) ShowPage(ListContenido->item(0)->data(Qt::UserRole).toString());
+  }
+  MarkWord();
+  return word_.isEmpty() ? int(pages_.size()) : found;
+}
+
+void HelpWindow::MarkWord() {
+  QList<QTextEdit::ExtraSelection> marks;
+  if (!word_.isEmpty()) {
+    QTextCharFormat format;
+    format.setBackground(QColor(255, 230, 90));
+    for (QTextCursor c = BrowserAyuda->document()->find(word_); !c.isNull(); c = BrowserAyuda->document()->find(word_, c))
+      marks.append({c, format});
+    if (!marks.isEmpty()) BrowserAyuda->setTextCursor(marks.front().cursor);
+  }
+  BrowserAyuda->setExtraSelections(marks);
+  if (!marks.isEmpty()) BrowserAyuda->ensureCursorVisible();
+}
+
+void HelpWindow::ShowPage(const QString& page) {
+  BrowserAyuda->setSource(QUrl(QStringLiteral("qrc:/help/%1/%2").arg(language_, page)));
+}
+
+void HelpWindow::SelectInContents(const QString& file) {
+  const QSignalBlocker block(ListContenido);
+  for (int i = 0; i < ListContenido->count(); ++i)
+    if (ListContenido->item(i)->data(Qt::UserRole).toString() == file) ListContenido->setCurrentRow(i);
+}
+
+QString HelpWindow::CurrentPage() const { return BrowserAyuda->source().fileName(); }
+
+}  // namespace tarvelo::gui
