@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "audio/listening.h"
 #include "audio/recording.h"
 #include "document/frame_source.h"
 #include "program/message_table.h"
@@ -188,6 +189,7 @@ void FinishPlayback(ProgramState& state, int code) {
 void StopAudio(ProgramState& state) {
   AudioSession& a = state.audio;
   a.endOfRange = true;
+  StopListening(state);
   if (a.recordingDevice) a.recordingDevice->Stop();
   if (a.playbackDevice) {
     a.stopRequested = true;
@@ -211,6 +213,8 @@ void OnWaveNotice(ProgramState& state, WaveNotice notice) {
     case WaveNotice::InputData: OnWaveInData(state); break;
     case WaveNotice::OutputFailed: OnWaveOutFailed(state); break;
     case WaveNotice::InputFailed: OnWaveInFailed(state); break;
+    case WaveNotice::ListeningData: OnListeningData(state); break;
+    case WaveNotice::ListeningFailed: OnListeningFailed(state); break;
   }
 }
 

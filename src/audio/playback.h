@@ -32,7 +32,7 @@ void OnWaveOutDone(ProgramState& state);
 void ContinuePlayback(ProgramState& state);
 // Ends playback: reports code (nothing for 0), releases the buffers, re-enables commands.
 void FinishPlayback(ProgramState& state, int code);
-// "Parar": breaks off playback at once, or asks the recording to stop.
+// "Parar": breaks off playback at once, or asks the recording to stop; ends the listening.
 void StopAudio(ProgramState& state);
 // The output device stopped working: playback ends as by Stop and reports 2013.
 void OnWaveOutFailed(ProgramState& state);

@@ -2,9 +2,11 @@
 
 #include <new>
 
+#include "audio/listening.h"
 #include "audio/playback.h"
 #include "document/document.h"
 #include "document/format_code.h"
+#include "document/number_text.h"
 #include "document/open_sound_file.h"
 #include "document/wave_writer.h"
 #include "program/message_table.h"
@@ -32,6 +34,19 @@ void CloseInput(AudioSession& a) {
   a.deviceClosed = true;
   if (a.recordingDevice) a.recordingDevice->Reset();
   a.recordingDevice.reset();
+}
+
+// "Grabado: 12,4 s | Escrito: 1052,7 kB": the sound recorded so far, in tenths of a second,
+// and the recording's file as written, in tenths of a kilobyte.
+std::string RecordingProgressText(const ProgramState& state) {
+  const SoundDocument& doc = state.document;
+  const double bytesPerSecond = double(doc.sampleRate) * doc.channels * (doc.bitsPerSample / 8);
+  const double seconds = RoundHalfEven(state.audio.bytesRecorded / bytesPerSecond * 10) / 10;
+  const double kilobytes = RoundHalfEven(double(kWrittenDataOffset + state.audio.bytesRecorded) / 1024 * 10) / 10;
+  std::string text = MessageText(state, kMessageRecordingProgress);
+  text.replace(text.find("%1"), 2, NumberText(seconds));
+  text.replace(text.find("%2"), 2, NumberText(kilobytes));
+  return text;
 }
 
 void Requeue(AudioSession& a, WaveHeader& header) {
@@ -134,6 +149,8 @@ void OnWaveInData(ProgramState& state) {
   }
   if (!a.endOfRange) {
     Requeue(a, header);
+    // Every buffer, about 5 times a second: the user sees that sound is arriving.
+    state.host->SetStatusLine(2, RecordingProgressText(state));
     return;
   }
   CloseInput(a);
@@ -169,6 +186,7 @@ void OnWaveInFailed(ProgramState& state) {
 void CloseAudioDevicesAtExit(ProgramState& state) {
   AudioSession& a = state.audio;
   SoundDocument& doc = state.document;
+  StopListening(state);
   if (a.playbackDevice) StopAudio(state);
   if (!a.recordingDevice) return;
   a.endOfRange = true;

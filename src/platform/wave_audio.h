@@ -11,6 +11,9 @@ struct PcmFormat {
   std::int32_t channels = 1;       // 1 or 2
   std::int32_t sampleRate = 11025;
   std::int32_t bitsPerSample = 8;  // 8 unsigned or 16 signed little-endian
+  // Input: how many bytes the system should gather before it hands them over, for a short
+  // way from the sound to the screen; 0 leaves it to the system.
+  std::int32_t fragmentBytes = 0;
 };
 
 // One transfer buffer as the device sees it. The memory belongs to the caller and must
@@ -28,6 +31,10 @@ enum class WaveNotice {
   InputData,     // one per added buffer, in the order added, its bytesRecorded set
   OutputFailed,  // the output device stopped working (server gone, device unplugged)
   InputFailed,   // the input device stopped working
+  // The listening input's, as its owner renames the two input notices: a device never
+  // posts these itself.
+  ListeningData,
+  ListeningFailed,
 };
 
 // Posts a notice to the owner's queue; it is handled later on the owner's thread.

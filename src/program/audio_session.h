@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/wave_audio.h"
+#include "program/live_input.h"
 
 namespace tarvelo {
 
@@ -31,6 +32,7 @@ struct AudioSession {
   std::int32_t bytesRecorded = 0;
   bool limitReached = false;
   bool deviceFailed = false;  // the recording was cut short by its device
+  LiveInput listening;        // the input heard without recording
 };
 
 }  // namespace tarvelo

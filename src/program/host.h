@@ -35,6 +35,8 @@ class Host {
   // A device's notice, queued: the host hands it to the engine (OnWaveNotice) later, from
   // the engine's thread, in the order posted.
   virtual void PostWaveNotice(WaveNotice) {}
+  // The listening input started, stopped or brought new sound: the live panel shows it.
+  virtual void LiveInputChanged() {}
 };
 
 }  // namespace tarvelo

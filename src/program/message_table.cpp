@@ -165,6 +165,12 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageRecordingCutShort] =
       "La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. "
       "Se conserva lo grabado hasta ese momento.";
+  m[kMessageListeningNotOpened] =
+      "No es posible escuchar la entrada. O no existe el dispositivo de grabación, o no admite el formato "
+      "elegido.";
+  m[kMessageListeningCutShort] =
+      "Se ha dejado de escuchar la entrada porque el dispositivo de grabación ha dejado de funcionar.";
+  m[kMessageRecordingProgress] = "Grabado: %1 s | Escrito: %2 kB";
 }
 
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {

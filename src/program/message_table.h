@@ -66,6 +66,11 @@ inline constexpr int kMessageConversionNotWritten = 2054;
 // A recording that its input device cut short (the sound server went away, the device was
 // unplugged); shown once what was recorded is open.
 inline constexpr int kMessageRecordingCutShort = 2065;
+// Listening to the input: the device does not open, and it stopped working meanwhile.
+inline constexpr int kMessageListeningNotOpened = 2190;
+inline constexpr int kMessageListeningCutShort = 2191;
+// The second status line while recording: %1 the seconds recorded, %2 the kilobytes written.
+inline constexpr int kMessageRecordingProgress = 2192;
 
 // A producer's request cut to its size limit: the status line names the length made (%1 ms).
 inline constexpr int kMessageLengthLimited = 2250;

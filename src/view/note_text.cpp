@@ -16,7 +16,7 @@ constexpr int kHighestNote = 85;  // Do7
 
 }  // namespace
 
-std::string NoteText(double frequency) {
+NearestNote FindNearestNote(double frequency) {
   const double r = std::pow(2.0, 1.0 / 12.0);
   const double halfStep = std::sqrt(r);
   // 45 semitones below La3 = 440 Hz.
@@ -33,8 +33,12 @@ std::string NoteText(double frequency) {
     g /= r;
     --n;
   }
-  return std::string(kNoteNames[std::size_t(n % 12)]) + NumberText(n / 12) + ": " +
-         NumberText(RoundHalfEven(g * 100) / 100) + " Hz.";
+  return {std::string(kNoteNames[std::size_t(n % 12)]) + NumberText(n / 12), g};
+}
+
+std::string NoteText(double frequency) {
+  const NearestNote note = FindNearestNote(frequency);
+  return note.name + ": " + NumberText(RoundHalfEven(note.frequency * 100) / 100) + " Hz.";
 }
 
 }  // namespace tarvelo

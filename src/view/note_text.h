@@ -10,4 +10,11 @@ namespace tarvelo {
 // the nearer end.
 std::string NoteText(double frequency);
 
+// The note NoteText names: "La3" and its own frequency in Hz.
+struct NearestNote {
+  std::string name;
+  double frequency = 0;
+};
+NearestNote FindNearestNote(double frequency);
+
 }  // namespace tarvelo

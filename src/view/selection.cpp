@@ -100,12 +100,17 @@ std::optional<std::int32_t> FindRisingZeroCrossing(const ViewState& view, int ch
   // on hold none.
   const std::int64_t last = std::min<std::int64_t>(to, std::int64_t(view.viewCount) - 2);
   for (std::int64_t x = std::max<std::int64_t>(from, 0); x <= last; ++x) {
-    const std::int32_t here = v[std::size_t(x)];
-    const std::int32_t next = v[std::size_t(x + 1)];
-    if (next <= 0) continue;
-    if (here == 0 && x > 0 && v[std::size_t(x - 1)] < 0) return std::int32_t(x);
-    if (here < 0) return std::int32_t(RoundToInt64(double(x) + double(here) / double(here - next)));
+    const std::int32_t before = x > 0 ? v[std::size_t(x - 1)] : 0;
+    if (auto offset = RisingZeroCrossingOffset(x > 0, before, v[std::size_t(x)], v[std::size_t(x + 1)]))
+      return std::int32_t(RoundToInt64(double(x) + *offset));
   }
+  return std::nullopt;
+}
+
+std::optional<double> RisingZeroCrossingOffset(bool hasBefore, double before, double here, double next) {
+  if (next <= 0) return std::nullopt;
+  if (here == 0 && hasBefore && before < 0) return 0.0;
+  if (here < 0) return here / (here - next);
   return std::nullopt;
 }
 

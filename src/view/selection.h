@@ -39,5 +39,10 @@ std::int32_t StripFrame(std::int64_t x, std::int32_t sampleCount, std::int32_t w
 // negative and a positive sample, or the nearer end of a step from negative to positive.
 std::optional<std::int32_t> FindRisingZeroCrossing(const ViewState& view, int channel, std::int64_t from,
                                                    std::int64_t to);
+// The same rule for one step of any wave, from sample `here` to the `next`: where it rises
+// through zero, as an offset from `here` (0 for a zero after a negative `before`, else the
+// point where the line between the two samples meets zero); none when it does not rise
+// through zero there. hasBefore is false at the first sample.
+std::optional<double> RisingZeroCrossingOffset(bool hasBefore, double before, double here, double next);
 
 }  // namespace tarvelo

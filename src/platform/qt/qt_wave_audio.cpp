@@ -206,6 +206,8 @@ class QtWaveInput : public WaveInput {
   QtWaveInput(const QAudioDevice& device, const PcmFormat& pcm, WaveNoticePost post)
       : format_(ToQtFormat(pcm)), post_(std::move(post)) {
     source_ = new QAudioSource(device, format_);
+    // The server then hands over the sound in pieces of this size instead of its default.
+    if (pcm.fragmentBytes > 0) source_->setBufferSize(pcm.fragmentBytes);
     QObject::connect(source_, &QAudioSource::stateChanged, source_, [this](QAudio::State state) {
       if (state == QAudio::StoppedState && IsFailure(source_->error())) Fail();
     });
