@@ -31,6 +31,9 @@ struct LiveAnalysis {
 // "Escuchar la entrada": the input device open without recording, its buffers and what
 // they brought.
 struct LiveInput {
+  // The format listening opens with: the one the recording dialog accepted last, at first
+  // the dialog's own (11025 Hz, 8 bits, mono).
+  std::int32_t formatCode = 0;
   std::unique_ptr<WaveInput> device;  // open while listening
   std::array<std::vector<std::uint8_t>, kLiveBufferCount> buffers;
   std::array<WaveHeader, kLiveBufferCount> headers;

@@ -457,7 +457,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
       {"&Opciones", {"de &presentación", "Ir a muestra nº"}},
       {"&Gravadora",
        {"&Registrar", "-", "Reproducir &toda la grabación", "Reproducir &a partir de aquí",
-        "Reproducir &selección resumen", "-", "Parar"}},
+        "Reproducir &selección resumen", "-", "Parar", "-", "Escuchar la entrada"}},
       {"&?", {"&Ayuda", "-", "&Acerca de Tarvelo"}},
   };
   const QList<QAction*> bar = s.window->menuBar()->actions();

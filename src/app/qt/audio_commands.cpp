@@ -5,10 +5,12 @@
 
 #include "app/qt/form_principal.h"
 #include "app/qt/window_services.h"
+#include "audio/listening.h"
 #include "audio/playback.h"
 #include "audio/recording.h"
 #include "document/format_code.h"
 #include "files/file_commands.h"
+#include "program/message_table.h"
 
 namespace tarvelo::gui {
 
@@ -16,8 +18,26 @@ void RecordCommand(CommandContext& context) {
   const std::optional<FormatCode> code = context.services.ChooseRecordingFormat();
   if (!code) return;
   const AudioFormat format = DecodeFormatCode(*code);
+  LiveInput& live = context.state.audio.listening;
+  const bool relisten = IsListening(context.state) && live.formatCode != *code;
+  live.formatCode = *code;
   StartRecording(context.state, format.channels, format.bitsPerSample, format.sampleRate,
                  [&context] { return SaveIfModified(context.state, context.services); });
+  // The panel shows the sound as it is being recorded.
+  if (relisten && context.state.audio.recordingDevice) {
+    StopListening(context.state);
+    ListenCommand(context);
+  }
+}
+
+void ListenCommand(CommandContext& context) {
+  ProgramState& state = context.state;
+  if (IsListening(state)) {
+    StopListening(state);
+    return;
+  }
+  const AudioFormat f = DecodeFormatCode(state.audio.listening.formatCode);
+  ReportError(state, StartListening(state, PcmFormat{f.channels, f.sampleRate, f.bitsPerSample}));
 }
 
 void PlayCommand(CommandContext& context, PlaybackMode mode) { StartPlayback(context.state, mode); }
@@ -25,7 +45,7 @@ void PlayCommand(CommandContext& context, PlaybackMode mode) { StartPlayback(con
 void StopCommand(CommandContext& context) { StopAudio(context.state); }
 
 void CloseAudioCommand(CommandContext& context) {
-  const bool busy = IsAudioBusy(context.state);
+  const bool busy = IsAudioBusy(context.state) || IsListening(context.state);
   CloseAudioDevicesAtExit(context.state);
   if (!busy) return;
   // The sound server's client library finishes with the closed stream before the program

@@ -11,6 +11,8 @@ void RecordCommand(CommandContext& context);
 void PlayCommand(CommandContext& context, PlaybackMode mode);
 // "Parar": stops the playback or the recording.
 void StopCommand(CommandContext& context);
+// "Escuchar la entrada": starts listening in the recording's last format, or ends it.
+void ListenCommand(CommandContext& context);
 // FormClose: the devices are stopped and a recording's file completed; nothing is asked.
 void CloseAudioCommand(CommandContext& context);
 

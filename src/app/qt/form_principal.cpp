@@ -30,6 +30,8 @@
 #include "app/qt/producer_commands.h"
 #include "app/qt/partial_fourier_commands.h"
 #include "app/qt/audio_commands.h"
+#include "audio/listening.h"
+#include "audio/qt/live_input_panel.h"
 #include "app/qt/speed_button_icons.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
@@ -62,6 +64,8 @@ enum class Enabling {
   IdleWithSound,           // no device open and a sound shown
   IdleWithStripSelection,  // the same, and a summary-strip selection made
   Busy,                    // a device open
+  BusyOrListening,         // a device open or the input heard
+  NotPlaying,              // no playback running
 };
 
 // One command: its menu item, its speed button (if any) at x, the picture and the message
@@ -118,7 +122,9 @@ const Command kCommands[] = {
      592, "cm_Reproducir_Seleccion_Preview", 1304, &TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick,
      Enabling::IdleWithStripSelection, PlaySummarySelection},
     {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick,
-     Enabling::Busy},
+     Enabling::BusyOrListening},
+    {"cm_Escuchar_Entrada", "Escuchar la entrada", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_Escuchar_EntradaClick,
+     Enabling::NotPlaying},
     // The About item, inside the "&?" menu since that holds the manual too.
     {"cm_Ayuda", "&Acerca de Tarvelo", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
     {"MenuManual", "&Ayuda", nullptr, 0, nullptr, 0, &TFormPrincipal::MenuManualClick},
@@ -298,6 +304,9 @@ void TFormPrincipal::BuildMenus() {
     add(gravadora, name);
   gravadora->addSeparator();
   add(gravadora, "cm_Parar");
+  gravadora->addSeparator();
+  add(gravadora, "cm_Escuchar_Entrada");
+  items_.at("cm_Escuchar_Entrada")->setCheckable(true);
 
   QMenu* ayuda = menuBar()->addMenu("&?");
   ayuda->setObjectName("MenuAyuda");
@@ -312,7 +321,7 @@ void TFormPrincipal::BuildKeys() {
       {"cm_FileSaveAs", Qt::CTRL | Qt::Key_S},     {"cm_FilePrint", Qt::CTRL | Qt::Key_P},
       {"cm_PrintClipboard", Qt::CTRL | Qt::Key_C}, {"cm_Exit", Qt::CTRL | Qt::Key_Q},
       {"cm_Reproducir", Qt::Key_Space},            {"cm_Parar", Qt::Key_Space},
-      {"MenuManual", Qt::Key_F1}};
+      {"MenuManual", Qt::Key_F1},                  {"cm_Escuchar_Entrada", Qt::Key_F5}};
   // Space plays or stops: of its two items only one is ever enabled.
   for (const auto& [name, keys] : commandKeys) items_.at(name)->setShortcut(keys);
   const std::pair<Qt::Key, ViewMove> viewKeys[] = {
@@ -426,6 +435,7 @@ void TFormPrincipal::EnableCommands() {
   const bool busy = IsAudioBusy(state_);
   const bool open = state_.document.isOpen;
   const bool idle = !busy;
+  const bool listening = IsListening(state_);
   for (const Command& c : kCommands) {
     bool enabled = true;
     switch (c.enabling) {
@@ -435,9 +445,14 @@ void TFormPrincipal::EnableCommands() {
       case Enabling::IdleWithSound: enabled = idle && open; break;
       case Enabling::IdleWithStripSelection: enabled = idle && open && state_.view.previewState != 0; break;
       case Enabling::Busy: enabled = busy; break;
+      case Enabling::BusyOrListening: enabled = busy || listening; break;
+      case Enabling::NotPlaying: enabled = !state_.audio.playbackDevice; break;
     }
+    // While the input is heard nothing plays (the microphone would hear it), so Space is Stop.
+    if (c.playback && listening) enabled = false;
     SetCommandEnabled(c.enabling == Enabling::IdleButton ? nullptr : c.item, c.button, enabled);
   }
+  items_.at("cm_Escuchar_Entrada")->setChecked(listening);
 }
 
 CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, services_}; }
@@ -559,6 +574,27 @@ void TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick() {
 void TFormPrincipal::cm_PararClick() {
   CommandContext context = Context();
   StopCommand(context);
+}
+
+void TFormPrincipal::cm_Escuchar_EntradaClick() {
+  if (state_.audio.playbackDevice) return;
+  CommandContext context = Context();
+  ListenCommand(context);
+  EnableCommands();
+}
+
+void TFormPrincipal::LiveInputChanged() {
+  if (IsListening(state_) && livePanel_ == nullptr) {
+    livePanel_ = new LiveInputPanel(state_, this);
+    // Closed by the user, the panel ends the listening (not the recording).
+    connect(livePanel_, &LiveInputPanel::closedByUser, this, [this] {
+      if (IsListening(state_)) StopListening(state_);
+    });
+  }
+  if (livePanel_ == nullptr) return;
+  if (IsListening(state_) && !livePanel_->isVisible()) livePanel_->show();
+  if (!IsListening(state_) && livePanel_->isVisible()) livePanel_->hide();
+  livePanel_->InputChanged();
 }
 
 void TFormPrincipal::cm_AyudaClick() { services_.ShowAbout(); }

@@ -22,6 +22,7 @@ namespace tarvelo::gui {
 
 class WindowServices;
 class ClientArea;
+class LiveInputPanel;
 
 // The main window. Its client area (1024 x 725, white) holds the picture of the sound;
 // the tool bar SpeedBar and the status bar PanelStatusBar lie over it, so painting and mouse
@@ -74,6 +75,7 @@ class TFormPrincipal : public QMainWindow {
   void cm_Reproducir_AquiClick();
   void cm_Reproducir_Seleccion_PreviewClick();
   void cm_PararClick();
+  void cm_Escuchar_EntradaClick();
   void cm_AyudaClick();
   // "&Ayuda" (F1): the manual's contents.
   void MenuManualClick();
@@ -85,6 +87,10 @@ class TFormPrincipal : public QMainWindow {
   void QuitWithoutQuestion();
   // MM_WOM_DONE and MM_WIM_DATA: a wave device's notice, handed to playback or recording.
   void WaveNoticeArrived(WaveNotice notice);
+  // The listening started or stopped, or brought sound: the live panel follows.
+  void LiveInputChanged();
+  // "Entrada en directo", once listening was first asked for; null before.
+  LiveInputPanel* LivePanel() const { return livePanel_; }
 
   // A file dropped on the window, as WM_DROPFILES hands it over.
   void DropFile(const QString& path);
@@ -128,6 +134,7 @@ class TFormPrincipal : public QMainWindow {
   bool runMessageLoop_ = true;
   bool quitWithoutQuestion_ = false;
   bool painting_ = false;
+  LiveInputPanel* livePanel_ = nullptr;
 };
 
 }  // namespace tarvelo::gui

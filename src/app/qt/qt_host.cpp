@@ -153,6 +153,10 @@ WaveAudio* QtHost::WaveDevices() {
   return systemDevices_.get();
 }
 
+void QtHost::LiveInputChanged() {
+  if (window_ != nullptr) window_->LiveInputChanged();
+}
+
 void QtHost::PostWaveNotice(WaveNotice notice) {
   if (window_ == nullptr) return;
   QPointer<TFormPrincipal> window(window_);

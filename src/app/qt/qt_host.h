@@ -32,6 +32,7 @@ class QtHost : public Host {
   WaveAudio* WaveDevices() override;
   // Queued to the main window, whose handler gives it to the engine from the event loop.
   void PostWaveNotice(WaveNotice notice) override;
+  void LiveInputChanged() override;
   void SetWaveDevices(WaveAudio* devices) { waveDevices_ = devices; }
 
  private:

@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <unistd.h>
 
+#include "audio/listening.h"
+#include "audio/live_input_analysis.h"
 #include "audio/playback.h"
 #include "audio/recording.h"
 #include "cli/audio_commands.h"
@@ -63,7 +67,7 @@ class AudioHost : public CliHost {
         QCoreApplication::instance(),
         [this, notice] {
           OnWaveNotice(*state, notice);
-          if (!IsAudioBusy(*state)) QCoreApplication::exit(0);
+          if (!IsAudioBusy(*state) && !IsListening(*state)) QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);
   }
@@ -90,6 +94,16 @@ int FirstBoxMessage(const ProgramState& state, const PlainHost& host) {
   return -1;
 }
 
+// The stale notices of a close; and the sound server's client finishes with the closed
+// stream before the application goes (Qt 6.4 aborts in the server library otherwise).
+void Settle() {
+  QTimer settle;
+  settle.setSingleShot(true);
+  QObject::connect(&settle, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+  settle.start(100);
+  QCoreApplication::exec();
+}
+
 // Runs the event loop while a device is open; Ctrl-C acts as "Parar".
 void RunWhileBusy(AudioSession& s) {
   if (!IsAudioBusy(s.state)) return;
@@ -99,13 +113,7 @@ void RunWhileBusy(AudioSession& s) {
   });
   interrupt.start(50);
   QCoreApplication::exec();
-  // The stale notices of the close; and the sound server's client finishes with the closed
-  // stream before the application goes (Qt 6.4 aborts in the server library otherwise).
-  QTimer settle;
-  settle.setSingleShot(true);
-  QObject::connect(&settle, &QTimer::timeout, [] { QCoreApplication::exit(0); });
-  settle.start(100);
-  QCoreApplication::exec();
+  Settle();
 }
 
 // Qt 6.4's sound-server backend can abort while it is torn down at the end of the process,
@@ -186,6 +194,57 @@ int Record(const Arguments& args) {
   return result == 0 ? 0 : 1;
 }
 
+// One line of the live read-out: levels over the last 100 ms in dBFS (one figure per
+// channel, separated by commas), the frequency in Hz (0 for none) and its note ("-").
+std::string ListenLine(const LiveAnalysis& a, int tick) {
+  std::ostringstream line;
+  line << std::fixed << std::setprecision(1) << "time=" << std::setprecision(3) << tick * 0.1
+       << std::setprecision(1);
+  const std::int32_t frames = a.sampleRate / 10;
+  for (const char* key : {"peak", "rms"}) {
+    line << ' ' << key << '=';
+    for (int c = 0; c < a.channels; ++c) {
+      const LiveLevel level = MeasureLevel(a, c, frames);
+      line << (c > 0 ? "," : "") << (key[0] == 'p' ? level.peakDb : level.rmsDb);
+    }
+  }
+  const double hz = EstimateFrequency(a);
+  const Tuning tuning = TuneTo(hz);
+  line << std::setprecision(2) << " frequency=" << hz << " note=" << (tuning.note.empty() ? "-" : tuning.note);
+  return line.str();
+}
+
+int Listen(const Arguments& args) {
+  const int code = ParseInt(args.get("format").value_or("0"), "--format");
+  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  const int ms = ParseInt(args.require("ms"), "--ms");
+  if (ms < 0) throw UsageError{"--ms must be 0 or more"};
+  AudioSession s;
+  const AudioFormat f = DecodeFormatCode(code);
+  const int result = StartListening(s.state, PcmFormat{f.channels, f.sampleRate, f.bitsPerSample});
+  if (result != 0) return Fail(s.state, result);
+  int tick = 0;
+  QTimer lines;
+  lines.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&lines, &QTimer::timeout, [&] {
+    // Ctrl-C ends it early, as "Parar" does; so does a device that stops working.
+    if (s.host.PollAbort() || !IsListening(s.state)) {
+      QCoreApplication::exit(0);
+      return;
+    }
+    std::cout << ListenLine(s.state.audio.listening.analysis, ++tick) << '\n' << std::flush;
+    if (tick * 100 >= ms) QCoreApplication::exit(0);
+  });
+  lines.start(100);
+  if (ms >= 100) QCoreApplication::exec();
+  const bool lost = !IsListening(s.state);
+  StopListening(s.state);
+  Settle();
+  if (lost) return Fail(s.state, kMessageListeningCutShort);
+  Print("result", "0");
+  return 0;
+}
+
 // Runs a command under a QCoreApplication, whose event loop carries the devices' notices.
 int RunUnderApplication(int (*command)(const Arguments&), const Arguments& args) {
   int argc = 1;
@@ -197,9 +256,11 @@ int RunUnderApplication(int (*command)(const Arguments&), const Arguments& args)
 
 int RunPlay(const Arguments& args) { return RunUnderApplication(Play, args); }
 int RunRecord(const Arguments& args) { return RunUnderApplication(Record, args); }
+int RunListen(const Arguments& args) { return RunUnderApplication(Listen, args); }
 
 const Registration play{{"play", kPlayUsage, {}, RunPlay}};
 const Registration record{{"record", kRecordUsage, {}, RunRecord}};
+const Registration listen{{"listen", kListenUsage, {}, RunListen}};
 
 }  // namespace
 

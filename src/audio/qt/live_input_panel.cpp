@@ -1,0 +1,194 @@
+#include "audio/qt/live_input_panel.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "audio/listening.h"
+#include "audio/live_input_analysis.h"
+#include "program/program_state.h"
+
+namespace tarvelo::gui {
+
+namespace {
+
+constexpr int kFrameIntervalMs = 16;  // about 60 pictures a second at most
+constexpr double kMeterFloorDb = -60.0;
+constexpr int kMeterRow = 26;
+constexpr int kTunerHeight = 64;
+
+QString Decimal(double value, int decimals) { return QString::number(value, 'f', decimals).replace('.', ','); }
+
+QString FormatText(const LiveAnalysis& a) {
+  return QString("%1 Hz, %2 bits, %3").arg(a.sampleRate).arg(a.bitsPerSample).arg(a.channels == 2 ? "estéreo" : "mono");
+}
+
+}  // namespace
+
+LiveInputPanel::LiveInputPanel(ProgramState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state) {
+  setObjectName("LiveInputPanel");
+  setWindowTitle(QString::fromUtf8("Entrada en directo - Tarvelo"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(640, 360);
+  setMinimumSize(420, 280);
+  auto* label = new QLabel(QString::fromUtf8("Osciloscopio:"), this);
+  label->setObjectName("LabelOsciloscopio");
+  scopeSpan_ = new QComboBox(this);
+  scopeSpan_->setObjectName("ComboBoxVentana");
+  for (int ms : {20, 30, 50}) scopeSpan_->addItem(QString("%1 ms").arg(ms), ms);
+  scopeSpan_->setCurrentIndex(1);
+  scopeSpan_->setFocusPolicy(Qt::ClickFocus);
+  label->setGeometry(width() - 200, 6, 90, 22);
+  scopeSpan_->setGeometry(width() - 104, 4, 96, 24);
+  label->setAutoFillBackground(true);
+  connect(scopeSpan_, &QComboBox::currentIndexChanged, this, [this] { update(); });
+  pending_ = new QTimer(this);
+  pending_->setSingleShot(true);
+  connect(pending_, &QTimer::timeout, this, [this] { update(); });
+  sinceLastPaint_.start();
+}
+
+int LiveInputPanel::ScopeMilliseconds() const { return scopeSpan_->currentData().toInt(); }
+
+void LiveInputPanel::InputChanged() {
+  if (!isVisible()) return;
+  // Blocks come every 10 ms; the picture follows at the screen's pace, never later than one
+  // frame interval after the sound.
+  const qint64 since = sinceLastPaint_.elapsed();
+  if (since >= kFrameIntervalMs)
+    update();
+  else if (!pending_->isActive())
+    pending_->start(int(kFrameIntervalMs - since));
+}
+
+void LiveInputPanel::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Q_EMIT closedByUser();
+}
+
+void LiveInputPanel::paintEvent(QPaintEvent*) {
+  ++paints_;
+  sinceLastPaint_.restart();
+  const LiveAnalysis& a = state_.audio.listening.analysis;
+  const bool listening = IsListening(state_);
+  QPainter p(this);
+  const int w = width(), h = height();
+  p.fillRect(rect(), palette().color(QPalette::Window));
+  QWidget* label = findChild<QLabel*>("LabelOsciloscopio");
+  label->move(w - 200, 6);
+  scopeSpan_->move(w - 104, 4);
+
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(QRect(8, 4, w - 220, 24), Qt::AlignVCenter,
+             listening ? QString::fromUtf8("Escuchando la entrada: ") + FormatText(a)
+                       : QString::fromUtf8("No se escucha la entrada."));
+
+  // The meters: one row per channel, RMS as the bar, peak as a line, the clip mark at the end.
+  const int meterLeft = 28, meterRight = w - 196;
+  const auto dbToX = [&](double db) {
+    const double share = std::clamp((db - kMeterFloorDb) / -kMeterFloorDb, 0.0, 1.0);
+    return meterLeft + int(std::lround(share * (meterRight - meterLeft)));
+  };
+  const int channels = a.history[0].empty() ? 1 : a.channels;
+  for (int c = 0; c < channels; ++c) {
+    const int y = 36 + c * kMeterRow;
+    const LiveLevel level = MeasureLevel(a, c, std::max(1, a.sampleRate / 20));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(8, y, 18, 18), Qt::AlignCenter, QString::number(c + 1));
+    p.fillRect(meterLeft, y, meterRight - meterLeft, 18, QColor(40, 40, 40));
+    const int rmsX = dbToX(level.rmsDb);
+    const QColor barColour = level.rmsDb > -3 ? QColor(220, 40, 40) : level.rmsDb > -12 ? QColor(230, 200, 40) : QColor(60, 200, 80);
+    p.fillRect(meterLeft, y + 3, rmsX - meterLeft, 12, barColour);
+    p.fillRect(dbToX(level.peakDb) - 1, y, 3, 18, Qt::white);
+    p.setPen(QColor(120, 120, 120));
+    for (int db = -54; db < 0; db += 6) p.drawLine(dbToX(db), y + 15, dbToX(db), y + 18);
+    const QRect clip(meterRight + 4, y, 34, 18);
+    p.fillRect(clip, level.clipped ? QColor(230, 30, 30) : QColor(90, 30, 30));
+    p.setPen(Qt::white);
+    p.drawText(clip, Qt::AlignCenter, "CLIP");
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(meterRight + 42, y, 150, 18), Qt::AlignVCenter,
+               QString("%1 / %2 dBFS").arg(Decimal(level.peakDb, 1), Decimal(level.rmsDb, 1)));
+  }
+  p.drawText(QRect(meterRight + 42, 36 + channels * kMeterRow - 6, 150, 16), Qt::AlignVCenter,
+             QString::fromUtf8("pico / RMS"));
+
+  // The oscilloscope: black, a line every 5 ms, each channel in its own band.
+  const int scopeTop = 36 + channels * kMeterRow + 12, scopeBottom = h - kTunerHeight - 8;
+  const QRect scope(8, scopeTop, w - 16, std::max(20, scopeBottom - scopeTop));
+  p.fillRect(scope, Qt::black);
+  const std::int32_t frames = std::max(2, a.sampleRate * ScopeMilliseconds() / 1000);
+  p.setPen(QColor(50, 70, 50));
+  for (int ms = 5; ms < ScopeMilliseconds(); ms += 5) {
+    const int x = scope.left() + scope.width() * ms / ScopeMilliseconds();
+    p.drawLine(x, scope.top(), x, scope.bottom());
+  }
+  const ScopeTrace trace = TriggeredTrace(a, frames);
+  const double band = double(scope.height()) / channels;
+  for (int c = 0; c < channels; ++c) {
+    const double mid = scope.top() + band * (c + 0.5);
+    p.setPen(QColor(50, 70, 50));
+    p.drawLine(scope.left(), int(mid), scope.right(), int(mid));
+    const std::vector<float>& v = trace.channels[c];
+    if (v.empty()) continue;
+    // Columns of the trace: a frame's x follows its fractional distance from the trigger.
+    QPainterPath path;
+    const double xPerFrame = double(scope.width()) / frames;
+    const auto first = std::size_t(std::floor(trace.start));
+    for (std::size_t i = first; i < v.size() && double(i) <= trace.start + frames + 1; ++i) {
+      const QPointF point(scope.left() + (double(i) - trace.start) * xPerFrame, mid - v[i] * band * 0.48);
+      if (i == first)
+        path.moveTo(point);
+      else
+        path.lineTo(point);
+    }
+    p.save();
+    p.setClipRect(scope);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 255, 120), 1.5));
+    p.drawPath(path);
+    p.restore();
+  }
+  p.setPen(QColor(150, 150, 150));
+  p.drawText(scope.adjusted(6, 2, -6, -2), Qt::AlignTop | Qt::AlignRight,
+             trace.triggered ? QString::fromUtf8("disparo: cruce por cero ascendente") : QString::fromUtf8("sin disparo"));
+
+  // The tuner: the frequency, the nearest note and a needle over -50 .. +50 cents.
+  const double hz = listening ? EstimateFrequency(a) : 0;
+  const Tuning tuning = TuneTo(hz);
+  const QRect tuner(8, h - kTunerHeight, w - 16, kTunerHeight - 6);
+  QFont big = font();
+  big.setPixelSize(24);
+  big.setBold(true);
+  p.setFont(big);
+  p.setPen(palette().color(QPalette::WindowText));
+  const QString reading = hz > 0 ? QString("%1 Hz   %2   %3%4 cents")
+                                       .arg(Decimal(hz, 2), QString::fromStdString(tuning.note),
+                                            tuning.cents >= 0 ? "+" : "", Decimal(tuning.cents, 0))
+                                 : QString::fromUtf8("— Hz");
+  p.drawText(QRect(tuner.left(), tuner.top(), tuner.width() / 2 + 60, tuner.height()), Qt::AlignVCenter, reading);
+  p.setFont(font());
+  const QRect scale(tuner.left() + tuner.width() / 2 + 70, tuner.top() + 14, tuner.width() / 2 - 80, 20);
+  p.fillRect(scale, QColor(230, 230, 230));
+  p.setPen(QColor(120, 120, 120));
+  for (int cents = -50; cents <= 50; cents += 10) {
+    const int x = scale.left() + (cents + 50) * scale.width() / 100;
+    p.drawLine(x, scale.bottom() - (cents == 0 ? 20 : 6), x, scale.bottom());
+  }
+  if (hz > 0) {
+    const double share = std::clamp((tuning.cents + 50) / 100, 0.0, 1.0);
+    const int x = scale.left() + int(std::lround(share * scale.width()));
+    p.fillRect(x - 2, scale.top() - 6, 5, scale.height() + 12, std::abs(tuning.cents) <= 5 ? QColor(40, 170, 60) : QColor(220, 60, 40));
+  }
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(QRect(scale.left() - 30, scale.bottom() + 2, 60, 14), Qt::AlignCenter, "-50");
+  p.drawText(QRect(scale.right() - 30, scale.bottom() + 2, 60, 14), Qt::AlignCenter, "+50");
+}
+
+}  // namespace tarvelo::gui
