@@ -6,7 +6,7 @@
 namespace tarvelo::cli {
 
 inline constexpr const char* kPlayUsage = "FILE [--mode all|view|summary] [--view START] [--summary FROM,TO]";
-inline constexpr const char* kRecordUsage = "--format CODE --ms N -o OUT";
+inline constexpr const char* kRecordUsage = "--format CODE --ms N -o OUT [--listen]";
 inline constexpr const char* kListenUsage = "[--format CODE] --ms N";
 inline constexpr const char* kAudioProgram = "tarvelo-cli-audio";
 

@@ -43,7 +43,7 @@ int HandOn(const std::string& name, const Arguments& args) {
 }
 
 const Registration play{{"play", kPlayUsage, {}, [](const Arguments& args) { return HandOn("play", args); }}};
-const Registration record{{"record", kRecordUsage, {}, [](const Arguments& args) { return HandOn("record", args); }}};
+const Registration record{{"record", kRecordUsage, {"listen"}, [](const Arguments& args) { return HandOn("record", args); }}};
 const Registration listen{{"listen", kListenUsage, {}, [](const Arguments& args) { return HandOn("listen", args); }}};
 
 }  // namespace

@@ -259,6 +259,72 @@ TEST(NoSoundServer, PlayGives2013AndRecord2005AtOnce) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(out.find("result=2005\n"), std::string::npos) << out;
   EXPECT_FALSE(std::filesystem::exists(dir.file("grabado.wav")));
+  out = RunCommand(env + kCli + " listen --ms 1000 2>/dev/null", &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("result=2190\n"), std::string::npos) << out;
+}
+
+// Where `part` lies sample for sample inside `whole` (frames of `channels` 16-bit samples),
+// or -1: a recording of a played file must be one unbroken stretch of it.
+std::int64_t StretchAt(const std::vector<std::int16_t>& whole, const std::vector<std::int16_t>& part) {
+  if (part.size() < 64) return -1;
+  for (std::size_t k = 0; k + part.size() <= whole.size(); ++k)
+    if (std::equal(part.begin(), part.begin() + 64, whole.begin() + std::ptrdiff_t(k)))
+      return std::equal(part.begin(), part.end(), whole.begin() + std::ptrdiff_t(k)) ? std::int64_t(k) : -1;
+  return -1;
+}
+
+std::vector<std::int16_t> AllSamples16(const std::vector<std::uint8_t>& bytes, std::size_t from) {
+  std::vector<std::int16_t> out;
+  for (std::size_t i = from; i + 1 < bytes.size(); i += 2) out.push_back(std::int16_t(bytes[i] | bytes[i + 1] << 8));
+  return out;
+}
+
+TEST(RealSoundServer, ListeningShowsTheToneAndLeavesTheRecordingWhole) {
+  if (!PrivateServerRuns()) GTEST_SKIP() << "no private sound server (tools/test starts one)";
+  if (!CliPlays()) GTEST_SKIP() << "this build of the CLI has no audio subcommands";
+  TempDir dir;
+  const std::string tone = dir.file("la.wav");
+  RunCommand("sox -n -r 44100 -b 16 -c 2 " + tone + " synth 3 sine 440 vol 0.5");
+
+  // listen: a line every 100 ms with the tone's level, frequency and note.
+  int code = 0;
+  std::string out = RunCommand("paplay " + tone + " & P=$!; sleep 0.4; " + kCli +
+                                   " listen --format 11 --ms 600; status=$?; wait $P; exit $status",
+                               &code);
+  ASSERT_EQ(code, 0) << out;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+    if (out.compare(at, 5, "time=") == 0) lines.push_back(out.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 6u) << out;
+  EXPECT_EQ(lines[0].substr(0, 11), "time=0.100 ");
+  const std::string& last = lines.back();
+  double peak1 = 0, peak2 = 0, rms1 = 0, rms2 = 0, hz = 0;
+  char note[16] = {};
+  ASSERT_EQ(std::sscanf(last.c_str(), "time=%*f peak=%lf,%lf rms=%lf,%lf frequency=%lf note=%15s", &peak1, &peak2, &rms1,
+                        &rms2, &hz, note),
+            6)
+      << last;
+  EXPECT_NEAR(peak1, -6.0, 0.3);
+  EXPECT_NEAR(rms1, -9.0, 0.3);
+  EXPECT_NEAR(hz, 440, 0.5);
+  EXPECT_STREQ(note, "La3");
+  EXPECT_NE(out.find("result=0\n"), std::string::npos);
+
+  // A recording made while the input is heard is, like one made without, an unbroken
+  // stretch of the file played, sample for sample: no block lost, none changed.
+  const std::vector<std::int16_t> source = AllSamples16(ReadBytes(tone), 44);
+  for (const char* listen : {"", " --listen"}) {
+    SCOPED_TRACE(listen);
+    const std::string recorded = dir.file("grabado.wav");
+    out = RunCommand("paplay " + tone + " & P=$!; sleep 0.4; " + kCli + " record --format 11 --ms 1000 -o " +
+                         recorded + listen + "; status=$?; wait $P; exit $status",
+                     &code);
+    ASSERT_EQ(code, 0) << out;
+    const std::vector<std::int16_t> samples = AllSamples16(ReadBytes(recorded), kWrittenDataOffset);
+    EXPECT_GT(samples.size(), 2u * 40000);
+    EXPECT_GE(StretchAt(source, samples), 0) << "the recording is not one stretch of the tone";
+  }
 }
 
 }  // namespace

@@ -168,9 +168,10 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
   big.setBold(true);
   p.setFont(big);
   p.setPen(palette().color(QPalette::WindowText));
+  const long cents = std::lround(tuning.cents);
   const QString reading = hz > 0 ? QString("%1 Hz   %2   %3%4 cents")
-                                       .arg(Decimal(hz, 2), QString::fromStdString(tuning.note),
-                                            tuning.cents >= 0 ? "+" : "", Decimal(tuning.cents, 0))
+                                       .arg(Decimal(hz, 2), QString::fromStdString(tuning.note), cents > 0 ? "+" : "")
+                                       .arg(cents)
                                  : QString::fromUtf8("— Hz");
   p.drawText(QRect(tuner.left(), tuner.top(), tuner.width() / 2 + 60, tuner.height()), Qt::AlignVCenter, reading);
   p.setFont(font());

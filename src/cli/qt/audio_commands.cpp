@@ -106,7 +106,10 @@ void Settle() {
 
 // Runs the event loop while a device is open; Ctrl-C acts as "Parar".
 void RunWhileBusy(AudioSession& s) {
-  if (!IsAudioBusy(s.state)) return;
+  if (!IsAudioBusy(s.state)) {
+    StopListening(s.state);
+    return;
+  }
   QTimer interrupt;
   QObject::connect(&interrupt, &QTimer::timeout, [&s] {
     if (s.host.PollAbort()) StopAudio(s.state);
@@ -172,6 +175,11 @@ int Record(const Arguments& args) {
   if (!work.created()) return Fail(s.state, 2002);
 
   const AudioFormat format = DecodeFormatCode(code);
+  // --listen: the live analysis hears the input meanwhile, as with the window's panel open.
+  if (args.has("listen")) {
+    const int listening = StartListening(s.state, PcmFormat{format.channels, format.sampleRate, format.bitsPerSample});
+    if (listening != 0) return Fail(s.state, listening);
+  }
   StartRecording(s.state, format.channels, format.bitsPerSample, format.sampleRate, [] { return true; });
   QTimer::singleShot(ms, [&s] { StopAudio(s.state); });
   RunWhileBusy(s);
@@ -259,7 +267,7 @@ int RunRecord(const Arguments& args) { return RunUnderApplication(Record, args);
 int RunListen(const Arguments& args) { return RunUnderApplication(Listen, args); }
 
 const Registration play{{"play", kPlayUsage, {}, RunPlay}};
-const Registration record{{"record", kRecordUsage, {}, RunRecord}};
+const Registration record{{"record", kRecordUsage, {"listen"}, RunRecord}};
 const Registration listen{{"listen", kListenUsage, {}, RunListen}};
 
 }  // namespace
