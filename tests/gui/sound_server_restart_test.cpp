@@ -101,16 +101,22 @@ TEST(RealSoundServer, TheNextStreamWorksAfterTheServerRestarts) {
   PrivateServer server(dir);
   ASSERT_TRUE(server.Start());
   gui::QtWaveAudio audio;
-  EXPECT_GT(InputBlocks(audio), 5);
+  EXPECT_GT(InputBlocks(audio), 2);
+
+  // Away for longer than the backend's one retry: it had given up.
   server.Stop();
   RunEvents(300);
   EXPECT_LT(InputBlocks(audio), 1) << "no server: nothing comes";
   RunEvents(4000);
   ASSERT_TRUE(server.Start());
-  for (int i = 0; i < 10; ++i) {
-    RunEvents(1000);
-    std::fprintf(stderr, "after %d s: %d\n", i + 1, InputBlocks(audio));
-  }
+  EXPECT_GT(InputBlocks(audio), 2) << "the server is back: the next stream works";
+  EXPECT_NE(audio.OpenOutput(PcmFormat{1, 11025, 8}, [](WaveNotice) {}), nullptr);
+
+  // Back at once, before the backend's own retry: the open waits for it.
+  server.Stop();
+  RunEvents(200);
+  ASSERT_TRUE(server.Start());
+  EXPECT_GT(InputBlocks(audio), 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_wave_audio.h"
 
+#include "platform/qt/qt_wave_audio_reconnect.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -291,7 +293,7 @@ class QtWaveInput : public WaveInput {
 }  // namespace
 
 std::unique_ptr<WaveOutput> QtWaveAudio::OpenOutput(const PcmFormat& pcm, WaveNoticePost post) {
-  if (!Usable(pcm)) return nullptr;
+  if (!Usable(pcm) || !ReviveSoundServerConnection()) return nullptr;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull() || !device.isFormatSupported(ToQtFormat(pcm))) return nullptr;
   auto output = std::make_unique<QtWaveOutput>(device, pcm, std::move(post), underruns_);
@@ -300,7 +302,7 @@ std::unique_ptr<WaveOutput> QtWaveAudio::OpenOutput(const PcmFormat& pcm, WaveNo
 }
 
 std::unique_ptr<WaveInput> QtWaveAudio::OpenInput(const PcmFormat& pcm, WaveNoticePost post) {
-  if (!Usable(pcm)) return nullptr;
+  if (!Usable(pcm) || !ReviveSoundServerConnection()) return nullptr;
   const QAudioDevice device = DefaultInput();
   if (device.isNull() || !device.isFormatSupported(ToQtFormat(pcm))) return nullptr;
   return std::make_unique<QtWaveInput>(device, pcm, std::move(post));
