@@ -12,25 +12,14 @@ BENCH="$ROOT/build/release/tarvelo_bench"
 export AUDIO_BENCH_SECONDS="${AUDIO_BENCH_SECONDS:-60}"
 LOAD="${LOAD:-1}"
 
-export XDG_RUNTIME_DIR="$(mktemp -d /tmp/tarvelo-bench-pulse.XXXXXX)"
-export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
-mkdir -p "$PULSE_RUNTIME_PATH"
-pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit --system=false \
-  -n --load="module-native-protocol-unix" \
-  --load="module-null-sink sink_name=tarvelo_null norewinds=1" \
-  --load="module-remap-source source_name=tarvelo_input master=tarvelo_null.monitor" \
-  --load="module-always-sink" >"$XDG_RUNTIME_DIR/pulse.log" 2>&1 &
-PULSE_PID=$!
+source "$ROOT/bench/bench_lib.sh"
+start_private_pulseaudio
 load_pids=()
 cleanup() {
   for p in "${load_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   kill "$PULSE_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl set-default-sink tarvelo_null
-pactl set-default-source tarvelo_input
-
 "$BENCH" --benchmark_filter='BM_PlayLatencyAndStop'
 
 if [ "$LOAD" = 1 ]; then

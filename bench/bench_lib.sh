@@ -72,3 +72,20 @@ _best_wall_seconds_removing() {
   done
   printf '%.4f\n' "$best"
 }
+
+# start_private_pulseaudio: a sound server of the benchmark's own, as tools/test starts one
+# (a null sink whose monitor, remapped, is the default input), stopped when the script ends.
+start_private_pulseaudio() {
+  export XDG_RUNTIME_DIR="$(mktemp -d /tmp/tarvelo-bench-pulse.XXXXXX)"
+  export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+  mkdir -p "$PULSE_RUNTIME_PATH"
+  pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit --system=false \
+    -n --load="module-native-protocol-unix" \
+    --load="module-null-sink sink_name=tarvelo_null norewinds=1" \
+    --load="module-remap-source source_name=tarvelo_input master=tarvelo_null.monitor" \
+    --load="module-always-sink" >"$XDG_RUNTIME_DIR/pulse.log" 2>&1 &
+  PULSE_PID=$!
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl set-default-sink tarvelo_null
+  pactl set-default-source tarvelo_input
+}

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,7 @@ namespace tarvelo::gui {
 
 namespace {
 
-constexpr int kFrameIntervalMs = 16;  // about 60 pictures a second at most
+constexpr int kFrameIntervalMs = 25;  // 40 pictures a second at most: above the 30 asked, at a quarter of the cost of painting every block
 constexpr double kMeterFloorDb = -60.0;
 constexpr int kMeterRow = 26;
 constexpr int kTunerHeight = 64;
@@ -137,23 +136,28 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
     p.drawLine(scope.left(), int(mid), scope.right(), int(mid));
     const std::vector<float>& v = trace.channels[c];
     if (v.empty()) continue;
-    // Columns of the trace: a frame's x follows its fractional distance from the trigger.
-    QPainterPath path;
-    const double xPerFrame = double(scope.width()) / frames;
-    const auto first = std::size_t(std::floor(trace.start));
-    for (std::size_t i = first; i < v.size() && double(i) <= trace.start + frames + 1; ++i) {
-      const QPointF point(scope.left() + (double(i) - trace.start) * xPerFrame, mid - v[i] * band * 0.48);
-      if (i == first)
-        path.moveTo(point);
-      else
-        path.lineTo(point);
+    // One vertical stroke per pixel column, from the lowest to the highest value the
+    // column's frames reach, joined to the next: cheap, and no sample is skipped.
+    p.setPen(QColor(90, 255, 120));
+    const double framesPerColumn = double(frames) / scope.width();
+    const auto rowOf = [&](float value) { return int(std::lround(mid - value * band * 0.48)); };
+    QVector<QPoint> points;
+    points.reserve(scope.width() * 2 + 2);
+    for (int x = 0; x < scope.width(); ++x) {
+      const double from = trace.start + x * framesPerColumn, to = from + std::max(1.0, framesPerColumn);
+      const auto first = std::size_t(from);
+      const auto last = std::min(v.size() - 1, std::size_t(std::ceil(to)));
+      float low = v[std::min(first, v.size() - 1)], high = low;
+      for (std::size_t i = first; i <= last; ++i) {
+        low = std::min(low, v[i]);
+        high = std::max(high, v[i]);
+      }
+      // A column of one frame or less: the wave's value where the column starts.
+      if (framesPerColumn <= 1) low = high = float(v[first] + (v[std::min(first + 1, v.size() - 1)] - v[first]) * (from - double(first)));
+      points.append(QPoint(scope.left() + x, rowOf(high)));
+      points.append(QPoint(scope.left() + x, rowOf(low)));
     }
-    p.save();
-    p.setClipRect(scope);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 255, 120), 1.5));
-    p.drawPath(path);
-    p.restore();
+    p.drawPolyline(points.data(), int(points.size()));
   }
   p.setPen(QColor(150, 150, 150));
   p.drawText(scope.adjusted(6, 2, -6, -2), Qt::AlignTop | Qt::AlignRight,
