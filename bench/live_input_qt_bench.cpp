@@ -71,7 +71,8 @@ struct LiveSession {
   tarvelo::gui::LiveInputPanel panel;
 };
 
-void RunFor(double seconds, const std::function<bool()>& done = [] { return false; }) {
+void RunFor(
+    double seconds, const std::function<bool()>& done = [] { return false; }) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   while (!done() && Clock::now() < end) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
@@ -84,9 +85,7 @@ double CpuSeconds() {
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-std::string LoadTone() {
-  return Run("pactl load-module module-sine sink=tarvelo_null frequency=440 2>/dev/null");
-}
+std::string LoadTone() { return Run("pactl load-module module-sine sink=tarvelo_null frequency=440 2>/dev/null"); }
 
 void BM_LiveInputSoundToScreen(benchmark::State& bench) {
   tarvelo::bench::EnsureQtApplication();

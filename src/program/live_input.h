@@ -22,8 +22,8 @@ struct LiveAnalysis {
   std::int32_t sampleRate = 11025;
   std::int32_t bitsPerSample = 8;
   std::array<std::vector<float>, 2> history;  // kLiveHistoryFrames each, a ring
-  std::int32_t newest = 0;      // index of the next frame to write in the ring
-  std::int64_t framesSeen = 0;  // every frame since the listening began
+  std::int32_t newest = 0;                    // index of the next frame to write in the ring
+  std::int64_t framesSeen = 0;                // every frame since the listening began
   // Each channel's clip mark shows while framesSeen is below this.
   std::array<std::int64_t, 2> clipUntil{-1, -1};
 };

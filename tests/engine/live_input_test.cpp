@@ -115,10 +115,10 @@ TEST(LiveTrigger, CrossingsFollowTheReadOutRule) {
   };
   const Case cases[] = {
       {{-2, 2}, 0, {0.5}},
-      {{-1, 0, 3}, 0, {1.0}},          // a zero after a negative sample
+      {{-1, 0, 3}, 0, {1.0}},                 // a zero after a negative sample
       {{0, 3, -3, -1, 2}, 0, {3 + 1.0 / 3}},  // a zero at the start has no sample before it
       {{-1, 1, -1, 1}, 0, {0.5, 2.5}},
-      {{-1, 1, -1, 1}, 2, {}},         // never below the hysteresis
+      {{-1, 1, -1, 1}, 2, {}},                   // never below the hysteresis
       {{-3, 1, -1, 1, -3, 1}, 2, {0.75, 4.75}},  // the small dip in between does not re-arm
   };
   for (const Case& c : cases) {
@@ -202,9 +202,8 @@ TEST(LiveFrequency, NoteAndCents) {
     const char* note;
     double cents;
   };
-  const Case cases[] = {{440, "La3", 0},       {446, "La3", 23.45}, {427.4, "Sol#3", 49.67},
-                        {427.5, "La3", -49.89},
-                        {261.63, "Do3", 0.0}, {0, "", 0}};
+  const Case cases[] = {{440, "La3", 0},        {446, "La3", 23.45},  {427.4, "Sol#3", 49.67},
+                        {427.5, "La3", -49.89}, {261.63, "Do3", 0.0}, {0, "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hz);
     const Tuning t = TuneTo(c.hz);

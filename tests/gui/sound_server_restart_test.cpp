@@ -32,9 +32,8 @@ class PrivateServer {
       const std::string log = runtime_ + "/pulse.log";
       std::freopen(log.c_str(), "a", stdout);
       std::freopen(log.c_str(), "a", stderr);
-      ::execlp("pulseaudio", "pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-               "--system=false", "-n", "--load=module-native-protocol-unix",
-               "--load=module-null-sink sink_name=restart_null norewinds=1",
+      ::execlp("pulseaudio", "pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--system=false",
+               "-n", "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=restart_null norewinds=1",
                "--load=module-remap-source source_name=restart_input master=restart_null.monitor",
                "--load=module-always-sink", static_cast<char*>(nullptr));
       ::_exit(127);

@@ -16,7 +16,8 @@ namespace tarvelo::gui {
 
 namespace {
 
-constexpr int kFrameIntervalMs = 25;  // 40 pictures a second at most: above the 30 asked, at a quarter of the cost of painting every block
+constexpr int kFrameIntervalMs =
+    25;  // 40 pictures a second at most: above the 30 asked, at a quarter of the cost of painting every block
 constexpr double kMeterFloorDb = -60.0;
 constexpr int kMeterRow = 26;
 constexpr int kTunerHeight = 64;
@@ -29,8 +30,7 @@ QString FormatText(const LiveAnalysis& a) {
 
 }  // namespace
 
-LiveInputPanel::LiveInputPanel(ProgramState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state) {
+LiveInputPanel::LiveInputPanel(ProgramState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
   setObjectName("LiveInputPanel");
   setWindowTitle(QString::fromUtf8("Entrada en directo - Tarvelo"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,7 +102,9 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
     p.drawText(QRect(8, y, 18, 18), Qt::AlignCenter, QString::number(c + 1));
     p.fillRect(meterLeft, y, meterRight - meterLeft, 18, QColor(40, 40, 40));
     const int rmsX = dbToX(level.rmsDb);
-    const QColor barColour = level.rmsDb > -3 ? QColor(220, 40, 40) : level.rmsDb > -12 ? QColor(230, 200, 40) : QColor(60, 200, 80);
+    const QColor barColour = level.rmsDb > -3    ? QColor(220, 40, 40)
+                             : level.rmsDb > -12 ? QColor(230, 200, 40)
+                                                 : QColor(60, 200, 80);
     p.fillRect(meterLeft, y + 3, rmsX - meterLeft, 12, barColour);
     p.fillRect(dbToX(level.peakDb) - 1, y, 3, 18, Qt::white);
     p.setPen(QColor(120, 120, 120));
@@ -153,15 +155,17 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
         high = std::max(high, v[i]);
       }
       // A column of one frame or less: the wave's value where the column starts.
-      if (framesPerColumn <= 1) low = high = float(v[first] + (v[std::min(first + 1, v.size() - 1)] - v[first]) * (from - double(first)));
+      if (framesPerColumn <= 1)
+        low = high = float(v[first] + (v[std::min(first + 1, v.size() - 1)] - v[first]) * (from - double(first)));
       points.append(QPoint(scope.left() + x, rowOf(high)));
       points.append(QPoint(scope.left() + x, rowOf(low)));
     }
     p.drawPolyline(points.data(), int(points.size()));
   }
   p.setPen(QColor(150, 150, 150));
-  p.drawText(scope.adjusted(6, 2, -6, -2), Qt::AlignTop | Qt::AlignRight,
-             trace.triggered ? QString::fromUtf8("disparo: cruce por cero ascendente") : QString::fromUtf8("sin disparo"));
+  p.drawText(
+      scope.adjusted(6, 2, -6, -2), Qt::AlignTop | Qt::AlignRight,
+      trace.triggered ? QString::fromUtf8("disparo: cruce por cero ascendente") : QString::fromUtf8("sin disparo"));
 
   // The tuner: the frequency, the nearest note and a needle over -50 .. +50 cents.
   const double hz = listening ? EstimateFrequency(a) : 0;
@@ -189,7 +193,8 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
   if (hz > 0) {
     const double share = std::clamp((tuning.cents + 50) / 100, 0.0, 1.0);
     const int x = scale.left() + int(std::lround(share * scale.width()));
-    p.fillRect(x - 2, scale.top() - 6, 5, scale.height() + 12, std::abs(tuning.cents) <= 5 ? QColor(40, 170, 60) : QColor(220, 60, 40));
+    p.fillRect(x - 2, scale.top() - 6, 5, scale.height() + 12,
+               std::abs(tuning.cents) <= 5 ? QColor(40, 170, 60) : QColor(220, 60, 40));
   }
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(QRect(scale.left() - 30, scale.bottom() + 2, 60, 14), Qt::AlignCenter, "-50");

@@ -206,8 +206,7 @@ int Record(const Arguments& args) {
 // channel, separated by commas), the frequency in Hz (0 for none) and its note ("-").
 std::string ListenLine(const LiveAnalysis& a, int tick) {
   std::ostringstream line;
-  line << std::fixed << std::setprecision(1) << "time=" << std::setprecision(3) << tick * 0.1
-       << std::setprecision(1);
+  line << std::fixed << std::setprecision(1) << "time=" << std::setprecision(3) << tick * 0.1 << std::setprecision(1);
   const std::int32_t frames = a.sampleRate / 10;
   for (const char* key : {"peak", "rms"}) {
     line << ' ' << key << '=';
