@@ -17,6 +17,10 @@ BUILD_PACKAGES+=(librsvg2-bin help2man dpkg-dev)
 TEST_PACKAGES+=(desktop-file-utils appstream file)
 # man reads the manual pages in tools/check_install.
 TEST_PACKAGES+=(man-db)
+# The transforms of the spectrum, spectrogram and pitch, and zlib for their pictures; a
+# speech synthesiser and a phonetics program as references for the pitch.
+BUILD_PACKAGES+=(libfftw3-dev zlib1g-dev)
+TEST_PACKAGES+=(espeak-ng praat)
 
 install_missing() {
   local missing=()

@@ -157,6 +157,8 @@ std::int64_t RiffFile::Size() const {
   return std::int64_t(info.st_size);
 }
 
+int RiffFile::DuplicateDescriptor() const { return fd_ >= 0 ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1; }
+
 std::int64_t RiffFile::Seek(std::int64_t offset) {
   if (offset < 0) return -1;
   if (memory_ != nullptr) {

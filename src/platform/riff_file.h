@@ -76,6 +76,13 @@ class RiffFile {
   std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t count) const;
   // Bytes the file or the buffer holds; -1 when unknown.
   std::int64_t Size() const;
+  // A descriptor of its own on the open file, which the caller closes, or -1: readers on
+  // other threads keep reading it after this opening is closed.
+  int DuplicateDescriptor() const;
+  // The buffer of a memory opening; empty for a file.
+  std::span<const std::uint8_t> MemoryBytes() const {
+    return memory_ != nullptr ? std::span<const std::uint8_t>(memory_, memorySize_) : std::span<const std::uint8_t>();
+  }
 
   // Reads a chunk header (and the type of a RIFF or LIST chunk) into chunk. With a parent,
   // the search stays within the parent's data; FindChunk, FindRiff and FindList skip other

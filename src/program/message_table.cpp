@@ -171,6 +171,12 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageListeningCutShort] =
       "Se ha dejado de escuchar la entrada porque el dispositivo de grabación ha dejado de funcionar.";
   m[kMessageRecordingProgress] = "Grabado: %1 s | Escrito: %2 kB";
+  m[kMessageAnalysisNotRead] = "No puedo leer el sonido para analizarlo.";
+  m[kMessagePictureNotWritten] = "No puedo escribir el archivo de la imagen.";
+  m[kMessageSpectrumTooShort] = "Es necesario seleccionar como mínimo 2 muestras para calcular el espectro.";
+  m[kMessageSpectrogramSize] = "El tamaño de la ventana debe ser una potencia de 2 entre 256 y 65536.";
+  m[kMessageSpectrogramHop] = "El salto debe estar entre 1 y el tamaño de la ventana.";
+  m[kMessageSpectrogramTop] = "La frecuencia máxima debe ser mayor que 0 y no mayor que la mitad de la frecuencia de muestreo.";
 }
 
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {

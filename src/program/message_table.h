@@ -74,6 +74,15 @@ inline constexpr int kMessageRecordingProgress = 2192;
 
 // A producer's request cut to its size limit: the status line names the length made (%1 ms).
 inline constexpr int kMessageLengthLimited = 2250;
+// The spectrum, spectrogram and pitch: the sound cannot be read for them, a picture or the
+// values cannot be written, a stretch too short to analyse, and the spectrogram dialog's
+// checks (transform size, hop, top frequency).
+inline constexpr int kMessageAnalysisNotRead = 2170;
+inline constexpr int kMessagePictureNotWritten = 2171;
+inline constexpr int kMessageSpectrumTooShort = 2172;
+inline constexpr int kMessageSpectrogramSize = 2173;
+inline constexpr int kMessageSpectrogramHop = 2174;
+inline constexpr int kMessageSpectrogramTop = 2175;
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);

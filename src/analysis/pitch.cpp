@@ -1,0 +1,216 @@
+// The estimator follows YIN: A. de Cheveigné and H. Kawahara, "YIN, a fundamental frequency
+// estimator for speech and music", J. Acoust. Soc. Am. 111(4), 1917-1930 (2002): the
+// difference function (step 2), its cumulative mean normalisation (step 3), the absolute
+// threshold (step 4) and parabolic interpolation (step 5); the difference function comes
+// from correlations computed by transforms.
+#include "analysis/pitch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "analysis/frame_source.h"
+#include "analysis/real_transform.h"
+#include "document/number_text.h"
+#include "platform/work_threads.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Quieter windows are silence: 55 dB under full scale, as RMS.
+constexpr double kSilenceRms = 0.0018;
+// With no dip under the threshold, the deepest one still counts as voiced up to here.
+constexpr double kVoicedLimit = 0.3;
+
+class YinEstimator {
+ public:
+  YinEstimator(const FrameSource& source, const PitchParameters& p)
+      : source_(source),
+        rate_(source.sampleRate()),
+        longest_(std::max(2, int(std::ceil(rate_ / std::max(p.lowest, 1.0))))),
+        shortest_(std::max(2, int(std::floor(rate_ / std::max(p.highest, p.lowest))))),
+        window_(longest_),
+        threshold_(p.threshold),
+        channel_(p.channel),
+        transform_(TransformSizeFor(std::int64_t(2) * window_ + longest_)),
+        frames_(std::size_t(window_ + longest_ + 2)),
+        energy_(frames_.size() + 1),
+        spectrumA_(std::size_t(transform_.size() / 2 + 1)),
+        cmnd_(std::size_t(longest_ + 2)) {}
+
+  // The period in frames around frame centre (0: none), or -1 on a read error. previous is
+  // the last voiced period of the run (0: none), which the octave guard leans on.
+  double Period(std::int64_t centre, double previous) {
+    const int n = int(frames_.size());
+    if (!source_.Read(centre - n / 2, frames_, channel_)) return -1;
+    energy_[0] = 0;
+    for (int i = 0; i < n; ++i) energy_[std::size_t(i) + 1] = energy_[std::size_t(i)] + double(frames_[std::size_t(i)]) * frames_[std::size_t(i)];
+    if (std::sqrt(energy_[std::size_t(window_)] / window_) < kSilenceRms &&
+        std::sqrt((energy_.back()) / n) < kSilenceRms)
+      return 0;
+    Correlate();
+    // Step 3: d'(t) = d(t) t / sum of d(1..t).
+    const double e0 = energy_[std::size_t(window_)];
+    double running = 0;
+    cmnd_[0] = 1;
+    const int size = transform_.size();
+    for (int t = 1; t <= longest_ + 1; ++t) {
+      const double et = energy_[std::size_t(t + window_)] - energy_[std::size_t(t)];
+      const double d = std::max(0.0, e0 + et - 2.0 * transform_.input()[std::size_t(t)] / size);
+      running += d;
+      cmnd_[std::size_t(t)] = running > 0 ? d * t / running : 1.0;
+    }
+    int best = FirstDip(shortest_, longest_);
+    if (best == 0) return 0;
+    best = OctaveGuard(best, previous);
+    return Interpolate(best);
+  }
+
+ private:
+  // r(t) = sum over j < window of x(j) x(j + t), for t = 0 .. longest+1, into input().
+  void Correlate() {
+    const std::size_t size = std::size_t(transform_.size());
+    std::span<float> in = transform_.input();
+    std::fill(in.begin(), in.end(), 0.0f);
+    std::copy(frames_.begin(), frames_.begin() + window_, in.begin());
+    transform_.Run();
+    std::copy(transform_.output().begin(), transform_.output().end(), spectrumA_.begin());
+    std::fill(in.begin(), in.end(), 0.0f);
+    std::copy(frames_.begin(), frames_.end(), in.begin());
+    transform_.Run();
+    std::span<std::complex<float>> bins = transform_.bins();
+    for (std::size_t k = 0; k < bins.size(); ++k) bins[k] *= std::conj(spectrumA_[k]);
+    transform_.RunInverse();
+    (void)size;
+  }
+
+  // Step 4: the first lag whose d' falls under the threshold, followed down to the bottom of
+  // its dip; without one, the deepest dip while it is shallow enough to call voiced.
+  int FirstDip(int from, int to) const {
+    for (int t = from; t <= to; ++t) {
+      if (cmnd_[std::size_t(t)] < threshold_) {
+        while (t + 1 <= to && cmnd_[std::size_t(t) + 1] < cmnd_[std::size_t(t)]) ++t;
+        return t;
+      }
+    }
+    int deepest = from;
+    for (int t = from; t <= to; ++t)
+      if (cmnd_[std::size_t(t)] < cmnd_[std::size_t(deepest)]) deepest = t;
+    return cmnd_[std::size_t(deepest)] < kVoicedLimit ? deepest : 0;
+  }
+
+  // The bottom of the dip nearest lag t (within a sixth of it), or 0 outside the range.
+  int DipNear(double t) const {
+    const int reach = std::max(1, int(t / 6));
+    const int from = std::max(shortest_, int(t) - reach), to = std::min(longest_, int(t) + reach);
+    if (from > to) return 0;
+    int best = from;
+    for (int k = from; k <= to; ++k)
+      if (cmnd_[std::size_t(k)] < cmnd_[std::size_t(best)]) best = k;
+    return best;
+  }
+
+  // Octave errors: a strong second harmonic makes half the period dip under the threshold
+  // (an octave too high); a period twice as long always dips as well, and a noisy frame can
+  // prefer it (an octave too low). The doubled period is taken when it is clearly the deeper
+  // dip, and a frame an octave away from the last voiced one keeps that one's octave while
+  // its dip there is nearly as deep.
+  int OctaveGuard(int t, double previous) const {
+    const double here = cmnd_[std::size_t(t)];
+    if (const int twice = DipNear(2.0 * t); twice != 0 && cmnd_[std::size_t(twice)] < 0.5 * here &&
+                                             here > 0.5 * threshold_ && cmnd_[std::size_t(twice)] < threshold_)
+      t = twice;
+    if (previous > 0) {
+      const double ratio = t / previous;
+      const bool octaveAway = std::abs(std::log2(ratio)) > 0.9 && std::abs(std::log2(ratio)) < 1.1;
+      if (octaveAway) {
+        const int there = DipNear(previous);
+        if (there != 0 && cmnd_[std::size_t(there)] < threshold_ &&
+            cmnd_[std::size_t(there)] < cmnd_[std::size_t(t)] + 0.1)
+          t = there;
+      }
+    }
+    return t;
+  }
+
+  // Step 5: the bottom of the parabola through the dip and its neighbours.
+  double Interpolate(int t) const {
+    if (t <= 1 || t >= longest_ + 1) return t;
+    const double a = cmnd_[std::size_t(t) - 1], b = cmnd_[std::size_t(t)], c = cmnd_[std::size_t(t) + 1];
+    const double denominator = a - 2 * b + c;
+    if (denominator <= 0) return t;
+    return t + std::clamp(0.5 * (a - c) / denominator, -1.0, 1.0);
+  }
+
+  const FrameSource& source_;
+  const double rate_;
+  const int longest_, shortest_, window_;
+  const double threshold_;
+  const int channel_;
+  RealTransform transform_;
+  std::vector<float> frames_;
+  std::vector<double> energy_;  // prefix sums of the squares of frames_
+  std::vector<std::complex<float>> spectrumA_;
+  std::vector<double> cmnd_;
+};
+
+std::int64_t HopFrames(const FrameSource& source, const PitchParameters& p) {
+  return std::max<std::int64_t>(1, RoundToInt64(p.hopSeconds * source.sampleRate()));
+}
+
+}  // namespace
+
+std::int64_t PitchPointCount(const FrameSource& source, const PitchParameters& p) {
+  const std::int64_t hop = HopFrames(source, p);
+  return source.frameCount() <= 0 ? 0 : (source.frameCount() + hop - 1) / hop;
+}
+
+std::vector<PitchPoint> EstimatePitchRun(const FrameSource& source, const PitchParameters& p, std::int64_t first,
+                                         int count, bool& failed) {
+  YinEstimator yin(source, p);
+  const std::int64_t hop = HopFrames(source, p);
+  std::vector<PitchPoint> points;
+  points.reserve(std::size_t(std::max(count, 0)));
+  double previous = 0;
+  for (std::int64_t j = first; j < first + count; ++j) {
+    const double period = yin.Period(j * hop, previous);
+    if (period < 0) {
+      failed = true;
+      return {};
+    }
+    previous = period;
+    points.push_back({double(j * hop) / source.sampleRate(), period > 0 ? source.sampleRate() / period : 0.0});
+  }
+  return points;
+}
+
+std::vector<PitchPoint> EstimatePitch(const FrameSource& source, const PitchParameters& p, unsigned threads) {
+  const std::int64_t total = PitchPointCount(source, p);
+  std::vector<PitchPoint> points(static_cast<std::size_t>(total));
+  const std::int64_t runs = (total + kPitchRunPoints - 1) / kPitchRunPoints;
+  std::atomic<std::int64_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    for (std::int64_t r; (r = next.fetch_add(1)) < runs && !failed;) {
+      const std::int64_t first = r * kPitchRunPoints;
+      bool bad = false;
+      const auto run = EstimatePitchRun(source, p, first, int(std::min<std::int64_t>(kPitchRunPoints, total - first)), bad);
+      if (bad) failed = true;
+      std::copy(run.begin(), run.end(), points.begin() + first);
+    }
+  };
+  threads = unsigned(std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(runs, 1)));
+  if (threads <= 1) {
+    work();
+  } else {
+    WorkThreads pool;
+    if (pool.Start(threads, work) == 0) work();
+    pool.Join();
+  }
+  if (failed) return {};
+  return points;
+}
+
+}  // namespace tarvelo

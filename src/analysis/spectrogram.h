@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "analysis/real_transform.h"
+#include "analysis/spectrum.h"
+
+namespace tarvelo {
+
+class FrameSource;
+
+// Column c of a spectrogram is the spectrum of the window centred on frame c x hop (frames
+// before the first and after the last read as silence); row r is bin r, from 0 Hz up to the
+// top frequency. Each cell is a level index 0..255 over kSpectrogramFloorDb .. 0 dB of full
+// scale, the amplitude scaled as in a Spectrum.
+struct SpectrogramParameters {
+  int size = 1024;
+  int hop = 512;
+  WindowFunction window = WindowFunction::Hann;
+  double top = 0;   // Hz; 0 or anything above half the rate: half the rate
+  int channel = 0;  // 1 or 2; 0 averages the channels
+  bool operator==(const SpectrogramParameters&) const = default;
+};
+
+inline constexpr double kSpectrogramFloorDb = -120.0;
+
+std::int64_t SpectrogramColumns(std::int64_t frameCount, int hop);
+// Bins 0 .. the one nearest the top frequency.
+int SpectrogramRows(const SpectrogramParameters& parameters, std::int32_t sampleRate);
+// The frequency of row r, Hz.
+double SpectrogramRowFrequency(const SpectrogramParameters& parameters, std::int32_t sampleRate, double row);
+std::uint8_t SpectrogramLevelIndex(double decibels);
+double SpectrogramIndexDecibels(int index);
+
+// The colour of a level index: black through blue, purple, red, orange and yellow to white,
+// each brighter than the one before.
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+Rgb SpectrogramColour(int index);
+const std::array<Rgb, 256>& SpectrogramPalette();
+
+// What one thread needs to compute columns: its transform, the window and a frame buffer.
+class SpectrogramWorker {
+ public:
+  explicit SpectrogramWorker(const SpectrogramParameters& parameters);
+  // Columns first .. first+count-1, rows 0 .. rows-1: cell (c, r) of them goes to
+  // out[c x columnStride + r x rowStride]. False on a read error.
+  bool Compute(const FrameSource& source, std::int64_t first, int count, int rows, std::uint8_t* out,
+               std::ptrdiff_t columnStride, std::ptrdiff_t rowStride);
+
+ private:
+  SpectrogramParameters parameters_;
+  RealTransform transform_;
+  std::vector<float> window_;
+  std::vector<float> frames_;
+  float gainSquared_ = 0;
+};
+
+// The whole picture as the command line writes it, one row of pixels per bin with the top
+// frequency in the first row: width = columns, height = rows, computed on up to threads
+// threads. Empty on a read error.
+struct SpectrogramImage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> indices;  // row after row, width each
+};
+SpectrogramImage ComputeSpectrogramImage(const FrameSource& source, const SpectrogramParameters& parameters,
+                                         unsigned threads);
+
+}  // namespace tarvelo
