@@ -113,22 +113,24 @@ class YinEstimator {
   }
 
   // Octave errors: a strong second harmonic makes half the period dip under the threshold
-  // (an octave too high); a period twice as long always dips as well, and a noisy frame can
-  // prefer it (an octave too low). The doubled period is taken when it is clearly the deeper
-  // dip, and a frame an octave away from the last voiced one keeps that one's octave while
-  // its dip there is nearly as deep.
+  // (an octave too high); a period twice as long always dips as well, and a changing voice
+  // can dip under the threshold there first (an octave too low). Half the lag is taken when
+  // its dip is nearly as deep, the doubled one when it is clearly deeper, and a frame an
+  // octave away from the last voiced one keeps that one's octave while its dip there is
+  // nearly as deep.
   int OctaveGuard(int t, double previous) const {
     const double here = cmnd_[std::size_t(t)];
-    if (const int twice = DipNear(2.0 * t); twice != 0 && cmnd_[std::size_t(twice)] < 0.5 * here &&
-                                             here > 0.5 * threshold_ && cmnd_[std::size_t(twice)] < threshold_)
+    if (const int half = DipNear(0.5 * t);
+        half != 0 && cmnd_[std::size_t(half)] < kVoicedLimit && cmnd_[std::size_t(half)] < here + 0.1)
+      t = half;
+    else if (const int twice = DipNear(2.0 * t); twice != 0 && cmnd_[std::size_t(twice)] < 0.5 * here &&
+                                                  here > 0.5 * threshold_ && cmnd_[std::size_t(twice)] < threshold_)
       t = twice;
     if (previous > 0) {
-      const double ratio = t / previous;
-      const bool octaveAway = std::abs(std::log2(ratio)) > 0.9 && std::abs(std::log2(ratio)) < 1.1;
-      if (octaveAway) {
+      const double octaves = std::abs(std::log2(t / previous));
+      if (octaves > 0.9 && octaves < 1.1) {
         const int there = DipNear(previous);
-        if (there != 0 && cmnd_[std::size_t(there)] < threshold_ &&
-            cmnd_[std::size_t(there)] < cmnd_[std::size_t(t)] + 0.1)
+        if (there != 0 && cmnd_[std::size_t(there)] < kVoicedLimit && cmnd_[std::size_t(there)] < cmnd_[std::size_t(t)] + 0.1)
           t = there;
       }
     }

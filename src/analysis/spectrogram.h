@@ -26,6 +26,7 @@ struct SpectrogramParameters {
 };
 
 inline constexpr double kSpectrogramFloorDb = -120.0;
+inline constexpr int kMaxSpectrogramHop = 1 << 20;
 
 std::int64_t SpectrogramColumns(std::int64_t frameCount, int hop);
 // Bins 0 .. the one nearest the top frequency.

@@ -88,7 +88,9 @@ Spectrum ComputeSpectrum(const FrameSource& source, const SpectrumRequest& reque
   spectrum.sampleRate = source.sampleRate();
   spectrum.window = request.window;
   const std::int64_t count = std::max<std::int64_t>(request.count, 1);
-  const int size = IsTransformSize(request.size) ? request.size : TransformSizeFor(count);
+  // The stretch's own length padded at least four times over: finely spaced bins put the
+  // parabola through the top of a peak within a small fraction of a bin.
+  const int size = IsTransformSize(request.size) ? request.size : TransformSizeFor(4 * count);
   spectrum.size = size;
   const int length = int(std::min<std::int64_t>(count, size));
   spectrum.windowLength = length;
@@ -126,8 +128,8 @@ std::vector<SpectrumPeak> FindSpectrumPeaks(const Spectrum& spectrum, int maxPea
   std::vector<SpectrumPeak> peaks;
   const std::vector<float>& a = spectrum.amplitude;
   if (a.size() < 3 || spectrum.windowLength <= 0) return peaks;
-  const int padding = std::max(1, spectrum.size / spectrum.windowLength);
-  const int lobe = MainLobeBins(spectrum.window) * padding;
+  const bool padded = spectrum.windowLength < spectrum.size;
+  const int lobe = int(std::ceil(MainLobeBins(spectrum.window) * double(spectrum.size) / spectrum.windowLength));
   const float strongest = *std::max_element(a.begin(), a.end());
   const double floor = std::max(AmplitudeDecibels(strongest) - 60.0, -120.0);
   struct Candidate {
@@ -149,12 +151,17 @@ std::vector<SpectrumPeak> FindSpectrumPeaks(const Spectrum& spectrum, int maxPea
   for (const Candidate& c : candidates) {
     const double left = a[c.bin - 1], centre = a[c.bin], right = a[c.bin + 1];
     double offset = 0, level = AmplitudeDecibels(centre);
-    if (spectrum.window == WindowFunction::Hann && padding == 1 && centre > 0) {
+    const bool up = right >= left;
+    const double r = (up ? right : left) / centre;
+    if (spectrum.window == WindowFunction::Hann && !padded && centre > 0) {
       // The ratio of the larger neighbour to the centre fixes where a Hann lobe lies.
-      const bool up = right >= left;
-      const double r = (up ? right : left) / centre;
       offset = std::clamp((2 * r - 1) / (r + 1), 0.0, 0.5) * (up ? 1 : -1);
       level = AmplitudeDecibels(centre / HannLobe(offset));
+    } else if (spectrum.window == WindowFunction::Rectangular && !padded && centre > 0) {
+      // And of a sinc, the rectangular window's lobe.
+      offset = std::clamp(r / (1 + r), 0.0, 0.5) * (up ? 1 : -1);
+      const double x = std::numbers::pi * offset;
+      level = AmplitudeDecibels(std::abs(offset) < 1e-9 ? centre : centre * x / std::sin(x));
     } else if (left > 0 && right > 0) {
       const double l = AmplitudeDecibels(left), m = level, r = AmplitudeDecibels(right);
       const double denominator = l - 2 * m + r;

@@ -35,7 +35,7 @@ struct Spectrum {
 struct SpectrumRequest {
   std::int64_t first = 0;
   std::int64_t count = 0;  // at least 2 frames
-  int size = 0;            // 0: the stretch's own length, zero-padded to the next accepted size
+  int size = 0;            // 0: the stretch's own length, zero-padded to an accepted size 4 to 8 times it
   WindowFunction window = WindowFunction::Hann;
   int channel = 0;  // 1 or 2; 0 averages the two channels of a stereo sound
 };
@@ -56,8 +56,8 @@ struct SpectrumPeak {
 // The peaks, strongest first: bins above both neighbours that stand out from the main lobe
 // of a stronger neighbour, at most 60 dB under the strongest and above -120 dB, at most
 // maxPeaks of them. The frequency and level come from the three bins around each: exactly
-// for the Hann window without padding (a pure tone's lobe has a known shape), else by a
-// parabola through their levels.
+// for the Hann and rectangular windows without padding (a pure tone's lobe has a known
+// shape), else by a parabola through their levels.
 std::vector<SpectrumPeak> FindSpectrumPeaks(const Spectrum& spectrum, int maxPeaks = 32);
 
 // The note a peak is named by: the project's note name (as "La3" in "La3: 440 Hz.").

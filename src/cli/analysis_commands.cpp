@@ -108,8 +108,8 @@ int RunSpectrogram(const Arguments& args) {
   SpectrogramParameters parameters;
   parameters.size = SizeOption(args, 1024);
   parameters.hop = args.get("hop") ? ParseInt(*args.get("hop"), "--hop") : parameters.size / 2;
-  if (parameters.hop < 1 || parameters.hop > parameters.size)
-    throw UsageError{"--hop must lie between 1 and the size"};
+  if (parameters.hop < 1 || parameters.hop > kMaxSpectrogramHop)
+    throw UsageError{"--hop must lie between 1 and " + std::to_string(kMaxSpectrogramHop)};
   if (auto top = args.get("top")) {
     parameters.top = ParseDouble(*top, "--top");
     if (!(parameters.top > 0)) throw UsageError{"--top must be above 0 Hz"};
