@@ -60,4 +60,36 @@ int CheckGraphMaxima(ProgramState& state, const std::string& yText, const std::s
   return 0;
 }
 
+namespace {
+
+// The smallest round maximum at or above value: its tenth is 1, 2, 2.5 or 5 times a power
+// of ten.
+double RoundMaximum(double value) {
+  const double tenth = value / 10;
+  const double power = std::pow(10.0, std::floor(std::log10(tenth)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (m * power * 10 >= value * (1 - 1e-12)) return m * power * 10;
+  return value;
+}
+
+}  // namespace
+
+bool FitGraphAxes(const PartialTable& table, double& maxX, double& maxY) {
+  double highest = 0, farthest = 0;
+  for (std::int32_t i = 1; i <= table.count && i < std::int32_t(table.frequency.size()); ++i) {
+    const auto k = std::size_t(i);
+    double height = std::abs(table.amplitude[k]);
+    if (i < table.count && table.frequency[k] == table.frequency[k + 1]) {  // a sine/cosine pair
+      height = std::hypot(table.amplitude[k], table.amplitude[k + 1]);
+      ++i;
+    }
+    highest = std::max(highest, height);
+    farthest = std::max(farthest, std::abs(table.frequency[k]));
+  }
+  if (!(highest > 0) || !(farthest > 0) || !std::isfinite(highest) || !std::isfinite(farthest)) return false;
+  maxX = RoundMaximum(farthest);
+  maxY = RoundMaximum(highest);
+  return true;
+}
+
 }  // namespace tarvelo

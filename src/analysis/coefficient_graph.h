@@ -36,6 +36,11 @@ std::vector<GraphBar> CoefficientGraphBars(const PartialTable& table, double max
 std::string GraphAmplitudeLabel(int line, double maxY);
 std::string GraphFrequencyLabel(int line, double maxX);
 
+// "Ajustar": axis maxima that hold every bar of the table within the frame, each a round
+// value (1, 2, 2.5 or 5 times a power of ten, times 10) so that the grid labels stay round.
+// False, with nothing changed, for a table without bars.
+bool FitGraphAxes(const PartialTable& table, double& maxX, double& maxY);
+
 // "Aceptar" of the graph options: the Y text must be an integer from 2 to 40000 (else 2601),
 // then the X text one from 2 to 19999 (else 2602); the message is shown as an information
 // box and returned. On 0 both values are set.

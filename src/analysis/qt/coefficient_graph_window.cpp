@@ -158,9 +158,11 @@ TFormGraficaCoefcientesDeFourier::TFormGraficaCoefcientesDeFourier(ProgramState&
   MenuImprimir->setVisible(false);
   MenuCopiar = item("MenuCopiar", QStringLiteral("Copiar en el portapapeles"));
   MenuOpciones = item("MenuOpciones", QStringLiteral("Opciones..."));
+  MenuAjustar = item("MenuAjustar", QStringLiteral("Ajustar"));
   MenuVolver = item("MenuVolver", QStringLiteral("Volver"));
   connect(MenuCopiar, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuCopiarClick);
   connect(MenuOpciones, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuOpcionesClick);
+  connect(MenuAjustar, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuAjustarClick);
   connect(MenuVolver, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::close);
 
   area_ = new CoefficientGraphArea(state, this);
@@ -175,10 +177,17 @@ TFormGraficaCoefcientesDeFourier::TFormGraficaCoefcientesDeFourier(ProgramState&
 
 void TFormGraficaCoefcientesDeFourier::ShowModal(const PartialTable& table) {
   area_->SetTable(&table);
+  table_ = &table;
   adjustSize();
   CentreOnScreen(*this);
   exec();
   area_->SetTable(nullptr);
+  table_ = nullptr;
+}
+
+void TFormGraficaCoefcientesDeFourier::MenuAjustarClick() {
+  if (table_ == nullptr || !FitGraphAxes(*table_, state_.graphMaxX, state_.graphMaxY)) return;
+  area_->update();
 }
 
 void TFormGraficaCoefcientesDeFourier::MenuCopiarClick() { CopyPictureToClipboard(GrabRegion(area_, area_->rect())); }

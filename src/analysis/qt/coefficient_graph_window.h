@@ -73,11 +73,14 @@ class TFormGraficaCoefcientesDeFourier : public QDialog {
   // The menu items.
   void MenuCopiarClick();
   void MenuOpcionesClick();
+  // Fits both axes to the bars shown; the options dialog keeps its texts.
+  void MenuAjustarClick();
 
   CoefficientGraphArea* Area() const { return area_; }
   QAction* MenuImprimir = nullptr;  // never shown, does nothing
   QAction* MenuCopiar = nullptr;
   QAction* MenuOpciones = nullptr;
+  QAction* MenuAjustar = nullptr;
   QAction* MenuVolver = nullptr;
   TFormOpcionesPresentacionGrafica* OptionsDialog() const { return options_; }
 
@@ -86,6 +89,7 @@ class TFormGraficaCoefcientesDeFourier : public QDialog {
   QMenuBar* menu_ = nullptr;
   CoefficientGraphArea* area_ = nullptr;
   TFormOpcionesPresentacionGrafica* options_ = nullptr;
+  const PartialTable* table_ = nullptr;  // while shown
 };
 
 }  // namespace tarvelo::gui

@@ -1,0 +1,78 @@
+#include "analysis/spectrogram_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/real_transform.h"
+#include "analysis/spectrum.h"
+#include "document/number_text.h"
+#include "platform/typed_integer.h"
+#include "program/message_table.h"
+#include "program/program_state.h"
+#include "view/layout.h"
+#include "view/note_text.h"
+
+namespace tarvelo {
+
+double ViewColumnFrame(const ViewState& view, double column) { return view.viewStart + column; }
+double ViewFrameColumn(const ViewState& view, double frame) { return frame - view.viewStart; }
+
+std::int64_t SpectrogramColumnAt(const SpectrogramParameters& p, double frame) {
+  return RoundToInt64(std::max(frame, 0.0) / std::max(p.hop, 1));
+}
+
+ClientRect SpectrogramPaneRect(const ViewState& view, std::int32_t channels, int clientWidth, int clientHeight) {
+  const int top = (channels == 2 ? view.bottom2 : view.bottom1) + view.gap;
+  const int bottom = clientHeight - (view.showStatusBar ? kStatusBarHeight : 0) - view.gap;
+  return ClientRect{0, top, clientWidth, std::max(bottom, top)};
+}
+
+PaneRowBins PaneRowToBins(int y, int paneHeight, int rows) {
+  if (paneHeight <= 1 || rows <= 1) return {0, 0};
+  // Pixel row y covers frequencies from its lower edge to its upper edge.
+  const double perRow = double(rows - 1) / paneHeight;
+  const double from = (paneHeight - 1 - y) * perRow, to = (paneHeight - y) * perRow;
+  const int low = std::clamp(int(std::lround(from)), 0, rows - 1);
+  const int high = std::clamp(int(std::lround(to)) - (to - from >= 1 ? 1 : 0), low, rows - 1);
+  return {low, high};
+}
+
+double PaneRowOfFrequency(double frequency, double topFrequency, int paneHeight) {
+  return (paneHeight - 1) - frequency / std::max(topFrequency, 1.0) * (paneHeight - 1);
+}
+
+int CheckSpectrogramParameters(ProgramState& state, const std::string& sizeText, const std::string& hopText,
+                               const std::string& topText, WindowFunction window, SpectrogramParameters& parameters) {
+  double top = 0;
+  auto fail = [&](int message) {
+    ShowInfoBox(state, MessageText(state, message));
+    return message;
+  };
+  const auto size = ParseTypedInteger(sizeText);
+  if (!size || !IsTransformSize(*size)) return fail(kMessageSpectrogramSize);
+  const auto hop = ParseTypedInteger(hopText);
+  if (!hop || *hop < 1 || *hop > kMaxSpectrogramHop) return fail(kMessageSpectrogramHop);
+  std::string t = topText;
+  std::replace(t.begin(), t.end(), ',', '.');
+  char* end = nullptr;
+  top = std::strtod(t.c_str(), &end);
+  const double half = state.document.sampleRate / 2.0;
+  if (t.empty() || *end != '\0' || !(top >= 0) || top > half) return fail(kMessageSpectrogramTop);
+  parameters.size = *size;
+  parameters.hop = *hop;
+  parameters.top = top;
+  parameters.window = window;
+  return 0;
+}
+
+std::string PanePointerText(double seconds, double frequency, double decibels, double pitch, bool pitchKnown) {
+  std::string text = "Tiempo: " + NumberText(RoundHalfEven(seconds * 1000) / 1000) + " s | Frecuencia: " +
+                     NumberText(RoundHalfEven(frequency * 10) / 10) + " Hz | Nivel: " +
+                     NumberText(RoundHalfEven(decibels * 10) / 10) + " dB | " + NoteText(frequency);
+  if (pitchKnown)
+    text += pitch > 0 ? " | Altura tonal: " + NumberText(RoundHalfEven(pitch * 100) / 100) + " Hz " + NoteName(pitch)
+                      : std::string(" | Altura tonal: sin tono");
+  return text;
+}
+
+}  // namespace tarvelo
