@@ -14,16 +14,17 @@
 
 namespace tarvelo {
 
-double ViewColumnFrame(const ViewState& view, double column) { return view.viewStart + column; }
-double ViewFrameColumn(const ViewState& view, double frame) { return frame - view.viewStart; }
+double ViewColumnFrame(const ViewState& view, double column) { return view.viewStart + column * view.framesPerColumn; }
+double ViewFrameColumn(const ViewState& view, double frame) { return (frame - view.viewStart) / view.framesPerColumn; }
 
 std::int64_t SpectrogramColumnAt(const SpectrogramParameters& p, double frame) {
   return RoundToInt64(std::max(frame, 0.0) / std::max(p.hop, 1));
 }
 
 ClientRect SpectrogramPaneRect(const ViewState& view, std::int32_t channels, int clientWidth, int clientHeight) {
-  const int top = (channels == 2 ? view.bottom2 : view.bottom1) + view.gap;
-  const int bottom = clientHeight - (view.showStatusBar ? kStatusBarHeight : 0) - view.gap;
+  const ViewLayout layout = ComputeLayout(view, channels);
+  const int top = (channels == 2 ? layout.bottom2 : layout.bottom1) + layout.gap;
+  const int bottom = clientHeight - (view.showStatusBar ? kStatusBarHeight : 0) - layout.gap;
   return ClientRect{0, top, clientWidth, std::max(bottom, top)};
 }
 

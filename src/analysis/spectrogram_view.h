@@ -8,8 +8,8 @@
 
 namespace tarvelo {
 
-// The one place the spectrogram pane maps its pixel columns to the sound's frames and back:
-// column x of the view shows frame viewStart + x, one frame per column, as the waveform does.
+// The one place the spectrogram pane maps its pixel columns to the sound's frames and back,
+// by the view's mapping: column x shows frames from viewStart + x x framesPerColumn on.
 double ViewColumnFrame(const ViewState& view, double column);
 double ViewFrameColumn(const ViewState& view, double frame);
 // The spectrogram column nearest a frame: the window centred closest to it.

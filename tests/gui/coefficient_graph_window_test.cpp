@@ -138,7 +138,7 @@ TEST(CoefficientGraphWindow, WindowMenuAndCopy) {
     g->MenuVolver->trigger();
   });
   graph.ShowModal(t);
-  EXPECT_EQ(items, (std::vector<std::string>{"Copiar en el portapapeles", "Opciones...", "Volver"}));
+  EXPECT_EQ(items, (std::vector<std::string>{"Copiar en el portapapeles", "Opciones...", "Ajustar", "Volver"}));
   EXPECT_TRUE(printHidden);
   ASSERT_EQ(copied.size(), QSize(521, 315));
   EXPECT_EQ(copied.pixel(85, 200), kRed);

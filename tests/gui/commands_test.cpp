@@ -454,6 +454,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
       {"&Sintetizar",
        {"Sonido mediante funciones &matemáticas", "Sonido mediante &parciales",
         "Canción a partir de una partitura textual", "-", "Cálculo coeficientes de Fourier"}},
+      {"&Análisis", {"Espectro", "-", "Espectrograma", "Altura tonal", "Parámetros del espectrograma..."}},
       {"&Opciones", {"de &presentación", "Ir a muestra nº"}},
       {"&Gravadora",
        {"&Registrar", "-", "Reproducir &toda la grabación", "Reproducir &a partir de aquí",

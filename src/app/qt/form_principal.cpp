@@ -34,6 +34,9 @@
 #include "audio/qt/live_input_panel.h"
 #include "app/qt/speed_button_icons.h"
 #include "app/qt/window_services.h"
+#include "analysis/qt/spectrogram_pane.h"
+#include "analysis/qt/spectrum_window.h"
+#include "analysis/spectrogram_view.h"
 #include "document/document.h"
 #include "document/format_code.h"
 #include "files/file_commands.h"
@@ -128,6 +131,13 @@ const Command kCommands[] = {
     // The About item, inside the "&?" menu since that holds the manual too.
     {"cm_Ayuda", "&Acerca de Tarvelo", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
     {"MenuManual", "&Ayuda", nullptr, 0, nullptr, 0, &TFormPrincipal::MenuManualClick},
+    {"cm_Espectro", "Espectro", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EspectroClick, Enabling::IdleWithSound},
+    {"cm_Espectrograma", "Espectrograma", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EspectrogramaClick,
+     Enabling::IdleWithSound},
+    {"cm_AlturaTonal", "Altura tonal", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_AlturaTonalClick,
+     Enabling::IdleWithSound},
+    {"cm_ParametrosEspectrograma", "Parámetros del espectrograma...", nullptr, 0, nullptr, 0,
+     &TFormPrincipal::cm_ParametrosEspectrogramaClick, Enabling::IdleWithSound},
 };
 
 // What a playback command of the table plays.
@@ -291,6 +301,16 @@ void TFormPrincipal::BuildMenus() {
   sintetizar->addSeparator();
   add(sintetizar, "cm_CalculoCoeficientesFourier");
 
+  QMenu* analisis = menuBar()->addMenu(QString::fromUtf8("&Análisis"));
+  analisis->setObjectName("MenuAnalisis");
+  add(analisis, "cm_Espectro");
+  analisis->addSeparator();
+  for (const char* name : {"cm_Espectrograma", "cm_AlturaTonal"}) {
+    add(analisis, name);
+    items_.at(name)->setCheckable(true);
+  }
+  add(analisis, "cm_ParametrosEspectrograma");
+
   QMenu* opciones = menuBar()->addMenu("&Opciones");
   opciones->setObjectName("MenuOpciones");
   add(opciones, "cm_Opciones_Presentacion");
@@ -321,7 +341,8 @@ void TFormPrincipal::BuildKeys() {
       {"cm_FileSaveAs", Qt::CTRL | Qt::Key_S},     {"cm_FilePrint", Qt::CTRL | Qt::Key_P},
       {"cm_PrintClipboard", Qt::CTRL | Qt::Key_C}, {"cm_Exit", Qt::CTRL | Qt::Key_Q},
       {"cm_Reproducir", Qt::Key_Space},            {"cm_Parar", Qt::Key_Space},
-      {"MenuManual", Qt::Key_F1},                  {"cm_Escuchar_Entrada", Qt::Key_F5}};
+      {"MenuManual", Qt::Key_F1},                  {"cm_Escuchar_Entrada", Qt::Key_F5},
+      {"cm_Espectro", Qt::Key_F4}};
   // Space plays or stops: of its two items only one is ever enabled.
   for (const auto& [name, keys] : commandKeys) items_.at(name)->setShortcut(keys);
   const std::pair<Qt::Key, ViewMove> viewKeys[] = {
@@ -389,6 +410,14 @@ void TFormPrincipal::LayoutPanels() {
   const int labelWidth = std::max(0, w - 8);
   labelStatus1_->resize(labelWidth, 16);
   labelStatus2_->resize(labelWidth, 16);
+  if (spectrogramPane_ != nullptr) {
+    const bool shown = items_.at("cm_Espectrograma")->isChecked() && state_.document.isOpen;
+    if (shown) {
+      const ClientRect r = SpectrogramPaneRect(state_.view, state_.document.channels, w, h);
+      spectrogramPane_->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    spectrogramPane_->setVisible(shown);
+  }
   speedBar_->setVisible(state_.view.showToolBar);
   panelStatusBar_->setVisible(state_.view.showStatusBar);
 }
@@ -420,6 +449,10 @@ void TFormPrincipal::SetStatusLine(int line, const QString& text) {
 
 void TFormPrincipal::RepaintView() {
   if (client_ != nullptr) client_->update();
+  if (spectrogramPane_ != nullptr) {
+    LayoutPanels();
+    if (!spectrogramPane_->isHidden()) spectrogramPane_->update();
+  }
 }
 
 void TFormPrincipal::SetCommandEnabled(const char* item, const char* button, bool enabled) {
@@ -453,6 +486,7 @@ void TFormPrincipal::EnableCommands() {
     SetCommandEnabled(c.enabling == Enabling::IdleButton ? nullptr : c.item, c.button, enabled);
   }
   items_.at("cm_Escuchar_Entrada")->setChecked(listening);
+  if (spectrogramPane_ != nullptr) LayoutPanels();  // the pane shows only over an open sound
 }
 
 CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, services_}; }
@@ -602,6 +636,45 @@ void TFormPrincipal::cm_AyudaClick() { services_.ShowAbout(); }
 void TFormPrincipal::MenuManualClick() { ShowHelpPage(QStringLiteral("index.html")); }
 
 void TFormPrincipal::ShowHelpPage(const QString& page) { services_.ShowHelp(page); }
+
+void TFormPrincipal::cm_EspectroClick() {
+  if (IsAudioBusy(state_) || !state_.document.isOpen) return;
+  if (spectrumWindow_ == nullptr) spectrumWindow_ = new SpectrumWindow(state_, this);
+  spectrumWindow_->ShowStretch();
+}
+
+void TFormPrincipal::cm_EspectrogramaClick() {
+  if (spectrogramPane_ == nullptr) {
+    spectrogramPane_ = new SpectrogramPane(state_, client_);
+    spectrogramPane_->hide();
+  }
+  LayoutPanels();
+}
+
+void TFormPrincipal::cm_AlturaTonalClick() {
+  const bool show = items_.at("cm_AlturaTonal")->isChecked();
+  if (show && !items_.at("cm_Espectrograma")->isChecked()) {
+    items_.at("cm_Espectrograma")->setChecked(true);  // the line is drawn over the pane
+    cm_EspectrogramaClick();
+  }
+  if (spectrogramPane_ != nullptr) spectrogramPane_->SetShowPitch(show);
+}
+
+void TFormPrincipal::cm_ParametrosEspectrogramaClick() {
+  if (IsAudioBusy(state_) || !state_.document.isOpen) return;
+  if (spectrogramDialog_ == nullptr) spectrogramDialog_ = new SpectrogramParametersDialog(state_, this);
+  const SpectrogramParameters current = spectrogramPane_ != nullptr ? spectrogramPane_->Parameters() : SpectrogramParameters{};
+  spectrogramDialog_->Load(current, spectrogramPane_ != nullptr && spectrogramPane_->NoteAxis());
+  spectrogramDialog_->accepted = false;
+  spectrogramDialog_->exec();
+  if (!spectrogramDialog_->accepted) return;
+  if (!items_.at("cm_Espectrograma")->isChecked()) {
+    items_.at("cm_Espectrograma")->setChecked(true);
+    cm_EspectrogramaClick();
+  }
+  spectrogramPane_->SetParameters(spectrogramDialog_->parameters);
+  spectrogramPane_->SetNoteAxis(spectrogramDialog_->noteAxis);
+}
 
 void TFormPrincipal::DropFile(const QString& path) { OpenDroppedFile(state_, services_, path.toStdString()); }
 

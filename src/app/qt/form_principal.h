@@ -23,6 +23,9 @@ namespace tarvelo::gui {
 class WindowServices;
 class ClientArea;
 class LiveInputPanel;
+class SpectrumWindow;
+class SpectrogramPane;
+class SpectrogramParametersDialog;
 
 // The main window. Its client area (1024 x 725, white) holds the picture of the sound;
 // the tool bar SpeedBar and the status bar PanelStatusBar lie over it, so painting and mouse
@@ -81,6 +84,14 @@ class TFormPrincipal : public QMainWindow {
   void MenuManualClick();
   // The help window at a page of the manual; the dialogs' help buttons reach it by name.
   Q_INVOKABLE void ShowHelpPage(const QString& page);
+  // "&Análisis": the spectrum window, the spectrogram pane with its pitch line, and the
+  // pane's parameters.
+  void cm_EspectroClick();
+  void cm_EspectrogramaClick();
+  void cm_AlturaTonalClick();
+  void cm_ParametrosEspectrogramaClick();
+  SpectrumWindow* Spectrum() const { return spectrumWindow_; }
+  SpectrogramPane* Spectrogram() const { return spectrogramPane_; }
 
   // A termination signal: the program ends through the normal close, without a question,
   // as soon as the event loop waits again with no dialog open.
@@ -135,6 +146,9 @@ class TFormPrincipal : public QMainWindow {
   bool quitWithoutQuestion_ = false;
   bool painting_ = false;
   LiveInputPanel* livePanel_ = nullptr;
+  SpectrumWindow* spectrumWindow_ = nullptr;  // made when first asked for
+  SpectrogramPane* spectrogramPane_ = nullptr;  // hidden until asked for
+  SpectrogramParametersDialog* spectrogramDialog_ = nullptr;
 };
 
 }  // namespace tarvelo::gui
