@@ -30,7 +30,7 @@ namespace tarvelo::gui {
 
 namespace {
 
-constexpr int kLegendWidth = 46;
+constexpr int kLegendWidth = 52;
 const QColor kPending(225, 225, 225);
 
 // What tells one sound from another: the file under the document (device, inode, change
@@ -194,7 +194,7 @@ void SpectrogramPane::paintEvent(QPaintEvent*) {
   }
   painter.setPen(Qt::black);
   painter.drawText(QPointF(lx + 12, 10), QStringLiteral("0 dB"));
-  painter.drawText(QPointF(lx + 12, h - 2), QString::fromStdString(NumberText(kSpectrogramFloorDb)));
+  painter.drawText(QPointF(lx + 12, h - 2), QString::fromStdString(NumberText(kSpectrogramFloorDb) + " dB"));
 }
 
 void SpectrogramPane::mouseMoveEvent(QMouseEvent* event) {

@@ -113,6 +113,8 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
   painter.setClipping(false);
   painter.setPen(Qt::red);
   painter.setBrush(Qt::red);
+  // Strongest first; a label that would cover one already written is left out, its dot kept.
+  std::vector<QRectF> labels;
   for (std::size_t i = 0; peaks_ != nullptr && i < peaks_->size() && i < std::size_t(kMarkedPeaks); ++i) {
     const SpectrumPeak& p = (*peaks_)[i];
     const QPointF at(plot.X(p.frequency), plot.Y(std::pow(10.0, p.level / 20)));
@@ -120,7 +122,11 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
     const QString label = QString::fromStdString(PeakLabel(p));
     const double x = std::clamp(at.x() - metrics.horizontalAdvance(label) / 2.0, 0.0,
                                 double(width() - metrics.horizontalAdvance(label)));
-    painter.drawText(QPointF(x, std::max(at.y() - 6, 10.0)), label);
+    const QPointF base(x, std::max(at.y() - 6, 10.0));
+    const QRectF box(base.x(), base.y() - metrics.ascent(), metrics.horizontalAdvance(label), metrics.height());
+    if (std::any_of(labels.begin(), labels.end(), [&](const QRectF& r) { return r.intersects(box); })) continue;
+    labels.push_back(box);
+    painter.drawText(base, label);
   }
 }
 
