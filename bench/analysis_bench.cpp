@@ -65,19 +65,22 @@ unsigned Threads() { return std::max(1u, std::min(16u, std::thread::hardware_con
 void BM_Spectrogram10Minutes(benchmark::State& bench) {
   OpenSound sound(600);
   const SpectrogramParameters parameters;
-  for (auto _ : bench) benchmark::DoNotOptimize(ComputeSpectrogramImage(sound.source, parameters, Threads()));
+  const unsigned threads = bench.range(0) > 0 ? unsigned(bench.range(0)) : Threads();
+  for (auto _ : bench) benchmark::DoNotOptimize(ComputeSpectrogramImage(sound.source, parameters, threads));
 }
 
 void BM_SpectrogramPng10Minutes(benchmark::State& bench) {
   OpenSound sound(600);
   const SpectrogramImage image = ComputeSpectrogramImage(sound.source, SpectrogramParameters{}, Threads());
+  const unsigned threads = bench.range(0) > 0 ? unsigned(bench.range(0)) : Threads();
   for (auto _ : bench)
-    benchmark::DoNotOptimize(EncodeIndexedPng(image.indices, image.width, image.height, SpectrogramPalette(), Threads()));
+    benchmark::DoNotOptimize(EncodeIndexedPng(image.indices, image.width, image.height, SpectrogramPalette(), threads));
 }
 
 BENCHMARK(BM_Spectrum65536)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Spectrogram10Minutes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SpectrogramPng10Minutes)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument: threads, 0 for as many as the machine has (what the command uses).
+BENCHMARK(BM_Spectrogram10Minutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpectrogramPng10Minutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tarvelo

@@ -41,9 +41,9 @@ struct Band {
 
 void CompressBand(std::span<const std::uint8_t> indices, int width, int from, int to, bool last, Band& band) {
   z_stream z{};
-  // Huffman coding alone: a spectrogram is mostly texture, which matching strings shrink by
-  // only about 15 % more, at twice the time.
-  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_HUFFMAN_ONLY) != Z_OK) return;
+  // Stored, not compressed: a spectrogram is mostly texture, which even Huffman coding alone
+  // shrinks only by half, at twenty times the cost of everything else the picture takes.
+  if (deflateInit2(&z, Z_NO_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
   constexpr std::size_t kHead = 8;  // the chunk's length and type go in front
   z.next_out = band.buffer.get() + kHead;
   z.avail_out = uInt(band.capacity - kHead - 4);

@@ -81,7 +81,8 @@ SpectrogramWorker::SpectrogramWorker(const SpectrogramParameters& parameters)
     : parameters_(parameters),
       transform_(parameters.size),
       window_(WindowCoefficients(parameters.window, parameters.size)),
-      frames_(std::size_t(std::int64_t(kColumnsPerRead - 1) * std::max(parameters.hop, 1) + parameters.size)) {
+      frames_(std::size_t(std::int64_t(kColumnsPerRead - 1) * std::max(parameters.hop, 1) + parameters.size)),
+      levels_(std::size_t(parameters.size / 2 + 1)) {
   double sum = 0;
   for (float v : window_) sum += v;
   gainSquared_ = float(4.0 / (sum * sum));
@@ -115,11 +116,17 @@ bool SpectrogramWorker::Compute(const FrameSource& source, std::int64_t first, i
       }
       transform_.Run();
       const auto bins = transform_.output();
-      std::uint8_t* cell = out + std::ptrdiff_t(done + c) * columnStride;
+      // The levels in a row of their own first, which vectorises; then to their cells.
+      const float* re = reinterpret_cast<const float*>(bins.data());
       for (int r = 0; r < rows; ++r) {
-        const float power = std::norm(bins[std::size_t(r)]) + 1e-30f;
-        const float x = slope * FastLog2(power) + offset;
-        cell[std::ptrdiff_t(r) * rowStride] = std::uint8_t(std::clamp(x, 0.0f, 255.0f));
+        const float power = re[2 * r] * re[2 * r] + re[2 * r + 1] * re[2 * r + 1] + 1e-30f;
+        levels_[std::size_t(r)] = std::uint8_t(std::clamp(slope * FastLog2(power) + offset, 0.0f, 255.0f));
+      }
+      std::uint8_t* cell = out + std::ptrdiff_t(done + c) * columnStride;
+      if (rowStride == 1) {
+        std::copy_n(levels_.data(), rows, cell);
+      } else {
+        for (int r = 0; r < rows; ++r) cell[std::ptrdiff_t(r) * rowStride] = levels_[std::size_t(r)];
       }
     }
     done += n;

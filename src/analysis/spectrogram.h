@@ -58,6 +58,7 @@ class SpectrogramWorker {
   RealTransform transform_;
   std::vector<float> window_;
   std::vector<float> frames_;
+  std::vector<std::uint8_t> levels_;  // one column's
   float gainSquared_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "analysis/pitch.h"
 #include "analysis/png_writer.h"
 #include "analysis/spectrogram.h"
+#include "analysis/spectrogram_tiles.h"
 #include "analysis/spectrum.h"
 #include "engine/selection_test_sound.h"
 
@@ -376,6 +378,52 @@ TEST(Pitch, CommandLine) {
   EXPECT_EQ(lines[4].at("note"), "La3");
   RunCommand(kCli + " pitch " + path + " --hop 0 2>/dev/null", &code);
   EXPECT_EQ(code, 2);
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// The tiles of the pane: computed in the background equal to the picture's columns, kept
+// under the memory given with the least recently drawn dropped, all dropped for a new sound.
+TEST(SpectrogramTiles, EqualToThePictureAndBoundedInMemory) {
+  test::SoundSession s;
+  ASSERT_EQ(s.Open(1, 16, 8000, 200000, Tones({{700, 0.3}}, 8000)), 0);
+  auto source = OpenSharedFrameSource(s.state.document);
+  ASSERT_NE(source, nullptr);
+  const SpectrogramParameters parameters{256, 100};
+  const SpectrogramImage image = ComputeSpectrogramImage(*source, parameters, 2);
+  const int rows = SpectrogramRows(parameters, 8000);
+  std::atomic<int> readies{0};
+  const std::size_t tileBytes = std::size_t(SpectrogramTiles::kTileColumns) * std::size_t(rows);
+  SpectrogramTiles tiles([&] { ++readies; }, 3, 3 * tileBytes);
+  tiles.Reset(source, parameters, PitchParameters{});
+  EXPECT_EQ(tiles.Tile(7), nullptr);  // asked, not waited for
+  tiles.WaitIdle();
+  const auto seven = tiles.Tile(7);
+  ASSERT_NE(seven, nullptr);
+  EXPECT_GE(readies.load(), 1);
+  ASSERT_EQ(image.width, 2000);  // tile 7 ends past the last column: those cells stay 0
+  for (int c = 0; c < SpectrogramTiles::kTileColumns; ++c)
+    for (int r = 0; r < rows; ++r)
+      ASSERT_EQ(7 * 256 + c >= image.width ? 0 : (*seven)[std::size_t(c * rows + r)],
+                7 * 256 + c >= image.width ? 0 : image.indices[std::size_t(rows - 1 - r) * std::size_t(image.width) + std::size_t(7 * 256 + c)]);
+  EXPECT_EQ((*seven)[std::size_t(255 * rows)], 0);
+  for (std::int64_t t : {0, 1, 2, 3}) {
+    tiles.Tile(t);
+    tiles.WaitIdle();
+  }
+  EXPECT_LE(tiles.MemoryBytes(), 3 * tileBytes);
+  EXPECT_EQ(tiles.KeptTiles(), 3u);
+  EXPECT_NE(tiles.Tile(3), nullptr);  // the latest kept,
+  tiles.WaitIdle();
+  EXPECT_EQ(tiles.Tile(7), nullptr);  // the least recently drawn dropped
+  tiles.WaitIdle();
+  tiles.Reset(nullptr, parameters, PitchParameters{});
+  EXPECT_EQ(tiles.KeptTiles(), 0u);
+  EXPECT_EQ(tiles.Tile(1), nullptr);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ class SpectrogramPane : public QWidget {
 
   ProgramState& state_;
   std::unique_ptr<SpectrogramTiles> tiles_;
-  SpectrogramParameters parameters_;
+  // A short hop: the view shows one frame per column, so that columns of 512 frames would
+  // cover half the pane each.
+  SpectrogramParameters parameters_{1024, 64};
   PitchParameters pitch_;
   std::string soundIdentity_;
   bool showPitch_ = false;
