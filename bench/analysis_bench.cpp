@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "analysis/png_writer.h"
 #include "analysis/spectrogram.h"
 #include "analysis/spectrum.h"
@@ -48,7 +48,7 @@ struct OpenSound {
   std::vector<std::uint8_t> bytes;
   PlainHost host;
   ProgramState state{host};
-  FrameSource source;
+  AnalysisFrames source;
 };
 
 void BM_Spectrum65536(benchmark::State& bench) {

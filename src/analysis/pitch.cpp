@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "analysis/real_transform.h"
 #include "document/number_text.h"
 #include "platform/work_threads.h"
@@ -26,7 +26,7 @@ constexpr double kVoicedLimit = 0.3;
 
 class YinEstimator {
  public:
-  YinEstimator(const FrameSource& source, const PitchParameters& p)
+  YinEstimator(const AnalysisFrames& source, const PitchParameters& p)
       : source_(source),
         rate_(source.sampleRate()),
         longest_(std::max(2, int(std::ceil(rate_ / std::max(p.lowest, 1.0))))),
@@ -146,7 +146,7 @@ class YinEstimator {
     return t + std::clamp(0.5 * (a - c) / denominator, -1.0, 1.0);
   }
 
-  const FrameSource& source_;
+  const AnalysisFrames& source_;
   const double rate_;
   const int longest_, shortest_, window_;
   const double threshold_;
@@ -158,18 +158,18 @@ class YinEstimator {
   std::vector<double> cmnd_;
 };
 
-std::int64_t HopFrames(const FrameSource& source, const PitchParameters& p) {
+std::int64_t HopFrames(const AnalysisFrames& source, const PitchParameters& p) {
   return std::max<std::int64_t>(1, RoundToInt64(p.hopSeconds * source.sampleRate()));
 }
 
 }  // namespace
 
-std::int64_t PitchPointCount(const FrameSource& source, const PitchParameters& p) {
+std::int64_t PitchPointCount(const AnalysisFrames& source, const PitchParameters& p) {
   const std::int64_t hop = HopFrames(source, p);
   return source.frameCount() <= 0 ? 0 : (source.frameCount() + hop - 1) / hop;
 }
 
-std::vector<PitchPoint> EstimatePitchRun(const FrameSource& source, const PitchParameters& p, std::int64_t first,
+std::vector<PitchPoint> EstimatePitchRun(const AnalysisFrames& source, const PitchParameters& p, std::int64_t first,
                                          int count, bool& failed) {
   YinEstimator yin(source, p);
   const std::int64_t hop = HopFrames(source, p);
@@ -188,7 +188,7 @@ std::vector<PitchPoint> EstimatePitchRun(const FrameSource& source, const PitchP
   return points;
 }
 
-std::vector<PitchPoint> EstimatePitch(const FrameSource& source, const PitchParameters& p, unsigned threads) {
+std::vector<PitchPoint> EstimatePitch(const AnalysisFrames& source, const PitchParameters& p, unsigned threads) {
   const std::int64_t total = PitchPointCount(source, p);
   std::vector<PitchPoint> points(static_cast<std::size_t>(total));
   const std::int64_t runs = (total + kPitchRunPoints - 1) / kPitchRunPoints;

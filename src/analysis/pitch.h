@@ -5,7 +5,7 @@
 
 namespace tarvelo {
 
-class FrameSource;
+class AnalysisFrames;
 
 struct PitchParameters {
   double hopSeconds = 0.01;
@@ -22,15 +22,15 @@ struct PitchPoint {
 
 // The fundamental over time, one point per hop from time 0 to the end of the sound.
 // Empty on a read error.
-std::vector<PitchPoint> EstimatePitch(const FrameSource& source, const PitchParameters& parameters,
+std::vector<PitchPoint> EstimatePitch(const AnalysisFrames& source, const PitchParameters& parameters,
                                       unsigned threads = 1);
 
 // The points run in runs of this many, each run on its own from a fresh start, so that a
 // run gives the same points whatever the threads and wherever a caller starts reading.
 inline constexpr int kPitchRunPoints = 256;
 // Points first .. first+count-1 (count at most a run, first a multiple of it).
-std::vector<PitchPoint> EstimatePitchRun(const FrameSource& source, const PitchParameters& parameters,
+std::vector<PitchPoint> EstimatePitchRun(const AnalysisFrames& source, const PitchParameters& parameters,
                                          std::int64_t first, int count, bool& failed);
-std::int64_t PitchPointCount(const FrameSource& source, const PitchParameters& parameters);
+std::int64_t PitchPointCount(const AnalysisFrames& source, const PitchParameters& parameters);
 
 }  // namespace tarvelo

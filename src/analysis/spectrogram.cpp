@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "document/number_text.h"
 #include "platform/work_threads.h"
 
@@ -88,7 +88,7 @@ SpectrogramWorker::SpectrogramWorker(const SpectrogramParameters& parameters)
   gainSquared_ = float(4.0 / (sum * sum));
 }
 
-bool SpectrogramWorker::Compute(const FrameSource& source, std::int64_t first, int count, int rows,
+bool SpectrogramWorker::Compute(const AnalysisFrames& source, std::int64_t first, int count, int rows,
                                 std::uint8_t* out, std::ptrdiff_t columnStride, std::ptrdiff_t rowStride) {
   const int size = parameters_.size;
   const std::int64_t hop = std::max(parameters_.hop, 1);
@@ -134,7 +134,7 @@ bool SpectrogramWorker::Compute(const FrameSource& source, std::int64_t first, i
   return true;
 }
 
-SpectrogramImage ComputeSpectrogramImage(const FrameSource& source, const SpectrogramParameters& parameters,
+SpectrogramImage ComputeSpectrogramImage(const AnalysisFrames& source, const SpectrogramParameters& parameters,
                                          unsigned threads) {
   SpectrogramImage image;
   const std::int64_t columns = SpectrogramColumns(source.frameCount(), parameters.hop);

@@ -10,7 +10,7 @@
 
 namespace tarvelo {
 
-class FrameSource;
+class AnalysisFrames;
 
 // Column c of a spectrogram is the spectrum of the window centred on frame c x hop (frames
 // before the first and after the last read as silence); row r is bin r, from 0 Hz up to the
@@ -50,7 +50,7 @@ class SpectrogramWorker {
   explicit SpectrogramWorker(const SpectrogramParameters& parameters);
   // Columns first .. first+count-1, rows 0 .. rows-1: cell (c, r) of them goes to
   // out[c x columnStride + r x rowStride]. False on a read error.
-  bool Compute(const FrameSource& source, std::int64_t first, int count, int rows, std::uint8_t* out,
+  bool Compute(const AnalysisFrames& source, std::int64_t first, int count, int rows, std::uint8_t* out,
                std::ptrdiff_t columnStride, std::ptrdiff_t rowStride);
 
  private:
@@ -69,7 +69,7 @@ struct SpectrogramImage {
   int width = 0, height = 0;
   std::vector<std::uint8_t> indices;  // row after row, width each
 };
-SpectrogramImage ComputeSpectrogramImage(const FrameSource& source, const SpectrogramParameters& parameters,
+SpectrogramImage ComputeSpectrogramImage(const AnalysisFrames& source, const SpectrogramParameters& parameters,
                                          unsigned threads);
 
 }  // namespace tarvelo

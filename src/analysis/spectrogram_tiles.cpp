@@ -18,7 +18,7 @@ SpectrogramTiles::~SpectrogramTiles() {
   for (std::thread& t : threads_) t.join();
 }
 
-void SpectrogramTiles::Reset(SharedFrameSource source, const SpectrogramParameters& parameters,
+void SpectrogramTiles::Reset(SharedAnalysisFrames source, const SpectrogramParameters& parameters,
                              const PitchParameters& pitch) {
   std::lock_guard<std::mutex> guard(lock_);
   ++generation_;
@@ -111,7 +111,7 @@ void SpectrogramTiles::Work() {
     const Key key = pick->first;
     pick->second.queued = false;
     const std::uint64_t generation = generation_;
-    SharedFrameSource source = source_;
+    SharedAnalysisFrames source = source_;
     const SpectrogramParameters parameters = parameters_;
     const PitchParameters pitch = pitch_;
     const int rows = rows_;

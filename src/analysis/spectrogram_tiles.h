@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "analysis/pitch.h"
 #include "analysis/spectrogram.h"
 
@@ -32,7 +32,7 @@ class SpectrogramTiles {
   SpectrogramTiles& operator=(const SpectrogramTiles&) = delete;
 
   // A new sound or new parameters: everything kept or queued is dropped.
-  void Reset(SharedFrameSource source, const SpectrogramParameters& parameters, const PitchParameters& pitch);
+  void Reset(SharedAnalysisFrames source, const SpectrogramParameters& parameters, const PitchParameters& pitch);
   const SpectrogramParameters& parameters() const { return parameters_; }
   int rows() const { return rows_; }
 
@@ -72,7 +72,7 @@ class SpectrogramTiles {
   std::size_t bytes_ = 0;
   int busy_ = 0;
   bool stopping_ = false;
-  SharedFrameSource source_;
+  SharedAnalysisFrames source_;
   SpectrogramParameters parameters_;
   PitchParameters pitch_;
   int rows_ = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "analysis/real_transform.h"
 #include "view/note_text.h"
 
@@ -83,7 +83,7 @@ std::vector<float> WindowCoefficients(WindowFunction window, int n) {
 
 double AmplitudeDecibels(double amplitude) { return amplitude > 1e-10 ? 20.0 * std::log10(amplitude) : -200.0; }
 
-Spectrum ComputeSpectrum(const FrameSource& source, const SpectrumRequest& request) {
+Spectrum ComputeSpectrum(const AnalysisFrames& source, const SpectrumRequest& request) {
   Spectrum spectrum;
   spectrum.sampleRate = source.sampleRate();
   spectrum.window = request.window;

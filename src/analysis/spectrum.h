@@ -8,7 +8,7 @@
 
 namespace tarvelo {
 
-class FrameSource;
+class AnalysisFrames;
 
 enum class WindowFunction { Hann, Rectangular, Hamming, BlackmanHarris };
 
@@ -43,7 +43,7 @@ struct SpectrumRequest {
 // A stretch no longer than the size is one window over all its frames, zero-padded; a
 // longer one is the power average of windows of the size, half a window apart, across it.
 // Empty amplitude on a read error.
-Spectrum ComputeSpectrum(const FrameSource& source, const SpectrumRequest& request);
+Spectrum ComputeSpectrum(const AnalysisFrames& source, const SpectrumRequest& request);
 
 // Amplitude as decibels of full scale; silence reads -200.
 double AmplitudeDecibels(double amplitude);

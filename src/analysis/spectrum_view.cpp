@@ -9,15 +9,11 @@
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "view/note_text.h"
+#include "view/view_moves.h"
 
 namespace tarvelo {
 
 namespace {
-
-std::string Rounded(double x, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return NumberText(RoundHalfEven(x * scale) / scale);
-}
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -39,19 +35,30 @@ std::string SvgNumber(double v) {
 
 }  // namespace
 
+std::string RoundedNumberText(double x, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return NumberText(RoundHalfEven(x * scale) / scale);
+}
+
 SpectrumStretch ViewSpectrumStretch(const ProgramState& state) {
   const ViewState& view = state.view;
+  const std::int64_t frames = state.document.sampleCount;
   SpectrumStretch stretch;
+  std::int64_t first = 0, end = 0;  // frames [first, end)
   if (view.selectionMode != 0) {
     const std::int32_t s = std::min(view.selectionAnchor, view.selectionEnd);
     const std::int32_t e = std::max(view.selectionAnchor, view.selectionEnd);
-    stretch.first = std::int64_t(view.viewStart) + s;
-    stretch.count = std::min<std::int64_t>(e, view.viewCount - 1) - s + 1;
+    first = ColumnFrame(view, s);
+    end = std::max(ColumnFrame(view, e + 1), first + 1);  // column e whole
     stretch.channel = view.selectionMode == 1 || view.selectionMode == 2 ? view.selectionMode : 0;
   } else {
-    stretch.first = view.viewStart;
-    stretch.count = view.viewCount;
+    // The whole view: the columns of the client area, or the frames loaded before any painting.
+    const std::int32_t width = view.clientRect.right - view.clientRect.left;
+    first = view.viewStart;
+    end = width > 0 ? ColumnFrame(view, width) : first + view.viewCount;
   }
+  stretch.first = std::clamp<std::int64_t>(first, 0, frames);
+  stretch.count = std::clamp<std::int64_t>(end, 0, frames) - stretch.first;
   if (state.document.channels != 2) stretch.channel = 0;
   if (stretch.count < 2) stretch.message = kMessageSpectrumTooShort;
   return stretch;
@@ -107,19 +114,19 @@ double SpectrumAmplitudeAt(const Spectrum& spectrum, double frequency) {
 }
 
 std::string SpectrumPointerText(const Spectrum& spectrum, double frequency) {
-  return "Frecuencia: " + Rounded(frequency, 2) + " Hz. | Nivel: " +
-         Rounded(AmplitudeDecibels(SpectrumAmplitudeAt(spectrum, frequency)), 2) + " dB | " + NoteText(frequency);
+  return "Frecuencia: " + RoundedNumberText(frequency, 2) + " Hz. | Nivel: " +
+         RoundedNumberText(AmplitudeDecibels(SpectrumAmplitudeAt(spectrum, frequency)), 2) + " dB | " + NoteText(frequency);
 }
 
 std::string SpectrumValuesText(const Spectrum& spectrum) {
   std::string text = "Frecuencia (Hz)\tNivel (dB)\n";
   for (std::size_t k = 0; k < spectrum.amplitude.size(); ++k)
-    text += Rounded(spectrum.BinFrequency(double(k)), 3) + '\t' + Rounded(AmplitudeDecibels(spectrum.amplitude[k]), 2) + '\n';
+    text += RoundedNumberText(spectrum.BinFrequency(double(k)), 3) + '\t' + RoundedNumberText(AmplitudeDecibels(spectrum.amplitude[k]), 2) + '\n';
   return text;
 }
 
 std::string PeakLabel(const SpectrumPeak& peak) {
-  return Rounded(peak.frequency, 2) + " Hz " + NoteName(peak.frequency);
+  return RoundedNumberText(peak.frequency, 2) + " Hz " + NoteName(peak.frequency);
 }
 
 std::vector<double> FrequencyMarks(const SpectrumPlot& plot) {
@@ -165,7 +172,7 @@ std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak
     const std::string y = n(plot.Y(amplitude));
     svg += "<line x1=\"" + n(plot.left) + "\" y1=\"" + y + "\" x2=\"" + n(plot.left + plot.width) + "\" y2=\"" + y +
            "\" stroke=\"#c0c0c0\" stroke-dasharray=\"3,3\"/>\n<text x=\"" + n(plot.left - 4) + "\" y=\"" + n(plot.Y(amplitude) + 4) +
-           "\" text-anchor=\"end\">" + (decibels ? NumberText(v) : Rounded(v, 4)) + "</text>\n";
+           "\" text-anchor=\"end\">" + (decibels ? NumberText(v) : RoundedNumberText(v, 4)) + "</text>\n";
   }
   svg += "<rect x=\"" + n(plot.left) + "\" y=\"" + n(plot.top) + "\" width=\"" + n(plot.width) + "\" height=\"" +
          n(plot.height) + "\" fill=\"none\" stroke=\"black\"/>\n";

@@ -10,9 +10,9 @@ namespace tarvelo {
 
 struct ProgramState;
 
-// The stretch "Espectro" analyses: the selection of the view (its channel, or both channels
-// averaged for a selection across both), or the whole view when nothing is selected.
-// message 2172 when it holds fewer than 2 frames.
+// The stretch "Espectro" analyses: the frames of the selected columns of the view (its
+// channel, or both channels averaged for a selection across both), or of the whole view when
+// nothing is selected, by the view's mapping. message 2172 when it holds fewer than 2 frames.
 struct SpectrumStretch {
   int message = 0;
   std::int64_t first = 0, count = 0;
@@ -54,6 +54,9 @@ std::string SpectrumValuesText(const Spectrum& spectrum);
 // the peaks with their frequency and note.
 std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak>& peaks, bool logFrequency,
                         bool decibels, int width, int height);
+
+// x rounded to a count of decimals and written as the program writes numbers.
+std::string RoundedNumberText(double x, int decimals);
 
 // The peaks the window marks: the strongest few.
 inline constexpr int kMarkedPeaks = 8;

@@ -3,13 +3,14 @@
 #include <iostream>
 #include <thread>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "analysis/picture_file.h"
 #include "analysis/pitch.h"
 #include "analysis/png_writer.h"
 #include "analysis/spectrogram.h"
 #include "analysis/spectrogram_picture.h"
 #include "analysis/spectrum.h"
+#include "analysis/spectrum_view.h"
 #include "cli/cli.h"
 #include "document/document.h"
 #include "document/number_text.h"
@@ -20,12 +21,7 @@ namespace tarvelo::cli {
 
 namespace {
 
-// A number rounded to a given count of decimals, in the program's way of writing numbers.
-std::string Rounded(double x, int decimals) {
-  double scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  return NumberText(RoundHalfEven(x * scale) / scale);
-}
+const auto Rounded = RoundedNumberText;
 
 WindowFunction WindowOption(const Arguments& args) {
   const auto word = args.get("window");
@@ -56,7 +52,7 @@ int ChannelOption(const Arguments& args, const SoundDocument& doc) {
 struct OpenedSound {
   Session session;
   std::unique_ptr<ScratchWorkFile> copy;
-  FrameSource source;
+  AnalysisFrames source;
   int result = 0;
 };
 

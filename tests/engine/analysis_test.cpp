@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "analysis/pitch.h"
 #include "analysis/png_writer.h"
 #include "analysis/spectrogram.h"
@@ -97,7 +97,7 @@ TEST(Spectrum, PeaksOfEachWindowAndStretch) {
   };
   test::SoundSession s;
   ASSERT_EQ(s.Open(1, 16, 44100, 60000, Tones({{437.3, 0.5}, {1234.56, 0.1}}, 44100)), 0);
-  FrameSource source;
+  AnalysisFrames source;
   ASSERT_TRUE(source.Open(s.state.document));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(WindowFunctionWord(c.window)) + " " + std::to_string(c.size) + " " + std::to_string(c.count));
@@ -121,7 +121,7 @@ TEST(Spectrum, EdgesOfTheSound) {
               return c == 0 ? 16384 : std::int32_t(std::lround(8000 * std::sin(2 * std::numbers::pi * 1000 * n / 22050.0)));
             }),
             0);
-  FrameSource source;
+  AnalysisFrames source;
   ASSERT_TRUE(source.Open(s.state.document));
   const Spectrum constant = ComputeSpectrum(source, {0, 4096, 4096, WindowFunction::Hann, 1});
   EXPECT_NEAR(constant.amplitude[0], 0.5, 1e-3);
@@ -317,7 +317,7 @@ TEST(Pitch, SteadyTonesWithinHalfAPercentAndSilenceUnvoiced) {
                 return int(std::lround(6000 * std::sin(x) + 9000 * std::sin(2 * x + 1) + 3000 * std::sin(3 * x)));
               }),
               0);
-    FrameSource source;
+    AnalysisFrames source;
     ASSERT_TRUE(source.Open(s.state.document));
     const auto points = EstimatePitch(source, PitchParameters{}, 3);
     ASSERT_EQ(points.size(), std::size_t(PitchPointCount(source, PitchParameters{})));
@@ -391,7 +391,7 @@ namespace {
 TEST(SpectrogramTiles, EqualToThePictureAndBoundedInMemory) {
   test::SoundSession s;
   ASSERT_EQ(s.Open(1, 16, 8000, 200000, Tones({{700, 0.3}}, 8000)), 0);
-  auto source = OpenSharedFrameSource(s.state.document);
+  auto source = OpenSharedAnalysisFrames(s.state.document);
   ASSERT_NE(source, nullptr);
   const SpectrogramParameters parameters{256, 100};
   const SpectrogramImage image = ComputeSpectrogramImage(*source, parameters, 2);

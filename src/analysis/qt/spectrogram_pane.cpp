@@ -92,7 +92,7 @@ void SpectrogramPane::FollowSound() {
   const std::string identity = SoundIdentity(state_.document);
   if (identity == soundIdentity_) return;
   soundIdentity_ = identity;
-  tiles_->Reset(identity.empty() ? nullptr : OpenSharedFrameSource(state_.document), parameters_, pitch_);
+  tiles_->Reset(identity.empty() ? nullptr : OpenSharedAnalysisFrames(state_.document), parameters_, pitch_);
 }
 
 double SpectrogramPane::TopFrequency() const {

@@ -205,7 +205,7 @@ void SpectrumWindow::ShowStretch() {
     ShowNotice(state_, stretch.message);
     return;
   }
-  SharedFrameSource source = OpenSharedFrameSource(state_.document);
+  SharedAnalysisFrames source = OpenSharedAnalysisFrames(state_.document);
   if (source == nullptr) {
     ReportError(state_, kMessageAnalysisNotRead);
     return;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "analysis/frame_source.h"
+#include "analysis/analysis_frames.h"
 #include "analysis/spectrum.h"
 #include "analysis/spectrum_view.h"
 
@@ -80,7 +80,7 @@ class SpectrumWindow : public QWidget {
   ProgramState& state_;
   QMenuBar* menu_ = nullptr;
   SpectrumPlotArea* area_ = nullptr;
-  SharedFrameSource source_;
+  SharedAnalysisFrames source_;
   SpectrumStretch stretch_;
   Spectrum spectrum_;
   std::vector<SpectrumPeak> peaks_;
