@@ -18,10 +18,19 @@ std::mutex& PlannerLock() {
   return lock;
 }
 
+// The plans, given back to FFTW when the process ends (after every thread that ran them).
+struct Plans {
+  std::map<std::pair<int, bool>, fftwf_plan> bySize;
+  ~Plans() {
+    for (auto& [key, plan] : bySize) fftwf_destroy_plan(plan);
+    fftwf_cleanup();
+  }
+};
+
 fftwf_plan PlanFor(int size, bool inverse) {
-  static std::map<std::pair<int, bool>, fftwf_plan> plans;
+  static Plans plans;
   std::lock_guard<std::mutex> guard(PlannerLock());
-  fftwf_plan& plan = plans[{size, inverse}];
+  fftwf_plan& plan = plans.bySize[{size, inverse}];
   if (plan == nullptr) {
     float* real = fftwf_alloc_real(std::size_t(size));
     fftwf_complex* bins = fftwf_alloc_complex(std::size_t(size / 2 + 1));
