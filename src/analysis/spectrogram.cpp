@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -16,12 +17,9 @@ namespace {
 // log2 to within 0.005 (0.015 dB of power), several times faster than the library's: a long
 // sound has tens of millions of cells.
 inline float FastLog2(float x) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  const float exponent = float(int((bits >> 23) & 255) - 127);
-  bits = (bits & 0x7FFFFFu) | 0x3F800000u;
-  float m;
-  std::memcpy(&m, &bits, sizeof m);
+  const auto bits = std::bit_cast<std::int32_t>(x);
+  const float exponent = float(((bits >> 23) & 255) - 127);
+  const float m = std::bit_cast<float>((bits & 0x7FFFFF) | 0x3F800000);
   return exponent + (-0.34484843f * m + 2.02466578f) * m - 0.67487759f;
 }
 
@@ -82,6 +80,7 @@ SpectrogramWorker::SpectrogramWorker(const SpectrogramParameters& parameters)
       transform_(parameters.size),
       window_(WindowCoefficients(parameters.window, parameters.size)),
       frames_(std::size_t(std::int64_t(kColumnsPerRead - 1) * std::max(parameters.hop, 1) + parameters.size)),
+      power_(std::size_t(parameters.size / 2 + 1)),
       levels_(std::size_t(parameters.size / 2 + 1)) {
   double sum = 0;
   for (float v : window_) sum += v;
@@ -116,12 +115,14 @@ bool SpectrogramWorker::Compute(const AnalysisFrames& source, std::int64_t first
       }
       transform_.Run();
       const auto bins = transform_.output();
-      // The levels in a row of their own first, which vectorises; then to their cells.
-      const float* re = reinterpret_cast<const float*>(bins.data());
-      for (int r = 0; r < rows; ++r) {
-        const float power = re[2 * r] * re[2 * r] + re[2 * r + 1] * re[2 * r + 1] + 1e-30f;
-        levels_[std::size_t(r)] = std::uint8_t(std::clamp(slope * FastLog2(power) + offset, 0.0f, 255.0f));
-      }
+      // The powers, then the levels, each in a row of its own so that both loops vectorise;
+      // then the levels to their cells.
+      const float* bin = reinterpret_cast<const float*>(bins.data());
+      float* power = power_.data();
+      for (int r = 0; r < rows; ++r) power[r] = bin[2 * r] * bin[2 * r] + bin[2 * r + 1] * bin[2 * r + 1] + 1e-30f;
+      std::uint8_t* levels = levels_.data();
+      for (int r = 0; r < rows; ++r)
+        levels[r] = std::uint8_t(int(std::clamp(slope * FastLog2(power[r]) + offset, 0.0f, 255.0f)));
       std::uint8_t* cell = out + std::ptrdiff_t(done + c) * columnStride;
       if (rowStride == 1) {
         std::copy_n(levels_.data(), rows, cell);

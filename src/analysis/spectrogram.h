@@ -58,7 +58,8 @@ class SpectrogramWorker {
   RealTransform transform_;
   std::vector<float> window_;
   std::vector<float> frames_;
-  std::vector<std::uint8_t> levels_;  // one column's
+  std::vector<float> power_;          // one column's
+  std::vector<std::uint8_t> levels_;
   float gainSquared_ = 0;
 };
 
