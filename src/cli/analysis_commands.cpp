@@ -112,7 +112,7 @@ int RunSpectrogram(const Arguments& args) {
   }
   parameters.window = WindowOption(args);
   parameters.channel = ChannelOption(args, state.document);
-  if (sound.source.frameCount() == 0) throw UsageError{"the sound has no frames"};
+  if (sound.source.frameCount() == 0) return Fail(state, 2017);  // no picture of nothing
   const SpectrogramImage image = ComputeSpectrogramImage(sound.source, parameters, Threads());
   if (image.indices.empty()) return Fail(state, kMessageAnalysisNotRead);
   std::vector<std::string> png;
