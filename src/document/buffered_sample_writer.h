@@ -1,12 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/riff_file.h"
@@ -38,38 +33,6 @@ class BufferedSampleWriter {
  private:
   RiffFile& file_;
   std::vector<std::uint8_t> buffer_;
-};
-
-// Jobs that a few worker threads run ahead of the one thread that prepares them and takes
-// their results in order: the caller fills a slot's input, submits the slot, later waits
-// for it and reads its output. Without workers (one processor) a job runs inside Wait.
-class WorkerJobs {
- public:
-  // run(slot) does the job held by that slot; it must touch nothing but the slot's data
-  // and what stays unchanged while jobs run.
-  WorkerJobs(unsigned workers, std::function<void(std::size_t slot)> run);
-  ~WorkerJobs();  // waits for running jobs, drops queued ones, joins
-  WorkerJobs(const WorkerJobs&) = delete;
-  WorkerJobs& operator=(const WorkerJobs&) = delete;
-
-  void Submit(std::size_t slot);
-  // Until the slot's job has run; the caller may then read and refill the slot.
-  void Wait(std::size_t slot);
-
-  // The workers for a task of this many independent steps on this machine: none on one
-  // processor, otherwise up to one per processor but at most limit.
-  static unsigned Suggested(unsigned limit);
-
- private:
-  void Work();
-
-  std::function<void(std::size_t)> run_;
-  std::mutex mutex_;
-  std::condition_variable queued_, finished_;
-  std::deque<std::size_t> queue_;
-  std::vector<unsigned char> done_;  // by slot: 1 once its job ran
-  bool stop_ = false;
-  std::vector<std::thread> threads_;
 };
 
 }  // namespace tarvelo

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "document/number_text.h"
+#include "platform/worker_pool.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -83,7 +83,6 @@ ExtremesFunction ExtremesFor(const FrameFormat& format) {
 
 constexpr std::int64_t kSegmentBytes = 256 * 1024;  // fits a core's own cache while it is folded
 constexpr std::int64_t kThreadedFromBytes = 8 << 20;
-constexpr int kMostThreads = 8;
 // Ranges up to this many frames are read whole rather than through the levels.
 constexpr std::int64_t kDirectFrames = 16384;
 
@@ -350,9 +349,10 @@ bool QueryColumns(const FrameSource& source, const FrameSummary& summary, std::i
 SummaryReading DefaultSummaryReading(const FrameFormat& format) {
   SummaryReading reading;
   reading.segmentFrames = kSegmentBytes / format.blockAlign;
-  const unsigned cores = std::thread::hardware_concurrency();
-  if (format.frames * format.blockAlign >= kThreadedFromBytes && cores > 1)
-    reading.threads = int(std::min<unsigned>(cores, kMostThreads));
+  if (format.frames * format.blockAlign >= kThreadedFromBytes) {
+    const std::int64_t segments = (format.frames + reading.segmentFrames - 1) / reading.segmentFrames;
+    reading.threads = std::max(1, int(WorkerPool::WorkersFor(segments)));
+  }
   return reading;
 }
 
@@ -397,20 +397,15 @@ int ReadSummary(const FrameSource& source, const SummaryReading& reading,
     return whole;
   };
 
-  std::vector<std::thread> pool;
-  if (threads > 1) {
-    try {
-      for (int t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-          std::vector<std::uint8_t> buffer(std::size_t(segmentFrames * format.blockAlign));
-          while (readOne(buffer)) {
-          }
-        });
-    } catch (const std::system_error&) {
-      // Fewer threads than asked: those started share the work; with none this thread reads.
-    }
-  }
-  if (pool.empty()) {
+  WorkerPool pool;
+  // Fewer threads than asked: those started share the work; with none this thread reads.
+  if (threads > 1)
+    pool.Start(unsigned(threads), [&] {
+      std::vector<std::uint8_t> buffer(std::size_t(segmentFrames * format.blockAlign));
+      while (readOne(buffer)) {
+      }
+    });
+  if (pool.Started() == 0) {
     std::vector<std::uint8_t> buffer(std::size_t(segmentFrames * format.blockAlign));
     for (std::int64_t k = 0; k < segments; ++k) {
       if (!readOne(buffer)) break;
@@ -430,7 +425,7 @@ int ReadSummary(const FrameSource& source, const SummaryReading& reading,
       }
     }
     guard.unlock();
-    for (auto& t : pool) t.join();
+    pool.Join();
   }
   std::lock_guard<std::mutex> guard(lock);
   if (failed) return 2014;

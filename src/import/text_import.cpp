@@ -14,6 +14,7 @@
 
 #include "program/program_state.h"
 #include "document/buffered_sample_writer.h"
+#include "platform/worker_pool.h"
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/wave_writer.h"
@@ -28,7 +29,6 @@ constexpr std::size_t kFileBlockBytes = 1 << 20;
 // A text shorter than this is converted faster than threads start.
 constexpr std::int64_t kBytesForWorkers = std::int64_t(4) << 20;
 // Each worker holds about two blocks of text and frames at a time.
-constexpr unsigned kMaxWorkers = 12;
 
 int DigitValue(char c, int base) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -689,7 +689,7 @@ ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, c
     if (options.workers > 0)
       workers = unsigned(options.workers);
     else if (options.workers < 0 && source.SizeHint() >= kBytesForWorkers)
-      workers = WorkerJobs::Suggested(kMaxWorkers);
+      workers = WorkerPool::WorkersFor(std::int64_t(source.SizeHint() / std::max<std::size_t>(1, source.BlockBytes())));
   }
 
   int result = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/buffered_sample_writer.h"
+#include "platform/worker_pool.h"
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/wave_writer.h"
@@ -24,7 +25,6 @@ constexpr double kRelativeTolerance = 0x1p-30;
 constexpr std::int32_t kMessageAborted = 2043;
 // Below this many frames, starting threads costs more than they save.
 constexpr std::int64_t kFramesForWorkers = 1 << 18;
-constexpr unsigned kMaxWorkers = 8;
 // A job of many short notes ends after this many, so that its list stays small.
 constexpr std::size_t kMaxSegments = 4096;
 
@@ -198,9 +198,10 @@ SongWriteResult WriteSongNotes(ProgramState& state, const SongPlan& plan, SongNo
     const SongShape shape(plan.amplitude, plan.waveform);
     const SampleBytesFunction toBytes = SampleBytesFor(bytesPerSample, format.channels);
     const std::int64_t jobFrames = std::max<std::int64_t>(1, options.jobFrames);
-    const unsigned workers = options.workers >= 0          ? unsigned(options.workers)
-                             : frames >= kFramesForWorkers ? WorkerJobs::Suggested(kMaxWorkers)
-                                                           : 0;
+    const unsigned workers = options.workers >= 0 ? unsigned(options.workers)
+                             : frames >= kFramesForWorkers
+                                 ? WorkerPool::WorkersFor((frames + jobFrames - 1) / jobFrames)
+                                 : 0;
     std::vector<SongJob> slots(std::max<std::size_t>(2, 2 * std::size_t(workers)));
     // A job touches only its slot and the shape, which stays unchanged.
     auto run = [&](std::size_t s) {

@@ -14,7 +14,6 @@ namespace {
 constexpr int kSyntax1 = 2039, kSyntax2 = 2040, kCalculation1 = 2041, kCalculation2 = 2042;
 constexpr std::int32_t kChunk = 4096;              // frames a worker evaluates at a time
 constexpr std::int32_t kFramesForWorkers = 16384;  // below this, threads cost more than they save
-constexpr unsigned kMaxWorkers = 16;
 constexpr int kBatch = 256;  // frames evaluated a step at a time
 
 }  // namespace
@@ -149,10 +148,11 @@ int ExpressionChannels::Take(std::int32_t x, std::int32_t count, const std::uint
 }
 
 void ExpressionChannels::StartWorkers(std::int32_t first) {
-  const unsigned processors = std::thread::hardware_concurrency();
-  if (processors < 2) return;  // one processor: evaluate in the caller's loop
   const std::int32_t frames = frameCount_ - first;
-  chunks_ = (frames + kChunk - 1) / kChunk;
+  const std::int32_t chunks = (frames + kChunk - 1) / kChunk;
+  const unsigned workers = WorkerPool::WorkersFor(chunks);
+  if (workers == 0) return;  // one processor: evaluate in the caller's loop
+  chunks_ = chunks;
   ahead_ = true;
   aheadStart_ = first;
   bytes_.reset(new std::uint8_t[std::size_t(frames) * std::size_t(block_)]);
@@ -162,7 +162,6 @@ void ExpressionChannels::StartWorkers(std::int32_t first) {
   for (std::int32_t c = 0; c < chunks_; ++c) ready_[std::size_t(c)].store(false, std::memory_order_relaxed);
   // The caller takes chunks too while it waits; with fewer threads than planned (or none)
   // it takes the chunks nobody else takes.
-  const unsigned workers = std::min({kMaxWorkers, processors, unsigned(chunks_)});
   workers_.Start(workers, [this] { RunWorker(); });
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "expression/expression.h"
-#include "platform/work_threads.h"
+#include "platform/worker_pool.h"
 #include "program/synth_records.h"
 
 namespace tarvelo {
@@ -77,7 +77,7 @@ class ExpressionChannels {
   std::atomic<std::int32_t> firstErrorChunk_{INT32_MAX};
   std::atomic<std::int32_t> nextChunk_{0};
   std::int32_t chunks_ = 0;
-  WorkThreads workers_;
+  WorkerPool workers_;
 };
 
 }  // namespace tarvelo
