@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace tarvelo {
 
@@ -11,40 +15,113 @@ unsigned WorkerPool::WorkersFor(std::int64_t pieces) {
   return unsigned(std::min<std::int64_t>({processors, kMostWorkers, pieces}));
 }
 
+// What the pool's threads share. It outlives the pool while threads that have not yet run
+// hold it: the last of the pool and its threads to let it go frees it.
+struct WorkerPool::Shared {
+  static constexpr unsigned kClosed = 1u << 31;
+
+  struct Thread {
+    Shared* shared;
+    unsigned index;
+    int cpu;  // the processor it starts on, or -1
+  };
+
+  std::function<void()> work;
+  std::vector<Thread> threads;
+  cpu_set_t allowed{};  // the processors the process may use
+  std::atomic<int> holders{1};
+  // kClosed once Join began, plus the threads inside work().
+  std::atomic<unsigned> inside{0};
+
+  bool Enter() {
+    unsigned now = inside.load(std::memory_order_relaxed);
+    do {
+      if (now & kClosed) return false;
+    } while (!inside.compare_exchange_weak(now, now + 1, std::memory_order_acquire, std::memory_order_relaxed));
+    return true;
+  }
+  void Leave() {
+    if (inside.fetch_sub(1, std::memory_order_release) == (kClosed | 1)) inside.notify_all();
+  }
+  void Close() {
+    unsigned now = inside.fetch_or(kClosed, std::memory_order_acquire) | kClosed;
+    while (now != kClosed) {
+      inside.wait(now, std::memory_order_acquire);
+      now = inside.load(std::memory_order_acquire);
+    }
+  }
+  void Release() {
+    if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+  // Starts the thread of that index; false when the system gives no thread.
+  bool Create(unsigned index) {
+    Thread& thread = threads[index];
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return false;
+    pthread_attr_setstacksize(&attributes, kStackBytes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    if (thread.cpu >= 0) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(thread.cpu, &one);
+      pthread_attr_setaffinity_np(&attributes, sizeof one, &one);
+    }
+    holders.fetch_add(1, std::memory_order_relaxed);
+    pthread_t id;
+    const bool made = pthread_create(&id, &attributes, &WorkerPool::Run, &thread) == 0;
+    if (!made) holders.fetch_sub(1, std::memory_order_relaxed);
+    pthread_attr_destroy(&attributes);
+    return made;
+  }
+};
+
+WorkerPool::~WorkerPool() { Join(); }
+
 unsigned WorkerPool::Start(unsigned count, std::function<void()> work) {
   Join();
-  work_ = std::move(work);
-  go_.store(false, std::memory_order_relaxed);
-  threads_.reserve(count);
-  pthread_attr_t attributes;
-  if (pthread_attr_init(&attributes) != 0) return 0;
-  pthread_attr_setstacksize(&attributes, kStackBytes);
+  if (count == 0) return 0;
+  shared_ = new Shared;
+  shared_->work = std::move(work);
+  const bool place = sched_getaffinity(0, sizeof shared_->allowed, &shared_->allowed) == 0;
+  const int here = sched_getcpu();
+  int cpu = -1;
+  shared_->threads.resize(count);
   for (unsigned t = 0; t < count; ++t) {
-    pthread_t thread;
-    if (pthread_create(&thread, &attributes, t == 0 ? &WorkerPool::RunAfterStarts : &WorkerPool::Run, this) != 0)
-      break;
-    threads_.push_back(thread);
+    if (place) {
+      for (int tries = 0; tries < CPU_SETSIZE; ++tries) {
+        cpu = (cpu + 1) % CPU_SETSIZE;
+        if (CPU_ISSET(cpu, &shared_->allowed) && cpu != here) break;
+      }
+    }
+    shared_->threads[t] = {shared_, t, place ? cpu : -1};
   }
-  pthread_attr_destroy(&attributes);
-  go_.store(true, std::memory_order_release);
-  go_.notify_all();
-  return Started();
+  // The threads start one another, two each, so that the last starts after a few steps
+  // instead of behind all the others; one the system refuses leaves its share of the work
+  // to those that run.
+  started_ = shared_->Create(0) ? count : 0;
+  return started_;
 }
 
 void WorkerPool::Join() {
-  for (pthread_t thread : threads_) pthread_join(thread, nullptr);
-  threads_.clear();
+  if (shared_ == nullptr) return;
+  shared_->Close();
+  shared_->Release();
+  shared_ = nullptr;
+  started_ = 0;
 }
 
-void* WorkerPool::Run(void* self) {
-  static_cast<WorkerPool*>(self)->work_();
-  return nullptr;
-}
-
-void* WorkerPool::RunAfterStarts(void* self) {
-  auto& pool = *static_cast<WorkerPool*>(self);
-  pool.go_.wait(false, std::memory_order_acquire);
-  pool.work_();
+void* WorkerPool::Run(void* argument) {
+  const Shared::Thread& thread = *static_cast<const Shared::Thread*>(argument);
+  Shared& shared = *thread.shared;
+  if (thread.cpu >= 0) pthread_setaffinity_np(pthread_self(), sizeof shared.allowed, &shared.allowed);
+  const auto count = unsigned(shared.threads.size());
+  if (shared.Enter()) {
+    for (unsigned child = 2 * thread.index + 1; child <= 2 * thread.index + 2 && child < count; ++child)
+      shared.Create(child);
+    shared.work();
+    shared.Leave();
+  }
+  shared.Release();
   return nullptr;
 }
 

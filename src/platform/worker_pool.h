@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +8,6 @@
 #include <mutex>
 #include <vector>
 
-#include <pthread.h>
 
 namespace tarvelo {
 
@@ -22,6 +20,10 @@ namespace tarvelo {
 // arena of its own (a large mapping, trimmed at once, under the lock that every page fault
 // of the process takes too), which costs more than the work of a task of a few
 // milliseconds. Work that must be quick should allocate nothing, for the same reason.
+// Each thread is started on a processor of its own, away from the starting one: left to
+// itself the system put a burst of new threads behind a busy one, where they waited for
+// milliseconds before the load balancing moved them (measured on a virtual machine); a
+// thread is free to move again as soon as it runs.
 class WorkerPool {
  public:
   static constexpr std::size_t kStackBytes = 256 * 1024;
@@ -33,27 +35,27 @@ class WorkerPool {
   static unsigned WorkersFor(std::int64_t pieces);
 
   WorkerPool() = default;
-  ~WorkerPool() { Join(); }
+  ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // Starts count threads that each run work() once; fewer when the system has no more to
-  // give. Returns the number started.
+  // Starts count threads that each run work() once when they get a processor before Join
+  // (fewer when the system gives no more; they start one another, two each). Returns count,
+  // or 0 when not even the first could be started.
   unsigned Start(unsigned count, std::function<void()> work);
+  // Until every thread that began work() has returned from it. A thread the system has not
+  // yet run by then never calls work(): it ends on its own when it runs, touching nothing
+  // of the caller's, so that the caller never waits for a processor that was busy elsewhere
+  // while the others did the work.
   void Join();
-  unsigned Started() const { return unsigned(threads_.size()); }
+  unsigned Started() const { return started_; }
 
  private:
-  static void* Run(void* self);
-  static void* RunAfterStarts(void* self);
+  struct Shared;
+  static void* Run(void* shared);
 
-  std::function<void()> work_;
-  std::vector<pthread_t> threads_;
-  // The first thread waits until all are started: the first new thread of a process that
-  // works at once held up the thread starting the others for milliseconds (measured on a
-  // virtual machine, far longer than all the starts take); the later ones do not, and
-  // start working as they come.
-  std::atomic<bool> go_{false};
+  Shared* shared_ = nullptr;
+  unsigned started_ = 0;
 };
 
 // Jobs that the pool's threads run ahead of the one thread that prepares them and takes
