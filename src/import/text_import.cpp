@@ -66,17 +66,6 @@ inline bool ShortDecimal(const char* p, std::size_t length, std::int32_t& value)
   return true;
 }
 
-// The common line, a short decimal followed by a line break, eight bytes at a time. p has
-// at least 16 readable bytes.
-inline bool ShortDecimalLine(const char* p, std::size_t& length, std::int32_t& value) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  const std::uint64_t breaks = ZeroBytes(word ^ (kOnes * '\n')) | ZeroBytes(word ^ (kOnes * '\r'));
-  if (breaks == 0) return false;
-  length = std::size_t(std::countr_zero(breaks) / 8);
-  return ShortDecimal(p, length, value);
-}
-
 // The line breaks among the 64 bytes at p, one bit per byte (p[0] lowest), and the line
 // feeds among them.
 inline void BreakMasks(const char* p, std::uint64_t& breaks, std::uint64_t& feeds) {
@@ -193,101 +182,39 @@ std::optional<std::int32_t> ConvertImportLine(std::string_view line) {
   return std::int32_t(value);
 }
 
-bool ImportLineReader::Fill() {
-  block_ = source_.NextBlock();
-  pos_ = 0;
-  return !block_.empty();
-}
-
 bool ImportLineReader::Next(std::optional<std::int32_t>& value) {
   if (pendingEmpty_ > 0) {
     --pendingEmpty_;
     value.reset();
     return true;
   }
-  if (pos_ == block_.size()) Fill();
-  if (!skipLineFeed_ && block_.size() - pos_ >= 16) {
-    const char* p = block_.data() + pos_;
-    std::size_t length;
-    std::int32_t number;
-    if (ShortDecimalLine(p, length, number)) {
-      value = number;
-      pos_ += length + 1;
-      if (p[length] == '\r' && p[length + 1] == '\n') ++pos_;
-      return true;
-    }
+  if (haveAfter_) {
+    haveAfter_ = false;
+    value = after_;
+    return true;
   }
-  // At the start of a line: each break here ends an empty line, unless nothing but breaks
-  // follows until the end of the text.
-  std::int64_t breaks = 0;
+  std::string_view line;
+  if (!lines_.Next(line)) return false;
+  auto convert = [&] { return lines_.TooLong() ? std::nullopt : ConvertImportLine(line); };
+  if (!line.empty() || lines_.TooLong()) {
+    value = convert();
+    return true;
+  }
+  // An empty line: a line only when some other line follows it.
+  std::int64_t empty = 1;
   for (;;) {
-    if (pos_ == block_.size() && !Fill()) return false;
-    const char c = block_[pos_];
-    if (c == '\n') {
-      ++pos_;
-      if (!skipLineFeed_) ++breaks;
-      skipLineFeed_ = false;
-      continue;
-    }
-    skipLineFeed_ = false;
-    if (c != '\r') break;
-    ++pos_;
-    ++breaks;
-    skipLineFeed_ = true;
+    if (!lines_.Next(line)) return false;
+    if (!line.empty() || lines_.TooLong()) break;
+    ++empty;
   }
-  if (breaks > 0) {
-    pendingEmpty_ = breaks - 1;
-    value.reset();
-    return true;
-  }
-
-  const char* begin = block_.data() + pos_;
-  const char* end = block_.data() + block_.size();
-  const char* p = begin;
-  while (p != end && *p != '\n' && *p != '\r') ++p;
-  if (p != end) {
-    value = ConvertImportLine({begin, std::size_t(p - begin)});
-    pos_ = std::size_t(p - block_.data()) + 1;
-    skipLineFeed_ = *p == '\r';
-    if (skipLineFeed_ && pos_ < block_.size()) {
-      skipLineFeed_ = false;
-      if (block_[pos_] == '\n') ++pos_;
-    }
-    return true;
-  }
-  // The line runs on into the next blocks.
-  carry_.assign(begin, p);
-  bool tooLong = false;
-  while (Fill()) {
-    begin = block_.data();
-    end = begin + block_.size();
-    p = begin;
-    while (p != end && *p != '\n' && *p != '\r') ++p;
-    const auto piece = std::size_t(p - begin);
-    if (carry_.size() + piece > kImportMaxLineBytes) {
-      tooLong = true;
-      carry_.clear();
-    }
-    if (!tooLong) carry_.append(begin, piece);
-    if (p != end) {
-      skipLineFeed_ = *p == '\r';
-      pos_ = std::size_t(p - begin) + 1;
-      break;
-    }
-  }
-  if (tooLong) {
-    value.reset();
-  } else {
-    value = ConvertImportLine(carry_);
-  }
-  carry_.clear();
+  after_ = convert();
+  haveAfter_ = true;
+  pendingEmpty_ = empty - 1;
+  value.reset();
   return true;
 }
 
-
 namespace {
-
-inline bool IsBreak(char c) { return c == '\n' || c == '\r'; }
 
 // The grid of blocks a text is read in: the first holds first bytes, each later one size.
 struct BlockGrid {
@@ -469,7 +396,7 @@ void RunImportJob(ImportTextSource& source, const BlockGrid& grid, ImportJob& jo
   {
     const std::int64_t stop = std::min(job.end, dataEnd());
     std::int64_t q = job.start;
-    while (q < stop && IsBreak(at(q))) ++q;
+    while (q < stop && IsLineBreak(at(q))) ++q;
     job.allBreaks = q == stop;
   }
 
@@ -483,7 +410,7 @@ void RunImportJob(ImportTextSource& source, const BlockGrid& grid, ImportJob& jo
       // The block starts inside a line that an earlier block converts.
       const std::int64_t stop = std::min(job.end, dataEnd());
       std::int64_t q = job.start;
-      while (q < stop && !IsBreak(at(q))) ++q;
+      while (q < stop && !IsLineBreak(at(q))) ++q;
       if (q == stop) {
         if (stop >= job.textEnd) job.ending = ImportJob::Ending::TextEnd;
         return;
@@ -518,7 +445,7 @@ void RunImportJob(ImportTextSource& source, const BlockGrid& grid, ImportJob& jo
         const char* from = job.text.data() + (q - job.base);
         const char* to = job.text.data() + (stop - job.base);
         const char* c = from;
-        while (c != to && !IsBreak(*c)) ++c;
+        while (c != to && !IsLineBreak(*c)) ++c;
         q += c - from;
       }
       if (q < dataEnd() || q >= job.textEnd || q - p > std::int64_t(kImportMaxLineBytes)) break;
@@ -532,7 +459,7 @@ void RunImportJob(ImportTextSource& source, const BlockGrid& grid, ImportJob& jo
       job.ending = ImportJob::Ending::EmptyLine;
       const std::int64_t stop = std::min(job.end, dataEnd());
       std::int64_t r = p;
-      while (r < stop && IsBreak(at(r))) ++r;
+      while (r < stop && IsLineBreak(at(r))) ++r;
       job.breaksToEnd = r == stop;
       return;
     }

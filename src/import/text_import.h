@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/format_code.h"
+#include "platform/line_reader.h"
 
 namespace tarvelo {
 
@@ -14,20 +15,14 @@ struct ProgramState;
 
 // The most data bytes an import writes; later lines are ignored.
 inline constexpr std::int64_t kImportLimitBytes = 536'870'912;
-// A line longer than this cannot be held and counts as malformed (no integer needs more
-// than a few characters; only absurd runs of leading blanks or zeros come near it).
-inline constexpr std::size_t kImportMaxLineBytes = 1 << 20;
+// A line longer than this is not held and counts as malformed (no integer needs more than a
+// few characters; only absurd runs of leading blanks or zeros come near it).
+inline constexpr std::size_t kImportMaxLineBytes = kMaxLineBytes;
 
 // The text being imported, handed over one block at a time so that a large file is never
 // held whole. A text that starts with a UTF-8 byte-order mark is handed over without it.
-class ImportTextSource {
+class ImportTextSource : public TextBlocks {
  public:
-  virtual ~ImportTextSource() = default;
-  // The next block; empty at the end or after a read error. The view stays valid until the
-  // next call.
-  virtual std::string_view NextBlock() = 0;
-  virtual bool Failed() const { return false; }
-
   // A text that can also be read at any offset (a regular file) is converted by several
   // threads at once. Its blocks then lie on a fixed grid: the first holds FirstBlockBytes(),
   // every later one BlockBytes(), as NextBlock would give them.
@@ -46,6 +41,7 @@ class MemoryTextSource : public ImportTextSource {
  public:
   explicit MemoryTextSource(std::string_view text);
   std::string_view NextBlock() override;
+  bool AtEnd() const override { return given_; }
 
  private:
   std::string_view text_;
@@ -83,23 +79,21 @@ class FileTextSource : public ImportTextSource {
 // the line "0,00E+00" is 0. Nothing for a malformed line.
 std::optional<std::int32_t> ConvertImportLine(std::string_view line);
 
-// Splits a text into lines at CR LF, CR or LF and converts each. Line breaks at the very end
-// of the text end it; an empty line anywhere before them is a (malformed) line.
+// The lines of a text as the import reads them, each converted: the lines of LineReader,
+// less the empty ones that only line breaks follow to the end of the text (so line breaks
+// at the very end end it, and an empty line anywhere before them is a malformed line). A
+// line longer than kImportMaxLineBytes is malformed.
 class ImportLineReader {
  public:
-  explicit ImportLineReader(ImportTextSource& source) : source_(source) {}
+  explicit ImportLineReader(TextBlocks& text) : lines_(text, kImportMaxLineBytes) {}
   // The next line's conversion; false when no line is left.
   bool Next(std::optional<std::int32_t>& value);
 
  private:
-  bool Fill();
-
-  ImportTextSource& source_;
-  std::string_view block_;
-  std::size_t pos_ = 0;
-  std::string carry_;  // a line that runs across blocks
-  std::int64_t pendingEmpty_ = 0;
-  bool skipLineFeed_ = false;  // the last break was a CR, so an LF right after it belongs to it
+  LineReader lines_;
+  std::int64_t pendingEmpty_ = 0;      // empty lines still to give before the one held
+  std::optional<std::int32_t> after_;  // the line that followed them
+  bool haveAfter_ = false;
 };
 
 // How a text is imported; the defaults are the program's.

@@ -1,17 +1,17 @@
 #include "platform/memo_lines.h"
 
+#include <limits>
+
+#include "platform/line_reader.h"
+
 namespace tarvelo {
 
 std::vector<std::string_view> SplitMemoLines(std::string_view text) {
+  // The whole text is one block, so every line is given where it lies and none is too long.
+  MemoryTextBlocks blocks(text);
+  LineReader reader(blocks, std::numeric_limits<std::size_t>::max());
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
+  for (std::string_view line; reader.Next(line);) lines.push_back(line);
   return lines;
 }
 

@@ -177,12 +177,26 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageSpectrogramSize] = "El tamaño de la ventana debe ser una potencia de 2 entre 256 y 65536.";
   m[kMessageSpectrogramHop] = "El salto debe estar entre 1 y el tamaño de la ventana.";
   m[kMessageSpectrogramTop] = "La frecuencia máxima debe ser mayor que 0 y no mayor que la mitad de la frecuencia de muestreo.";
+  m[kMessageScoreLineTooLong] = "La línea %1 de la partitura es demasiado larga (más de %2 caracteres); no puedo leerla.";
+}
+
+std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t k = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : values.size();
+    if (text[i] == '%' && k < values.size()) {
+      out += values.begin()[k];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {
-  std::string text = MessageText(state, kMessageNotAnInteger);
-  if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, typed);
-  return text;
+  return FillMessage(MessageText(state, kMessageNotAnInteger), {typed});
 }
 
 const std::string& MessageText(const MessageTable& table, int n) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "program/host.h"
 
@@ -83,6 +85,11 @@ inline constexpr int kMessageSpectrumTooShort = 2172;
 inline constexpr int kMessageSpectrogramSize = 2173;
 inline constexpr int kMessageSpectrogramHop = 2174;
 inline constexpr int kMessageSpectrogramTop = 2175;
+// A score line longer than the longest the reader holds (%1 its number, %2 that length).
+inline constexpr int kMessageScoreLineTooLong = 2115;
+
+// text with each %1, %2, ... replaced by the value of that number.
+std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> values);
 
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);

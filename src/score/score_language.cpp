@@ -1,7 +1,5 @@
 #include "score/score_language.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <bit>
 #include <climits>
@@ -51,19 +49,15 @@ constexpr std::array<NamedValue, 13> kDurationNames{{{"rodona", 64},
                                                      {"semifusa.", 1.5f},
                                                      {"semifusa", 1}}};
 
-constexpr std::size_t kFileBlockBytes = 1 << 20;
-
 void RemoveBlanks(std::string_view line, std::string& out) {
   out.clear();
   for (char c : line)
     if (c != ' ') out += c;
 }
 
-// The first line break at or after from, or the end.
-std::size_t FindBreak(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i)
-    if (text[i] == '\n' || text[i] == '\r') return i;
-  return text.size();
+std::string ScoreLineTooLongText(const ProgramState& state, std::int64_t lineNumber) {
+  return FillMessage(MessageText(state, kMessageScoreLineTooLong),
+                     {std::to_string(lineNumber), std::to_string(kMaxLineBytes)});
 }
 
 // A text of lines already split, as ParseScoreLines is given them.
@@ -144,98 +138,28 @@ std::optional<std::int32_t> ParseHeaderInteger(std::string_view line) {
   return std::int32_t(value);
 }
 
-bool MemoryScoreText::NextLine(std::string_view& line) {
-  if (at_ >= text_.size()) return false;
-  const std::size_t end = FindBreak(text_, at_);
-  line = text_.substr(at_, end - at_);
-  at_ = end + 1;
-  if (end < text_.size() && text_[end] == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+bool MemoryScoreText::Rewind() {
+  blocks_.Rewind();
+  lines_.Restart();
   return true;
 }
 
-FileScoreText::~FileScoreText() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-bool FileScoreText::Open(const std::string& path) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = OpenForReading(path);
-  if (fd_ < 0) return false;
-  buffer_.resize(kFileBlockBytes);
-  return Rewind();
-}
+bool FileScoreText::Open(const std::string& path) { return blocks_.Open(path) && Rewind(); }
 
 bool FileScoreText::Rewind() {
-  if (fd_ < 0) return false;
-  at_ = length_ = 0;
-  skipLineFeed_ = false;
-  failed_ = false;
-  carry_.clear();
-  return ::lseek(fd_, 0, SEEK_SET) == 0;
-}
-
-bool FileScoreText::Fill() {
-  at_ = length_ = 0;
-  if (fd_ < 0 || failed_) return false;
-  const ssize_t n = ReadSome(fd_, buffer_.data(), buffer_.size());
-  if (n < 0) {
-    failed_ = true;
-    return false;
-  }
-  length_ = std::size_t(n);
-  return n > 0;
-}
-
-bool FileScoreText::NextLine(std::string_view& line) {
-  carry_.clear();
-  bool carrying = false;
-  for (;;) {
-    if (at_ == length_ && !Fill()) {
-      if (!carrying) return false;
-      line = carry_;
-      return true;
-    }
-    if (skipLineFeed_) {
-      skipLineFeed_ = false;
-      if (buffer_[at_] == '\n') {
-        ++at_;
-        continue;
-      }
-    }
-    const std::string_view block(buffer_.data(), length_);
-    const std::size_t end = FindBreak(block, at_);
-    if (end == length_) {
-      carry_.append(block.substr(at_));
-      carrying = true;
-      at_ = length_;
-      continue;
-    }
-    const std::string_view piece = block.substr(at_, end - at_);
-    at_ = end + 1;
-    if (block[end] == '\r') {
-      if (at_ < length_) {
-        if (block[at_] == '\n') ++at_;
-      } else {
-        skipLineFeed_ = true;
-      }
-    }
-    if (carrying) {
-      carry_.append(piece);
-      line = carry_;
-    } else {
-      line = piece;
-    }
-    return true;
-  }
+  lines_.Restart();
+  return blocks_.Rewind();
 }
 
 bool ScoreReader::Next(ScoreNote& note) {
   if (error_) return false;
   std::string_view line;
   while (text_.NextLine(line)) {
-    if (firstLine_) {
-      firstLine_ = false;
-      if (line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
+    if (++lineNumber_ == 1 && line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
+    // A line that long is no note nor header; it is refused rather than held.
+    if (text_.LineTooLong() || line.size() > kMaxLineBytes) {
+      error_ = ScoreError{ScoreError::Kind::LineTooLong, ScoreLineTooLongText(state_, lineNumber_)};
+      return false;
     }
     RemoveBlanks(line, compact_);
     if (compact_.empty() || compact_.starts_with("//")) continue;
@@ -319,6 +243,9 @@ void ShowScoreError(ProgramState& state, const ScoreError& error) {
       break;
     case ScoreError::Kind::HeaderNotInteger:
       ShowErrorBox(state, error.text);
+      break;
+    case ScoreError::Kind::LineTooLong:
+      ShowInfoBox(state, error.text);
       break;
   }
 }

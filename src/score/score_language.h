@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/line_reader.h"
 #include "platform/memo_lines.h"
 
 namespace tarvelo {
@@ -37,6 +38,7 @@ struct ScoreError {
     BadDuration,       // plain box: "Durada: N, TEXT, mal escrita"
     BadTempo,          // error box: message kMessageScoreTempo
     BadWaveform,       // error box: message kMessageScoreWaveform
+    LineTooLong,       // information box: message kMessageScoreLineTooLong
   };
   Kind kind;
   std::string text;
@@ -68,44 +70,35 @@ class ScoreText {
   virtual bool NextLine(std::string_view& line) = 0;
   // A read error ended the lines early.
   virtual bool Failed() const { return false; }
+  // The line NextLine gave last was longer than kMaxLineBytes, and is given empty.
+  virtual bool LineTooLong() const { return false; }
 };
 
 // A text in memory (the score memo's).
 class MemoryScoreText final : public ScoreText {
  public:
-  explicit MemoryScoreText(std::string_view text) : text_(text) {}
-  bool Rewind() override {
-    at_ = 0;
-    return true;
-  }
-  bool NextLine(std::string_view& line) override;
+  explicit MemoryScoreText(std::string_view text) : blocks_(text) {}
+  bool Rewind() override;
+  bool NextLine(std::string_view& line) override { return lines_.Next(line); }
+  bool LineTooLong() const override { return lines_.TooLong(); }
 
  private:
-  std::string_view text_;
-  std::size_t at_ = 0;
+  MemoryTextBlocks blocks_;
+  LineReader lines_{blocks_};
 };
 
 // A score file read in blocks of 1 MiB.
 class FileScoreText final : public ScoreText {
  public:
-  FileScoreText() = default;
-  ~FileScoreText() override;
-  FileScoreText(const FileScoreText&) = delete;
-  FileScoreText& operator=(const FileScoreText&) = delete;
   bool Open(const std::string& path);  // false for a missing file or a directory
   bool Rewind() override;
-  bool NextLine(std::string_view& line) override;
-  bool Failed() const override { return failed_; }
+  bool NextLine(std::string_view& line) override { return lines_.Next(line); }
+  bool LineTooLong() const override { return lines_.TooLong(); }
+  bool Failed() const override { return blocks_.Failed(); }
 
  private:
-  bool Fill();
-
-  int fd_ = -1;
-  bool failed_ = false;
-  bool skipLineFeed_ = false;  // the last line ended with a CR at the end of a block
-  std::vector<char> buffer_;
-  std::size_t at_ = 0, length_ = 0;
-  std::string carry_;  // a line that runs across blocks
+  FileTextBlocks blocks_;
+  LineReader lines_{blocks_};
 };
 
 // The notes of a score, parsed one line at a time: only the current line is held. A text
@@ -129,7 +122,7 @@ class ScoreReader {
   std::int32_t headers_[3] = {0, 0, 0};
   std::size_t headerCount_ = 0;
   int noteNumber_ = 0;
-  bool firstLine_ = true;
+  std::int64_t lineNumber_ = 0;
   std::optional<ScoreError> error_;
   std::string compact_;  // the current line without its blanks
 };

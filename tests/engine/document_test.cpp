@@ -131,7 +131,7 @@ TEST(MessageTable, SlotsHoldTheirExactTexts) {
   EXPECT_EQ(MessageText(s.state, 2512), " muestras | Y: ");
   int filled = 0;
   for (int n = 0; n <= 3000; ++n)
-    if (n < 2044 || n >= 2270) filled += !MessageText(s.state, n).empty();  // 2044..2269: this program's own
+    if (n < 2044 || n >= 2500) filled += !MessageText(s.state, n).empty();  // 2044-2499: this program's own
   EXPECT_EQ(filled, 125);
 }
 

@@ -210,5 +210,39 @@ TEST(ScoreLanguage, OneLeadingByteOrderMarkIsSkipped) {
   EXPECT_EQ(Parse("1\n1000\n60\n" + bom + "la,negra\n").error->text, "Nota: 1, " + bom + "la, mal escrita");
 }
 
+// A line over the longest one held ends the score with its number, from a file, from memory
+// and from the memo's lines alike, and is shown in an information box; one at the limit is
+// only a bad note.
+TEST(ScoreLanguage, ALineTooLongToHoldIsRefusedWithItsNumber) {
+  const std::string head = "1\n1000\n\n60\n";
+  const std::string expected = "La línea 5 de la partitura es demasiado larga (más de 1048576 caracteres); no puedo leerla.";
+  test::TempDir dir;
+  for (std::size_t length : {kMaxLineBytes, kMaxLineBytes + 1}) {
+    const std::string text = head + std::string(length, 'a') + "\r\nla,negra\n";
+    test::WriteBytes(dir.file("s.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    FileScoreText file;
+    ASSERT_TRUE(file.Open(dir.file("s.txt")));
+    MemoryScoreText memory(text);
+    test::TestSession s;
+    for (ScoreText* source : {static_cast<ScoreText*>(&file), static_cast<ScoreText*>(&memory)}) {
+      ScoreReader reader(*source, 44100, s.state);
+      ScoreNote note;
+      EXPECT_FALSE(reader.Next(note));
+      ASSERT_TRUE(reader.Error());
+      EXPECT_EQ(reader.Error()->kind, length > kMaxLineBytes ? ScoreError::Kind::LineTooLong : ScoreError::Kind::BadNote);
+      if (length > kMaxLineBytes) EXPECT_EQ(reader.Error()->text, expected);
+    }
+    ParsedScore score;
+    const auto error = ParseScore(s.state, SplitMemoLines(text), 44100, score);
+    ASSERT_TRUE(error);
+    if (length > kMaxLineBytes) {
+      EXPECT_EQ(error->text, expected);
+      ASSERT_EQ(s.host.boxes.size(), 1u);
+      EXPECT_EQ(s.host.boxes[0].kind, BoxKind::Information);
+      EXPECT_EQ(s.host.boxes[0].text, expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvelo

@@ -20,7 +20,22 @@ std::int64_t ImportedLines(std::string_view text) {
   return lines;
 }
 
-TEST(ImportLineCounter, CountsAsTheImportReadsWhereverTheBlocksEnd) {
+// A text handed over in the pieces given.
+class Pieces final : public TextBlocks {
+ public:
+  explicit Pieces(std::vector<std::string_view> pieces) : pieces_(std::move(pieces)) {}
+  std::string_view NextBlock() override {
+    // An empty piece would end the text: the next one is given instead.
+    while (next_ < pieces_.size() && pieces_[next_].empty()) ++next_;
+    return next_ < pieces_.size() ? pieces_[next_++] : std::string_view();
+  }
+
+ private:
+  std::vector<std::string_view> pieces_;
+  std::size_t next_ = 0;
+};
+
+TEST(CountImportLines, CountsAsTheImportReadsWhereverTheBlocksEnd) {
   const std::string texts[] = {
       "",        "\n",          "\r\n\r\n",    "1",          "1\n",       "1\r\n2",     "1\r\n2\r\n",
       "1\r2\r",  "1\n\n2",      "1\r\n\r\n2",  "1\n\r2",     "1\r\r\n2",  "\n1",        "\r\n\r\n1\n",
@@ -31,12 +46,9 @@ TEST(ImportLineCounter, CountsAsTheImportReadsWhereverTheBlocksEnd) {
     // Whole, and cut in two and three pieces at every place.
     for (std::size_t a = 0; a <= text.size(); ++a) {
       for (std::size_t b = a; b <= text.size(); ++b) {
-        ImportLineCounter counter;
         const std::string_view t(text);
-        counter.Add(t.substr(0, a));
-        counter.Add(t.substr(a, b - a));
-        counter.Add(t.substr(b));
-        EXPECT_EQ(counter.Lines(), expected) << '"' << text << "\" cut at " << a << " and " << b;
+        Pieces pieces({t.substr(0, a), t.substr(a, b - a), t.substr(b)});
+        EXPECT_EQ(CountImportLines(pieces), expected) << '"' << text << "\" cut at " << a << " and " << b;
       }
     }
   }
