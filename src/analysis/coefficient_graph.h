@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "program/synth_records.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
 struct ProgramState;
 
-inline constexpr int kMessageGraphMaxY = 2601;
-inline constexpr int kMessageGraphMaxX = 2602;
 // The accepted axis maxima; 2602 names values above 1 and below 20000.
 inline constexpr std::int32_t kGraphMaxYLow = 2, kGraphMaxYHigh = 40000;
 inline constexpr std::int32_t kGraphMaxXLow = 2, kGraphMaxXHigh = 19999;

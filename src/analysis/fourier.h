@@ -9,6 +9,7 @@
 #include "document/format_code.h"
 #include "document/frame_source.h"
 #include "program/synth_records.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
@@ -17,11 +18,6 @@ struct ViewState;
 
 inline constexpr const char* kFourierExchangeName = "~FOUCOE.TMP";
 inline constexpr int kMaxFourierCoefficients = 200;  // what the dialog allows
-inline constexpr int kMessageExchangeNotWritten = 2035;
-inline constexpr int kMessageExchangeNotRead = 2036;
-inline constexpr int kMessageSelectOneChannel = 2521;
-inline constexpr int kMessageSelectTwoIntervals = 2522;
-inline constexpr int kMessageCountOutOfRange = 2529;
 
 // What the command needs of the view's selection: 0 with the channel (1 or 2) and the
 // columns s < e, or 2521 when the selection is not in exactly one channel, or 2522 when it

@@ -12,11 +12,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr int kMessageNoMemory = 2001;
-constexpr int kMessageNoOutputDevice = 2013;
-constexpr int kMessageReadFailed = 2014;
-constexpr int kMessagePlaying = 2525;
-
 // The size of the read that makes piece k (1-based) of the range: whole buffers, then a
 // last piece that leaves out the range's last frame. A remainder of one frame or none
 // would make that last read empty or negative; the piece before it then ends the range,

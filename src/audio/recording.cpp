@@ -16,12 +16,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr int kMessageNoMemory = 2001;
-constexpr int kMessageNoInputDevice = 2005;
-constexpr int kMessageDiskFull = 2006;
-constexpr int kMessageLimitReached = 2520;
-constexpr int kMessageRecording = 2524;
-
 // Ascends out of the chunks still open, which writes their sizes, and closes the file.
 void CloseRecordingFile(SoundDocument& doc) {
   if (!doc.file.IsOpen()) return;

@@ -36,7 +36,7 @@ int RunInfo(const Arguments& args) {
   ScratchWorkFile copy(state);
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
-  if (result != 0 && result != 2017) return Fail(state, result);
+  if (result != 0 && result != kMessageNoSound) return Fail(state, result);
   const SoundDocument& doc = state.document;
   const ViewState& view = state.view;
   const auto width = std::max<std::int64_t>(1, RoundToInt64(double(doc.sampleCount) / kSummaryColumns));
@@ -67,7 +67,7 @@ int RunInfo(const Arguments& args) {
       Print("view", std::to_string(f) + ' ' + std::to_string(view.values1[f]) + ' ' + std::to_string(view.values2[f]) +
                         ' ' + std::to_string(rows1[f]) + ' ' + std::to_string(rows2[f]));
   }
-  if (result == 2017) {
+  if (result == kMessageNoSound) {
     Print("message", ErrorText(state, result));
     return 1;
   }

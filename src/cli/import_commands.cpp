@@ -3,13 +3,13 @@
 
 #include "cli/cli.h"
 #include "import/text_import.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo::cli {
 
 namespace {
 
 // "No puedo abrir el archivo origen del sonido a importar."
-constexpr int kMessageImportSourceNotOpened = 2029;
 
 // The output would replace the text while it is read: the same file under any name.
 bool SameFile(const std::string& a, const std::string& b) {

@@ -36,7 +36,7 @@ int RunReadout(const Arguments& args) {
   ScratchWorkFile copy(state);
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
-  if (result != 0 && result != 2017) return Fail(state, result);
+  if (result != 0 && result != kMessageNoSound) return Fail(state, result);
   if ((mode == 2 || mode == 20) && state.document.channels != 2)
     throw UsageError{"--mode 2 and 20 need a stereo sound"};
   ViewState& view = state.view;

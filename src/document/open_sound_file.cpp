@@ -7,7 +7,7 @@
 namespace tarvelo {
 
 std::string WindowCaption(const ProgramState& state, const std::string& path) {
-  std::string caption = MessageText(state, 2505) + " - " + AboutCaption();
+  std::string caption = MessageText(state, kMessageCaption) + " - " + AboutCaption();
   return path.empty() ? caption : path + " - " + caption;
 }
 
@@ -15,7 +15,7 @@ void OpenSoundFile(ProgramState& state, const std::string& name) {
   const std::string path = name;  // callers may pass documentName, which the reset clears
   ResetDocument(state);
   state.host->Repaint();
-  state.host->SetStatusLine(1, MessageText(state, 2523));
+  state.host->SetStatusLine(1, MessageText(state, kMessageOpening));
   state.host->SetStatusLine(2, "");
   const int result = ReadWaveFile(state, path);
   state.host->SetStatusLine(1, "");

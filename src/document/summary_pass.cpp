@@ -12,6 +12,7 @@
 
 #include "document/number_text.h"
 #include "platform/worker_pool.h"
+#include "program/message_numbers.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -428,7 +429,7 @@ int ReadSummary(const FrameSource& source, const SummaryReading& reading,
     pool.Join();
   }
   std::lock_guard<std::mutex> guard(lock);
-  if (failed) return 2014;
+  if (failed) return kMessageReadFailed;
   FinishSummary(into);
   return 0;
 }

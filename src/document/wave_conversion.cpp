@@ -12,6 +12,7 @@
 #include "document/number_text.h"
 #include "document/wave_writer.h"
 #include "platform/own_files.h"
+#include "program/message_table.h"
 #include "program/program_state.h"
 
 namespace tarvelo {
@@ -142,7 +143,7 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
   return kMessageUnsupportedSampleSize;
 }
 
-std::string ConversionSummary(const SourceFormat& format) {
+std::string ConversionSummary(const ProgramState& state, const SourceFormat& format) {
   std::string copy = NumberText(format.CopyBits()) + " bits, ";
   if (format.channels == 1) {
     copy += "1 canal";
@@ -151,7 +152,7 @@ std::string ConversionSummary(const SourceFormat& format) {
   } else {
     copy += "canales 1 y 2";
   }
-  return "Original: " + SourceFormatText(format) + " | Copia: " + copy;
+  return FillMessage(MessageText(state, kMessageConversionSummary), {SourceFormatText(format), copy});
 }
 
 std::int16_t IntegerTo16(std::int32_t value, int containerBytes) {
@@ -208,7 +209,7 @@ int ConvertToWorkFile(ProgramState& state, RiffFile& source, std::uint32_t dataS
       state.host->SetStatusLine(1, progressText + NumberText(percent) + " %");
     const std::int64_t got = source.Read(in.data(), std::size_t(wanted * frameBytes));
     if (got < 0) {
-      result = 2014;
+      result = kMessageReadFailed;
       break;
     }
     const std::int64_t whole = got / frameBytes;

@@ -45,7 +45,7 @@ struct SourceFormat {
 std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> fmt, std::int64_t& refused);
 
 // The second status line after a conversion: the original's format and the copy's.
-std::string ConversionSummary(const SourceFormat& format);
+std::string ConversionSummary(const ProgramState& state, const SourceFormat& format);
 
 // The rights notice of a converted copy's ICOP chunk; 67 bytes like the others.
 inline constexpr std::string_view kConversionIcopText =

@@ -25,7 +25,7 @@ int SummaryPass(ProgramState& state) {
   SoundDocument& doc = state.document;
   const FrameSource source = FrameSource::Of(doc);
   const std::int64_t step = std::max<std::int64_t>(1, source.Format().frames / 20);
-  const std::string progressText = MessageText(state, 2528) + " ";
+  const std::string progressText = MessageText(state, kMessageSummaryProgress) + " ";
   int percent = 0;
   std::int64_t nextProgress = 0;
   auto progress = [&](std::int64_t framesDone) {
@@ -40,10 +40,10 @@ int SummaryPass(ProgramState& state) {
     held.frames = std::clamp<std::int64_t>((fileSize - held.dataOffset) / held.blockAlign, 0, held.frames);
   const FrameSource heldSource(doc.file, held);
   const int read = ReadSummary(heldSource, DefaultSummaryReading(held), progress, doc.summary);
-  if (read != 0) return 2014;
+  if (read != 0) return kMessageReadFailed;
   progress(source.Format().frames);
   auto strip = std::make_unique<SummaryExtremes>();
-  if (!StripExtremes(source, doc.summary, *strip)) return 2014;
+  if (!StripExtremes(source, doc.summary, *strip)) return kMessageReadFailed;
   for (std::size_t c = 0; c < kSummaryColumns; ++c)
     state.view.strip[c] = ColumnExtremes{strip->min1[c], strip->max1[c], strip->min2[c], strip->max2[c]};
   return 0;
@@ -68,10 +68,10 @@ HeaderOutcome ReadHeader(ProgramState& state) {
     return outcome;
   };
   if (file.Descend(doc.riffChunk, nullptr, DescendMode::Next) != RiffStatus::Ok || doc.riffChunk.id != FourCC("RIFF"))
-    return refuse(2008);
-  if (doc.riffChunk.type != kWave) return refuse(2009);
+    return refuse(kMessageNotRiff);
+  if (doc.riffChunk.type != kWave) return refuse(kMessageNotWave);
   doc.fmtChunk.id = FourCC("fmt ");
-  if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(2010);
+  if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(kMessageNoFormat);
   // Channels, rate and bits lie in the first 16 bytes; a shorter record would lend the next
   // chunk's name to them.
   if (doc.fmtChunk.size < 16) {
@@ -82,10 +82,10 @@ HeaderOutcome ReadHeader(ProgramState& state) {
   // after it either, which the search below reports. 40 bytes hold an extensible record.
   std::uint8_t formatBytes[40] = {};
   const std::size_t formatSize = std::min<std::size_t>(doc.fmtChunk.size, sizeof formatBytes);
-  if (file.Read(formatBytes, formatSize) < 0) return refuse(2011);
+  if (file.Read(formatBytes, formatSize) < 0) return refuse(kMessageFormatReadFailed);
   file.Ascend(doc.fmtChunk);
   doc.dataChunk.id = FourCC("data");
-  if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(2012);
+  if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(kMessageNoData);
 
   auto format = ReadSourceFormat({formatBytes, formatSize}, doc.refusedValue);
   if (const int* message = std::get_if<int>(&format)) return refuse(*message);
@@ -99,7 +99,7 @@ int ShowOpenedFile(ProgramState& state, const std::string& path, const SourceFor
   SoundDocument& doc = state.document;
   ViewState& view = state.view;
   RiffFile& file = doc.file;
-  const int result = doc.dataChunk.size == 0 ? 2017 : 0;
+  const int result = doc.dataChunk.size == 0 ? kMessageNoSound : 0;
   WaveFormatRecord record;
   record.channels = std::uint16_t(format.channels);
   record.sampleRate = std::uint32_t(format.sampleRate);
@@ -146,7 +146,7 @@ int ReadOpenedFile(ProgramState& state, const std::string& path) {
   const int result = ShowOpenedFile(state, path, copy.format);
   if (doc.isOpen) {
     doc.modified = true;
-    doc.convertedFrom = ConversionSummary(header.format);
+    doc.convertedFrom = ConversionSummary(state, header.format);
   }
   return result;
 }
@@ -154,7 +154,7 @@ int ReadOpenedFile(ProgramState& state, const std::string& path) {
 int ReadWith(ProgramState& state, const std::string& name, bool opened) {
   state.host->SetWaitCursor(true);
   state.document.convertedFrom.clear();
-  int result = opened ? ReadOpenedFile(state, name) : 2007;
+  int result = opened ? ReadOpenedFile(state, name) : kMessageCannotRead;
   state.host->SetWaitCursor(false);
   return result;
 }
@@ -196,7 +196,7 @@ int LoadView(ProgramState& state, std::int32_t start, std::int32_t count) {
     // Nothing was read: the view shows the zero line, and reads out what it shows.
     std::fill(view.values1.begin(), view.values1.begin() + count, 0);
     std::fill(view.values2.begin(), view.values2.begin() + count, 0);
-    return 2014;
+    return kMessageReadFailed;
   }
   int result = 0;
   if (got < wanted) {

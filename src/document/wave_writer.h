@@ -4,6 +4,7 @@
 
 #include "document/format_code.h"
 #include "platform/riff_file.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
@@ -17,8 +18,10 @@ struct ProducerMessages {
   int dataNotWritten;
 };
 
-inline constexpr ProducerMessages kSynthesisMessages{2018, 2019, 2020, 2021};  // synthesis, song, import
-inline constexpr ProducerMessages kRecordingMessages{2002, 2003, 2004, 2006};
+inline constexpr ProducerMessages kSynthesisMessages{kMessageOutputNotOpened, kMessageCopyrightNotWritten,
+                                                      kMessageOutputFormatNotWritten, kMessageDataNotWritten};  // synthesis, song, import
+inline constexpr ProducerMessages kRecordingMessages{kMessageFileNotCreated, kMessageWriteFailed,
+                                                      kMessageFormatWriteFailed, kMessageDiskFull};
 
 // The rights notice each file carries in its LIST/INFO/ICOP chunk: 67 bytes of plain ASCII,
 // so the format chunk starts at byte 100 and the samples at byte 134.

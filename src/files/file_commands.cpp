@@ -14,13 +14,13 @@
 #include "document/document.h"
 #include "document/open_sound_file.h"
 #include "view/layout.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
 namespace {
 
 constexpr std::size_t kMaxNameLength = 255;
-constexpr int kMessageCannotSave = 2016;
 
 // Closes a descriptor on every way out.
 class FileDescriptor {
@@ -164,7 +164,7 @@ int CopyInto(ProgramState& state, const std::string& destination) {
 
 bool SaveIfModified(ProgramState& state, FileDialogs& dialogs) {
   if (!state.document.modified) return true;
-  switch (AskYesNoCancel(state, 2999)) {
+  switch (AskYesNoCancel(state, kMessageSaveQuestion)) {
     case BoxAnswer::Yes:
       // A cancelled or failed save keeps the sound: the caller must not discard it. With
       // nothing loaded (notice 2502) there is nothing to keep.
@@ -212,7 +212,7 @@ std::string WithWavExtension(const std::string& name) {
 bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs) {
   if (IsAudioBusy(state) || !state.document.modified) return false;
   if (!state.document.isOpen) {
-    ShowNotice(state, 2502);
+    ShowNotice(state, kMessageNothingToSave);
     return false;
   }
   const std::optional<std::string> chosen = dialogs.ChooseSaveName();
@@ -233,7 +233,7 @@ bool SaveSoundAs(ProgramState& state) {
 
 int CopyWorkFile(ProgramState& state, const std::string& destination) {
   state.host->SetWaitCursor(true);
-  state.host->SetStatusLine(1, MessageText(state, 2526));
+  state.host->SetStatusLine(1, MessageText(state, kMessageSaving));
   state.host->SetStatusLine(2, "");
   const int result = CopyInto(state, destination);
   state.host->SetWaitCursor(false);

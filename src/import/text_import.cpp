@@ -24,7 +24,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr int kMessageAborted = 2043;
 constexpr std::size_t kFileBlockBytes = 1 << 20;
 // A text shorter than this is converted faster than threads start.
 constexpr std::int64_t kBytesForWorkers = std::int64_t(4) << 20;
@@ -592,8 +591,8 @@ int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampl
 
 }  // namespace
 
-std::string MalformedLineText(std::int64_t lineNumber) {
-  return "En la entrada, " + std::to_string(lineNumber) + " hay un número mal formateado.";
+std::string MalformedLineText(const ProgramState& state, std::int64_t lineNumber) {
+  return FillMessage(MessageText(state, kMessageMalformedLine), {std::to_string(lineNumber)});
 }
 
 ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, const ImportOptions& options) {
@@ -672,7 +671,7 @@ ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, c
 
   if (outcome.badLine != 0) {
     state.host->SetWaitCursor(false);
-    state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(), MalformedLineText(outcome.badLine));
+    state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(), MalformedLineText(state, outcome.badLine));
     CloseUnfinishedFile(state);
     return outcome;
   }

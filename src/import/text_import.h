@@ -126,6 +126,6 @@ ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, c
 ImportResult ImportSoundFromText(ProgramState& state, FormatCode formatCode, ImportTextSource& source);
 
 // "En la entrada, N hay un número mal formateado."
-std::string MalformedLineText(std::int64_t lineNumber);
+std::string MalformedLineText(const ProgramState& state, std::int64_t lineNumber);
 
 }  // namespace tarvelo

@@ -134,18 +134,18 @@ void LoadMessageTable(MessageTable& table) {
   m[2998] = "Abandonar la aplicación ";
   m[2999] = "Ha habido modificaciones. ¿Desea guardar el archivo?";
   m[3000] = "Questions YES NO CANCEL";
-  // Files this program refuses instead of showing them wrongly; the report appends the value.
+  // Files this program refuses instead of showing them wrongly; the report gives the value.
   m[kMessageUnsupportedSampleSize] =
       "Este archivo tiene un tamaño de muestra no admitido (enteros de 8 a 32 bits, coma flotante de 32 o 64 "
-      "bits). Bits por muestra: ";
+      "bits). Bits por muestra: %1";
   m[kMessageUnsupportedChannels] =
-      "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: ";
+      "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: %1";
   m[kMessageUnsupportedRate] =
       "Este archivo tiene una frecuencia de muestreo no admitida (de 1 a 1000000 muestras por segundo). "
-      "Muestras por segundo: ";
+      "Muestras por segundo: %1";
   m[kMessageNoChannels] = "Este archivo no tiene ningún canal de sonido (la información de formato indica 0 canales).";
   m[kMessageShortFormat] =
-      "La información de formato, fmt, está incompleta (necesita al menos 16 bytes). Bytes: ";
+      "La información de formato, fmt, está incompleta (necesita al menos 16 bytes). Bytes: %1";
   m[kMessageConversionProgress] = "Convirtiendo el archivo en una copia de trabajo";
   m[kMessageConverted] =
       "Se muestra una copia convertida; el archivo original no cambia. Guardar como conserva la copia.";
@@ -155,8 +155,8 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageScoreWaveform] = "La forma de onda de la partitura (primera línea) ha de ser 1 o 2.";
   m[kMessageWorkingFolderNotOwn] =
       "La carpeta de trabajo pertenece a otro usuario o otros usuarios pueden escribir en ella; Tarvelo no "
-      "la usa. Corrija sus permisos o indique otra con TARVELO_DIR: ";
-  m[kMessageWorkingFolderNotMade] = "No puedo crear la carpeta de trabajo. Indique una con TARVELO_DIR: ";
+      "la usa. Corrija sus permisos o indique otra con TARVELO_DIR: %1";
+  m[kMessageWorkingFolderNotMade] = "No puedo crear la carpeta de trabajo. Indique una con TARVELO_DIR: %1";
   // A text file too long for a dialog's text box, and a text file that cannot be read.
   m[kMessageLargeTextShown] =
       "Archivo %1: %2 líneas. Se muestran las %3 primeras; al aceptar se importa el archivo entero.";
@@ -177,7 +177,12 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageSpectrogramSize] = "El tamaño de la ventana debe ser una potencia de 2 entre 256 y 65536.";
   m[kMessageSpectrogramHop] = "El salto debe estar entre 1 y el tamaño de la ventana.";
   m[kMessageSpectrogramTop] = "La frecuencia máxima debe ser mayor que 0 y no mayor que la mitad de la frecuencia de muestreo.";
-  m[kMessageScoreLineTooLong] = "La línea %1 de la partitura es demasiado larga (más de %2 caracteres); no puedo leerla.";
+  m[kMessageMalformedLine] = "En la entrada, %1 hay un número mal formateado.";
+  m[kMessageBadNote] = "Nota: %1, %2, mal escrita";
+  m[kMessageBadDuration] = "Durada: %1, %2, mal escrita";
+  m[kMessageConversionSummary] = "Original: %1 | Copia: %2";
+  m[kMessageScoreLineTooLong] =
+      "La línea %1 de la partitura es demasiado larga (más de %2 caracteres); no puedo leerla.";
 }
 
 std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> values) {
@@ -208,16 +213,15 @@ const std::string& MessageText(const MessageTable& table, int n) {
 const std::string& MessageText(const ProgramState& state, int n) { return MessageText(state.messages, n); }
 
 std::string ErrorText(const ProgramState& state, int n) {
-  std::string text = MessageText(state, n);
   if (n == kMessageUnsupportedSampleSize || n == kMessageUnsupportedChannels || n == kMessageUnsupportedRate ||
       n == kMessageShortFormat)
-    text += std::to_string(state.document.refusedValue);
-  return text;
+    return FillMessage(MessageText(state, n), {std::to_string(state.document.refusedValue)});
+  return MessageText(state, n);
 }
 
 void ShowNotice(ProgramState& state, int n) {
   state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(),
-                      MessageText(state, 36) + " - " + MessageText(state, n));
+                      MessageText(state, kMessageNoticeHead) + " - " + MessageText(state, n));
 }
 
 BoxAnswer AskYesNoCancel(ProgramState& state, int n) {
@@ -226,7 +230,7 @@ BoxAnswer AskYesNoCancel(ProgramState& state, int n) {
 }
 
 void ShowErrorBox(ProgramState& state, const std::string& text) {
-  state.host->ShowBox(BoxKind::Error, MessageText(state, 45), text);
+  state.host->ShowBox(BoxKind::Error, MessageText(state, kMessageErrorTitle), text);
 }
 
 void ShowErrorNumber(ProgramState& state, int n) { ShowErrorBox(state, MessageText(state, n)); }

@@ -196,13 +196,13 @@ bool ScoreReader::Next(ScoreNote& note) {
     const auto frequency = NoteFrequency(note.noteText);
     if (!frequency) {
       error_ = ScoreError{ScoreError::Kind::BadNote,
-                          "Nota: " + std::to_string(noteNumber_) + ", " + note.noteText + ", mal escrita"};
+                          FillMessage(MessageText(state_, kMessageBadNote), {std::to_string(noteNumber_), note.noteText})};
       return false;
     }
     const auto duration = ParseDuration(note.durationText);
     if (!duration) {
       error_ = ScoreError{ScoreError::Kind::BadDuration,
-                          "Durada: " + std::to_string(noteNumber_) + ", " + note.durationText + ", mal escrita"};
+                          FillMessage(MessageText(state_, kMessageBadDuration), {std::to_string(noteNumber_), note.durationText})};
       return false;
     }
     note.frequency = *frequency;

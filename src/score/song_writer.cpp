@@ -11,6 +11,7 @@
 #include "document/number_text.h"
 #include "document/wave_writer.h"
 #include "program/program_state.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
@@ -22,7 +23,6 @@ constexpr long double kPi = 3.141592653589793238462643383279502884L;
 // same integer, else the formula itself decides.
 constexpr double kRelativeTolerance = 0x1p-30;
 
-constexpr std::int32_t kMessageAborted = 2043;
 // Below this many frames, starting threads costs more than they save.
 constexpr std::int64_t kFramesForWorkers = 1 << 18;
 // A job of many short notes ends after this many, so that its list stays small.

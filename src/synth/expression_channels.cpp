@@ -6,12 +6,12 @@
 
 #include "program/program_state.h"
 #include "synth/synthesis_writer.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
 namespace {
 
-constexpr int kSyntax1 = 2039, kSyntax2 = 2040, kCalculation1 = 2041, kCalculation2 = 2042;
 constexpr std::int32_t kChunk = 4096;              // frames a worker evaluates at a time
 constexpr std::int32_t kFramesForWorkers = 16384;  // below this, threads cost more than they save
 constexpr int kBatch = 256;  // frames evaluated a step at a time
@@ -51,15 +51,15 @@ int ExpressionChannels::Compile(std::int32_t x, std::uint8_t* frame, bool& evalu
   // Compiling is deterministic, so compiling once gives what compiling every frame would.
   evaluated = false;
   if (!compiled1_) {
-    if (ParseExpression(channel1_, state_.expressionTexts.channel1, state_.parameters) != 0) return kSyntax1;
+    if (ParseExpression(channel1_, state_.expressionTexts.channel1, state_.parameters) != 0) return kMessageSyntax1;
     compiled1_ = true;
   }
   if (stereo_ && !compiled2_) {
     double y1 = 0, y2 = 0;
-    if (EvaluateExpression(channel1_, double(x), y1) != 0) return kCalculation1;
-    if (ParseExpression(channel2_, state_.expressionTexts.channel2, state_.parameters) != 0) return kSyntax2;
+    if (EvaluateExpression(channel1_, double(x), y1) != 0) return kMessageCalculation1;
+    if (ParseExpression(channel2_, state_.expressionTexts.channel2, state_.parameters) != 0) return kMessageSyntax2;
     compiled2_ = true;
-    if (EvaluateExpression(channel2_, double(x), y2) != 0) return kCalculation2;
+    if (EvaluateExpression(channel2_, double(x), y2) != 0) return kMessageCalculation2;
     PutFrame(frame, y1, y2);
     evaluated = true;
   }
@@ -96,7 +96,7 @@ std::int32_t ExpressionChannels::Fill(std::int32_t first, std::int32_t n, std::u
     if (stereo_ && sixteen_) PutSamples16(y2, good, at + sample, block_);
     if (stereo_ && !sixteen_) PutSamples8(y2, good, at + sample, block_);
     if (good < m) {
-      message = status1[good] != 0 ? kCalculation1 : kCalculation2;
+      message = status1[good] != 0 ? kMessageCalculation1 : kMessageCalculation2;
       return done + good;
     }
     done += m;

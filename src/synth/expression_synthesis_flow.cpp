@@ -8,13 +8,6 @@
 
 namespace tarvelo {
 
-namespace {
-
-constexpr int kMessageCaption = 2505;    // "ZARPEL: Tarvelo - " and the address
-constexpr int kMessageSynthesizing = 2527;  // "ESC interrumpir. Sintetizando sonido"
-
-}  // namespace
-
 int TakeOverExpressionSettings(ProgramState& state, FormatCode code, const std::string& timeText,
                                const std::string& channel1, const std::string& channel2) {
   const FormatCode before = state.document.formatCode;

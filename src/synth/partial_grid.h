@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "program/synth_records.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
@@ -17,12 +18,6 @@ struct PartialGrid {
   std::array<std::string, kMaxPartials + 1> frequency;
   std::array<std::string, kMaxPartials + 1> amplitude;
 };
-
-inline constexpr int kMessageNoDataInRow1 = 1230;   // "No hay datos en la línea 1"
-inline constexpr int kMessageHalfRow = 227;         // "Hay una línea en la que no hay dos valores"
-inline constexpr int kMessageCellError = 228;       // "Error de cálculo en la celda"
-inline constexpr int kMessagePartialsCaption = 1231;
-inline constexpr int kMessageTimeNotPositive = 2023;  // "El tiempo de síntesis debe de ser mayor que 0."
 
 // The dialog's check of the times it accepts: 2023 when a uniform sound lasts 0 ms or less
 // or the four envelope times of a shaped one add up to 0 or less; else 0. Single times may

@@ -19,14 +19,11 @@
 #include "document/number_text.h"
 #include "document/wave_writer.h"
 #include "synth/expression_channels.h"
+#include "program/message_numbers.h"
 
 namespace tarvelo {
 
 namespace {
-
-constexpr int kMessageDataNotWritten = 2021;
-constexpr int kMessageAborted = 2043;
-constexpr int kMessageProgress = 2527;  // "ESC interrumpir. Sintetizando sonido"
 
 // Frames whose values are computed together in mode 2; the loop still writes and polls
 // frame by frame.
@@ -271,7 +268,7 @@ int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t 
   // Frame f shows progress when its byte position f * block is a multiple of q.
   const std::int32_t progressFrames = q / std::gcd(q, block);
   const std::int32_t frames = n > 0 ? n / block : 0;
-  const std::string progressHead = MessageText(state, kMessageProgress) + ' ';
+  const std::string progressHead = MessageText(state, kMessageSynthesizing) + ' ';
   for (std::int32_t frame = 0; frame < frames;) {
     const std::int32_t i = frame * block;
     if (frame % progressFrames == 0) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");

@@ -14,8 +14,8 @@ int AcceptGoToSample(ProgramState& state, const std::string& text, GoToUnit unit
   }
   const double v = *typed;
   if (v < 0) {
-    ReportError(state, 2024);
-    return 2024;
+    ReportError(state, kMessageNotNonNegative);
+    return kMessageNotNonNegative;
   }
   const SoundDocument& doc = state.document;
   // Formed in floating point: a time in milliseconds can name a frame far past 32 bits.
@@ -23,7 +23,7 @@ int AcceptGoToSample(ProgramState& state, const std::string& text, GoToUnit unit
   if (unit == GoToUnit::Milliseconds) frame = RoundHalfEven(v / 1000 * doc.sampleRate);
   if (unit == GoToUnit::Bytes) frame = doc.blockAlign > 0 ? RoundHalfEven(v / doc.blockAlign) : v;
   if (frame > doc.sampleCount) {
-    ShowInfoBox(state, MessageText(state, 1998));
+    ShowInfoBox(state, MessageText(state, kMessageErrorCaption));
     return 1998;
   }
   state.view.viewStart = std::int32_t(frame);

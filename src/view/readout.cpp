@@ -39,20 +39,20 @@ std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) 
   auto text = [&state](int n) -> const std::string& { return MessageText(state, n); };
 
   if (mode == 20) {
-    if (d == 0) return {first + text(2516), {}};
+    if (d == 0) return {first + text(kMessageReadoutSamples), {}};
     const double f = rate / double(d);
-    return {first + text(2517) + last + text(2516), "Dx: " + Num(double(d)) + text(2513) +
-                                                        Num(Milliseconds(double(d), rate)) + text(2514) +
+    return {first + text(kMessageReadoutEnd) + last + text(kMessageReadoutSamples), "Dx: " + Num(double(d)) + text(kMessageReadoutDuration) +
+                                                        Num(Milliseconds(double(d), rate)) + text(kMessageReadoutFrequency) +
                                                         Num(Hundredths(f)) + " Hz. | " + NoteText(f)};
   }
 
   const int channel = mode == 2 ? 2 : 1;
   const std::int32_t a = ViewValue(view, channel, lo);
-  if (d == 0) return {first + text(2512) + Num(a), {}};
+  if (d == 0) return {first + text(kMessageReadoutY) + Num(a), {}};
   const std::int32_t b = ViewValue(view, channel, hi);
-  std::string line1 = first + text(2512) + Num(a) + " | Xf: " + last + text(2512) + Num(b);
+  std::string line1 = first + text(kMessageReadoutY) + Num(a) + " | Xf: " + last + text(kMessageReadoutY) + Num(b);
   double f = rate / double(d);
-  std::string line2 = "Dx: " + Num(double(d)) + text(2513) + Num(Milliseconds(double(d), rate)) + text(2514) +
+  std::string line2 = "Dx: " + Num(double(d)) + text(kMessageReadoutDuration) + Num(Milliseconds(double(d), rate)) + text(kMessageReadoutFrequency) +
                       Num(Hundredths(f)) + " Hz. | ";
   // The level of the first sample is crossed again between hi and hi + 1: the period ends
   // that fraction of a frame after hi. Past the frames of the view there is no hi + 1.
@@ -60,9 +60,9 @@ std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) 
   const std::int32_t g = haveNext ? ViewValue(view, channel, hi + 1) : 0;
   if (haveNext && ((b < a && a < g) || (g < a && a < b))) {
     f = rate / (double(d) + double(a - b) / double(g - b));
-    line2 += text(2515) + Num(Hundredths(f)) + " Hz. | ";
+    line2 += text(kMessageReadoutPrecise) + Num(Hundredths(f)) + " Hz. | ";
   } else if (a == b) {
-    line2 += text(2515) + Num(Hundredths(f)) + " Hz. | ";
+    line2 += text(kMessageReadoutPrecise) + Num(Hundredths(f)) + " Hz. | ";
   }
   line2 += NoteText(f);
   return {line1, line2};
@@ -79,15 +79,15 @@ std::string PointerReadout(const ProgramState& state, int x, int y) {
     if (x < 0 || x >= kViewFrames) return {};
     const std::int64_t f = std::int64_t(view.viewStart) + x;
     if (f > doc.sampleCount) return {};
-    std::string line = MessageText(state, 2518) + Num(Milliseconds(double(f), rate)) + " ms. | X: " + Num(double(f)) +
-                       MessageText(state, 2519) + Num(ViewValue(view, 1, x));
+    std::string line = MessageText(state, kMessageReadoutTime) + Num(Milliseconds(double(f), rate)) + " ms. | X: " + Num(double(f)) +
+                       MessageText(state, kMessageReadoutC1) + Num(ViewValue(view, 1, x));
     if (stereo) line += " | C2: " + Num(ViewValue(view, 2, x));
     return line;
   }
   if (InSummaryStrip(view, layout, y)) {
     const std::int32_t p = StripFrame(x, doc.sampleCount, view.clientRect.right);
-    return "Preview | " + MessageText(state, 2518) + Num(Milliseconds(p, rate)) + " ms. | X: " + Num(p) +
-           MessageText(state, 2516);
+    return "Preview | " + MessageText(state, kMessageReadoutTime) + Num(Milliseconds(p, rate)) + " ms. | X: " + Num(p) +
+           MessageText(state, kMessageReadoutSamples);
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "import/text_import.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -114,6 +116,20 @@ TEST(ProgramDirectory, AnInstalledProgramKeepsItsWorkingFilesPerUserEvenWhereItM
   std::ofstream(dir.file("usr/share/metainfo/") + kApplicationId + ".metainfo.xml").put('\n');
   EXPECT_EQ(ProgramDirectory(bin + "/tarvelo"), dir.file("data") + "/tarvelo/");
   ::unsetenv("XDG_DATA_HOME");
+}
+
+// Whole texts with numbered places: each place takes its value, a place without one and a
+// lone % stay as written, and the filled texts read as the program always showed them.
+TEST(MessageTable, PlacesAreFilledWithTheirValues) {
+  EXPECT_EQ(FillMessage("%2 y %1, %1", {"a", "b"}), "b y a, a");
+  EXPECT_EQ(FillMessage("%3 al 100% %", {"a"}), "%3 al 100% %");
+  EXPECT_EQ(FillMessage("%1", {"%2"}), "%2");
+  test::TestSession s;
+  EXPECT_EQ(MalformedLineText(s.state, 12), "En la entrada, 12 hay un número mal formateado.");
+  EXPECT_EQ(FillMessage(MessageText(s.state, kMessageBadNote), {"3", "xx"}), "Nota: 3, xx, mal escrita");
+  EXPECT_EQ(FillMessage(MessageText(s.state, kMessageBadDuration), {"4", "yy"}), "Durada: 4, yy, mal escrita");
+  EXPECT_EQ(FillMessage(MessageText(s.state, kMessageWorkingFolderNotMade), {"/x"}),
+            "No puedo crear la carpeta de trabajo. Indique una con TARVELO_DIR: /x");
 }
 
 TEST(MessageTable, SlotsHoldTheirExactTexts) {

@@ -75,7 +75,8 @@ TEST(ReadWaveFile, RefusedFormatsNameWhatTheFileHeld) {
   for (const auto& c : cases) {
     test::TestSession s;
     ASSERT_EQ(ReadWaveMemory(s.state, c.bytes, "x.wav"), c.message);
-    EXPECT_EQ(ErrorText(s.state, c.message), MessageText(s.state, c.message) + c.value);
+    EXPECT_EQ(ErrorText(s.state, c.message), FillMessage(MessageText(s.state, c.message), {c.value}));
+    EXPECT_TRUE(ErrorText(s.state, c.message).ends_with(": " + c.value));
   }
   test::TestSession s;
   ASSERT_EQ(ReadWaveMemory(s.state, WavBuilder().Format(0, 44100, 16).Data({0, 0}).Bytes(), "x.wav"),

@@ -146,7 +146,7 @@ TEST(StartUp, AWorkingFolderOthersMayWriteToIsRefused) {
   s.window->StartUp();
   EXPECT_FALSE(s.window->RunMessageLoop());
   ASSERT_EQ(s.services.boxes.size(), 1u);
-  EXPECT_EQ(s.services.boxes[0].text, MessageText(s.state, 2055) + shared.path().string());
+  EXPECT_EQ(s.services.boxes[0].text, FillMessage(MessageText(s.state, 2055), {shared.path().string()}));
   EXPECT_EQ(s.state.workFile.path, "");
   EXPECT_TRUE(std::filesystem::is_empty(shared.path())) << "nothing written there";
 }

@@ -255,7 +255,7 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   ResetDocument(state_);
   const WorkingFolder folder = ChooseProgramDirectory(executablePath);
   state_.workFile.programDirectory = folder.directory;
-  if (folder.message != 0) refusedFolderText_ = MessageText(state_, folder.message) + folder.folder;
+  if (folder.message != 0) refusedFolderText_ = FillMessage(MessageText(state_, folder.message), {folder.folder});
   ChooseWorkFile(state_);
 
   // Client area 1024 x 725 below the menu bar, centred on the screen.

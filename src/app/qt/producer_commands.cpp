@@ -23,8 +23,6 @@ namespace tarvelo::gui {
 
 namespace {
 
-constexpr int kMessageImportSourceNotOpened = 2029;  // "No puedo abrir el archivo origen del sonido a importar."
-
 template <class Dialog, class Make>
 Dialog& OwnedDialog(QWidget* window, Make make) {
   if (auto* found = window->findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly)) return *found;

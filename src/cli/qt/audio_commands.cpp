@@ -172,7 +172,7 @@ int Record(const Arguments& args) {
   AudioSession s;
   // The working file of this run, beside nothing of the user's.
   ScratchWorkFile work(s.state, "tarvelo-record");
-  if (!work.created()) return Fail(s.state, 2002);
+  if (!work.created()) return Fail(s.state, kMessageFileNotCreated);
 
   const AudioFormat format = DecodeFormatCode(code);
   // --listen: the live analysis hears the input meanwhile, as with the window's panel open.
@@ -188,15 +188,15 @@ int Record(const Arguments& args) {
   const std::int32_t sampleCount = s.state.document.sampleCount;
   // A full disk (2006) and a failing device end the recording with what was written: it is
   // kept like a stopped one.
-  const bool kept = result == 0 || result == 2017 || result == 2006 || result == kMessageRecordingCutShort;
+  const bool kept = result == 0 || result == kMessageNoSound || result == kMessageDiskFull || result == kMessageRecordingCutShort;
   if (kept) {
     const int copied = CopyWorkFile(s.state, out);
-    if (copied != kCopyDone && result == 0) result = 2016;
+    if (copied != kCopyDone && result == 0) result = kMessageCannotSave;
   }
   ResetDocument(s.state);
   if (!kept) return Fail(s.state, result);
   Print("result", std::to_string(result));
-  Print("sampleCount", std::to_string(result == 2017 ? 0 : sampleCount));
+  Print("sampleCount", std::to_string(result == kMessageNoSound ? 0 : sampleCount));
   Print("dataSize", std::to_string(dataSize));
   if (result != 0) Print("message", ErrorText(s.state, result));
   return result == 0 ? 0 : 1;

@@ -27,10 +27,6 @@ namespace tarvelo::gui {
 
 namespace {
 
-constexpr int kMessageResetQuestion = 224;
-constexpr int kMessagePasteQuestion = 225;
-constexpr int kMessageNoClipboardText = 226;
-
 constexpr int kDefaultColumnWidth = 80;
 constexpr int kDefaultRowHeight = 20;
 
