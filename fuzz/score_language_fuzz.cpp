@@ -15,6 +15,7 @@
 #include "program/program_state.h"
 #include "score/score_language.h"
 #include "score/song_writer.h"
+#include "support/tools/song_sample_generator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tarvelo;

@@ -96,24 +96,6 @@ class NoteWalker {
   std::int64_t n_ = 0, remaining_ = 0;
 };
 
-// The song's samples in order, note by note, each already rounded to the nearest integer
-// (halves to even): round(SongSampleValue(...)), with the phase carried over a tie of
-// equal frequencies. Nothing is stored beyond one note's state.
-class SongSampleGenerator {
- public:
-  SongSampleGenerator(const ParsedScore& score, std::int32_t sampleRate);
-  // Up to capacity values into out; fewer only at the end of the song (0 once it is over).
-  std::size_t Next(std::int64_t* out, std::size_t capacity);
-
-  static constexpr std::size_t kBlock = SongShape::kBlock;
-
- private:
-  ParsedScoreNotes notes_;
-  NoteWalker walker_;  // walks notes_
-  SongShape shape_;
-  SongSteps steps_;
-};
-
 // What the writer knows of a song before its first sample: the header and the length.
 struct SongPlan {
   std::int32_t waveform = 1;

@@ -7,7 +7,7 @@
 #include "audio/playback.h"
 #include "audio/recording.h"
 #include "engine/selection_test_sound.h"
-#include "platform/scripted_wave_audio.h"
+#include "support/tools/scripted_wave_audio.h"
 
 namespace tarvelo::test {
 

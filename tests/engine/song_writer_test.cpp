@@ -10,6 +10,7 @@
 #include "document/number_text.h"
 #include "document/wave_writer.h"
 #include "score/song_writer.h"
+#include "support/tools/song_sample_generator.h"
 #include "support/test_state.h"
 
 namespace tarvelo {

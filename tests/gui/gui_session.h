@@ -17,7 +17,7 @@
 #include "app/qt/qt_host.h"
 #include "app/qt/window_services.h"
 #include "document/open_sound_file.h"
-#include "platform/scripted_wave_audio.h"
+#include "support/tools/scripted_wave_audio.h"
 #include "support/test_state.h"
 
 namespace tarvelo::test {

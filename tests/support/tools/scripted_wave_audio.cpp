@@ -1,4 +1,4 @@
-#include "platform/scripted_wave_audio.h"
+#include "support/tools/scripted_wave_audio.h"
 
 #include <algorithm>
 #include <cstring>
