@@ -89,3 +89,29 @@ start_private_pulseaudio() {
   pactl set-default-sink tarvelo_null
   pactl set-default-source tarvelo_input
 }
+
+# best_wall_seconds_alternating N SEP command... SEP other...: both commands N times each, in
+# turn (one, the other, one, ...), so that a change in the machine's load falls on both
+# alike; prints the fastest run of each, "ONE OTHER", clocked as best_wall_seconds does.
+best_wall_seconds_alternating() {
+  local runs="$1" sep="$2"; shift 2
+  local one=() other=() second=0 arg
+  for arg in "$@"; do
+    if [ "$second" = 0 ] && [ "$arg" = "$sep" ]; then second=1; continue; fi
+    if [ "$second" = 0 ]; then one+=("$arg"); else other+=("$arg"); fi
+  done
+  local bestOne="" bestOther="" start end t
+  for _ in $(seq "$runs"); do
+    start=$EPOCHREALTIME
+    "${one[@]}" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    t=$(echo "$end - $start" | bc -l)
+    if [ -z "$bestOne" ] || [ "$(echo "$t < $bestOne" | bc -l)" = 1 ]; then bestOne=$t; fi
+    start=$EPOCHREALTIME
+    "${other[@]}" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    t=$(echo "$end - $start" | bc -l)
+    if [ -z "$bestOther" ] || [ "$(echo "$t < $bestOther" | bc -l)" = 1 ]; then bestOther=$t; fi
+  done
+  printf '%.4f %.4f\n' "$bestOne" "$bestOther"
+}

@@ -25,11 +25,11 @@ FILE="$WORK/long-stereo16.wav"
 FILE24="$WORK/long-stereo24-48k.wav"
 if [ ! -f "$FILE" ]; then
   echo "making $FILE ..."
-  sox -n -r 44100 -b 16 -c 2 "$FILE" synth "$SECONDS_OF_SOUND" sine 440 sine 660
+  sox -D -r 44100 -n -b 16 -c 2 "$FILE" synth "$SECONDS_OF_SOUND" sine 440 sine 660
 fi
 if [ ! -f "$FILE24" ]; then
   echo "making $FILE24 ..."
-  sox -n -r 48000 -b 24 -c 2 "$FILE24" synth "$SECONDS_OF_24BIT" sine 440 sine 660 vol 0.9
+  sox -D -r 48000 -n -b 24 -c 2 "$FILE24" synth "$SECONDS_OF_24BIT" sine 440 sine 660 vol 0.9
 fi
 mb() { echo "scale=1; $(stat -c %s "$1") / 1048576" | bc -l; }
 # The copy goes where sox writes its output: the same disk.
@@ -37,18 +37,15 @@ export TMPDIR="$WORK"
 OUT="$WORK/sox-out-16.wav"
 
 cat "$FILE" >/dev/null  # into the page cache
-# Both sides in turn, each run the best of its own, so that neither finds a warmer machine.
-ours="" cats=""
-for _ in $(seq "$RUNS"); do
-  t=$(best_seconds 1 "$CLI" info "$FILE"); [ -z "$ours" ] || [ "$(echo "$t < $ours" | bc -l)" = 1 ] && ours=$t
-  t=$(best_seconds 1 sh -c "cat '$FILE' > /dev/null"); [ -z "$cats" ] || [ "$(echo "$t < $cats" | bc -l)" = 1 ] && cats=$t
-done
-soxs=$(best_seconds 1 sox "$FILE" -n stat)
+# Both sides in turn, so that neither finds a warmer machine.
+read -r ours cats < <(best_wall_seconds_alternating "$RUNS" --then-- "$CLI" info "$FILE" --then-- \
+  sh -c "cat '$FILE' > /dev/null")
+soxs=$(best_seconds "$RUNS" sox "$FILE" -n stat)
 mem=$(peak_mb "$CLI" info "$FILE")
 
 cat "$FILE24" >/dev/null
-conv=$(best_seconds "$RUNS" "$CLI" info "$FILE24")
-soxconv=$(best_seconds 3 sox "$FILE24" -b 16 "$OUT")
+read -r conv soxconv < <(best_wall_seconds_alternating "$RUNS" --then-- "$CLI" info "$FILE24" --then-- \
+  sox "$FILE24" -b 16 "$OUT")
 cat24=$(best_seconds "$RUNS" sh -c "cat '$FILE24' > /dev/null")
 mem24=$(peak_mb "$CLI" info "$FILE24")
 rm -f "$OUT"

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The song writer and the text import against programs doing the same work, in one run:
 # - `tarvelo-cli song` of 26,460,000 samples (ten whole notes at tempo 4: 10 minutes at
-#   44100 Hz, 16 bits, mono) against `sox -n -r 44100 -b 16 OUT synth 600 sine 440`;
+#   44100 Hz, 16 bits, mono) against `sox -D -r 44100 -n -b 16 -c 1 OUT synth 600 sine 440`
+#   (the rate given for the null input, so that sox synthesises at 44100 Hz, undithered);
 #   target at least 10x faster, peak memory under 64 MB.
 # - a score of 100 MB (SCORE_BYTES) of short notes: peak memory under 64 MB, as for any length.
 # - `tarvelo-cli import` of a 100 MB text of integers against `wc -l` of the same text
 #   (target within 4x) and against sox converting the same samples from its own text format
 #   (`sox IN.dat OUT.wav`; target at least 5x faster), at least 200 MB/s, peak memory under
 #   64 MB.
-# Times are the best of RUNS runs (SOX_RUNS for sox), wall clock read by the shell; the
-# machine may be shared, so the best run is the one least disturbed. Peak memory comes from
+# Times are the best of RUNS runs, wall clock read by the shell, each program and sox in
+# turn; the machine may be shared, so the best run is the one least disturbed. Peak memory comes from
 # /usr/bin/time -v. A summary of every ratio ends the output. TARVELO_CLI names the binary
 # when it is not in build/. Exit status 1 when a target is missed.
 set -euo pipefail
@@ -18,7 +19,6 @@ source "$ROOT/bench/bench_lib.sh"
 CLI="${TARVELO_CLI:-$(find_cli "$ROOT")}"
 RUNS="${RUNS:-7}"
 SCORE_BYTES="${SCORE_BYTES:-100000000}"
-SOX_RUNS="${SOX_RUNS:-1}"
 TEXT_BYTES="${TEXT_BYTES:-100000000}"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-song-import-bench.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
@@ -38,12 +38,13 @@ peak_kb() {
 } >"$WORK/score.txt"
 "$CLI" song --format 10 --score "$WORK/score.txt" -o "$WORK/song.wav" | grep -q '^sampleCount=26460000$' ||
   { echo "the song did not make 26460000 samples" >&2; exit 1; }
-sox -n -r 44100 -b 16 "$WORK/sox-song.wav" synth 600 sine 440
+sox -D -r 44100 -n -b 16 -c 1 "$WORK/sox-song.wav" synth 600 sine 440
 [ "$(soxi -s "$WORK/sox-song.wav")" = 26460000 ] || { echo "sox did not make 26460000 samples" >&2; exit 1; }
 [ "$(soxi -s "$WORK/song.wav")" = 26460000 ] || { echo "sox does not read the song's 26460000 samples" >&2; exit 1; }
 
-song_s=$(best_wall_seconds "$RUNS" "$CLI" song --format 10 --score "$WORK/score.txt" -o "$WORK/song.wav")
-sox_song_s=$(best_wall_seconds "$SOX_RUNS" sox -n -r 44100 -b 16 "$WORK/sox-song.wav" synth 600 sine 440)
+read -r song_s sox_song_s < <(best_wall_seconds_alternating "$RUNS" --then-- \
+  "$CLI" song --format 10 --score "$WORK/score.txt" -o "$WORK/song.wav" --then-- \
+  sox -D -r 44100 -n -b 16 -c 1 "$WORK/sox-song.wav" synth 600 sine 440)
 song_kb=$(peak_kb "$CLI" song --format 10 --score "$WORK/score.txt" -o "$WORK/song.wav")
 echo "song_s=$song_s"
 echo "sox_synth_s=$sox_song_s"
@@ -89,10 +90,11 @@ sox "$WORK/import.wav" "$WORK/samples.dat"
 sox "$WORK/samples.dat" "$WORK/sox-import.wav"
 [ "$(soxi -s "$WORK/sox-import.wav")" = "$lines" ] || { echo "sox did not convert $lines samples" >&2; exit 1; }
 
-import_s=$(best_wall_seconds "$RUNS" "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav")
+read -r import_s sox_import_s < <(best_wall_seconds_alternating "$RUNS" --then-- \
+  "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav" --then-- \
+  sox "$WORK/samples.dat" "$WORK/sox-import.wav")
 import_new_s=$(best_wall_seconds_new_file "$RUNS" "$WORK/import-new.wav" "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import-new.wav")
 wc_s=$(best_wall_seconds "$RUNS" wc -l "$WORK/samples.txt")
-sox_import_s=$(best_wall_seconds "$SOX_RUNS" sox "$WORK/samples.dat" "$WORK/sox-import.wav")
 import_kb=$(peak_kb "$CLI" import --format 10 --text "$WORK/samples.txt" -o "$WORK/import.wav")
 echo "import_text_bytes=$text_bytes"
 echo "import_lines=$lines"

@@ -3,11 +3,13 @@
 # - `tarvelo-cli synth-expr` of the largest sound (1 MiB of data: 524288 samples, 44100 Hz,
 #   16 bits, mono, 100*SIN(2*PI*440*X/44100)) against `praat --run` building the same samples
 #   from the formula 100/32768*sin(2*pi*440*x) and saving them as WAV, and against
-#   `sox -n -r 44100 -b 16 OUT synth` of the same length; targets at least 3x faster than
-#   praat (skipped when praat is not installed) and at least 10x faster than sox.
+#   `sox -D -r 44100 -n -b 16 -c 1 OUT synth` of the same length (the rate given for the
+#   null input, so that sox synthesises at 44100 Hz instead of at 48000 Hz then resampling,
+#   and no dither, since the sine is written as it is computed); targets at least 3x faster
+#   than praat (skipped when praat is not installed) and at least 10x faster than sox.
 # - partial synthesis of 500 partials into the largest sound; target under 0.5 s of CPU.
 # Each figure is the best of RUNS runs, wall clock read by the shell (the machine may be
-# shared: the best run is the one least disturbed). A summary of every ratio ends the output.
+# shared: the best run is the one least disturbed); the program and sox run in turn. A summary of every ratio ends the output.
 # TARVELO_CLI names the binary when it is not in build/. Exit status 1 when a target is missed.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -44,7 +46,7 @@ best_cpu_seconds() {
 # Every run must make the sound it is timed for.
 "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav" | grep -q '^sampleCount=524288$'
 [ "$have_praat" = 1 ] && praat --run "$WORK/make.praat"
-sox -n -r 44100 -b 16 "$WORK/sox.wav" synth "$LENGTH" sine 440
+sox -D -r 44100 -n -b 16 -c 1 "$WORK/sox.wav" synth "$LENGTH" sine 440
 others=sox
 [ "$have_praat" = 1 ] && others="praat sox"
 for f in $others; do
@@ -52,8 +54,9 @@ for f in $others; do
   [ "$n" = "$SAMPLES" ] || { echo "$f made $n samples, not $SAMPLES" >&2; exit 1; }
 done
 
-ours=$(best_wall_seconds "$RUNS" "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav")
-soxs=$(best_wall_seconds "$RUNS" sox -n -r 44100 -b 16 "$WORK/sox.wav" synth "$LENGTH" sine 440)
+read -r ours soxs < <(best_wall_seconds_alternating "$RUNS" --then-- \
+  "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav" --then-- \
+  sox -D -r 44100 -n -b 16 -c 1 "$WORK/sox.wav" synth "$LENGTH" sine 440)
 echo "tarvelo_synth_expr_s=$ours"
 echo "sox_s=$soxs"
 if [ "$have_praat" = 1 ]; then
