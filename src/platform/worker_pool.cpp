@@ -40,6 +40,7 @@ struct WorkerPool::Shared {
     } while (!inside.compare_exchange_weak(now, now + 1, std::memory_order_acquire, std::memory_order_relaxed));
     return true;
   }
+  bool Closed() const { return (inside.load(std::memory_order_relaxed) & kClosed) != 0; }
   void Leave() {
     if (inside.fetch_sub(1, std::memory_order_release) == (kClosed | 1)) inside.notify_all();
   }
@@ -115,9 +116,11 @@ void* WorkerPool::Run(void* argument) {
   Shared& shared = *thread.shared;
   if (thread.cpu >= 0) pthread_setaffinity_np(pthread_self(), sizeof shared.allowed, &shared.allowed);
   const auto count = unsigned(shared.threads.size());
-  if (shared.Enter()) {
+  // The children are started outside the work, so that Join never waits for a start.
+  if (!shared.Closed())
     for (unsigned child = 2 * thread.index + 1; child <= 2 * thread.index + 2 && child < count; ++child)
       shared.Create(child);
+  if (shared.Enter()) {
     shared.work();
     shared.Leave();
   }
