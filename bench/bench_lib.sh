@@ -58,17 +58,27 @@ best_wall_seconds_new_file() {
   _best_wall_seconds_removing "$runs" "$file" "$@"
 }
 
+# _wall_seconds command...: one run's wall clock, read by the shell, in seconds.
+_wall_seconds() {
+  local start end
+  start=$EPOCHREALTIME
+  "$@" >/dev/null 2>&1
+  end=$EPOCHREALTIME
+  echo "$end - $start" | bc -l
+}
+
+# _lower BEST T: the smaller of the two (T when BEST is empty).
+_lower() {
+  if [ -z "$1" ] || [ "$(echo "$2 < $1" | bc -l)" = 1 ]; then echo "$2"; else echo "$1"; fi
+}
+
 # _best_wall_seconds_removing N FILE command...: the two above; an empty FILE removes nothing.
 _best_wall_seconds_removing() {
   local runs="$1" file="$2"; shift 2
-  local best="" start end t
+  local best=""
   for _ in $(seq "$runs"); do
     if [ -n "$file" ]; then rm -f "$file"; fi
-    start=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1
-    end=$EPOCHREALTIME
-    t=$(echo "$end - $start" | bc -l)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+    best=$(_lower "$best" "$(_wall_seconds "$@")")
   done
   printf '%.4f\n' "$best"
 }
@@ -100,18 +110,10 @@ best_wall_seconds_alternating() {
     if [ "$second" = 0 ] && [ "$arg" = "$sep" ]; then second=1; continue; fi
     if [ "$second" = 0 ]; then one+=("$arg"); else other+=("$arg"); fi
   done
-  local bestOne="" bestOther="" start end t
+  local bestOne="" bestOther=""
   for _ in $(seq "$runs"); do
-    start=$EPOCHREALTIME
-    "${one[@]}" >/dev/null 2>&1
-    end=$EPOCHREALTIME
-    t=$(echo "$end - $start" | bc -l)
-    if [ -z "$bestOne" ] || [ "$(echo "$t < $bestOne" | bc -l)" = 1 ]; then bestOne=$t; fi
-    start=$EPOCHREALTIME
-    "${other[@]}" >/dev/null 2>&1
-    end=$EPOCHREALTIME
-    t=$(echo "$end - $start" | bc -l)
-    if [ -z "$bestOther" ] || [ "$(echo "$t < $bestOther" | bc -l)" = 1 ]; then bestOther=$t; fi
+    bestOne=$(_lower "$bestOne" "$(_wall_seconds "${one[@]}")")
+    bestOther=$(_lower "$bestOther" "$(_wall_seconds "${other[@]}")")
   done
   printf '%.4f %.4f\n' "$bestOne" "$bestOther"
 }
