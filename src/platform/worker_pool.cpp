@@ -83,19 +83,16 @@ unsigned WorkerPool::Start(unsigned count, std::function<void()> work) {
   if (count == 0) return 0;
   shared_ = new Shared;
   shared_->work = std::move(work);
-  const bool place = sched_getaffinity(0, sizeof shared_->allowed, &shared_->allowed) == 0;
-  const int here = sched_getcpu();
-  int cpu = -1;
-  shared_->threads.resize(count);
-  for (unsigned t = 0; t < count; ++t) {
-    if (place) {
-      for (int tries = 0; tries < CPU_SETSIZE; ++tries) {
-        cpu = (cpu + 1) % CPU_SETSIZE;
-        if (CPU_ISSET(cpu, &shared_->allowed) && cpu != here) break;
-      }
-    }
-    shared_->threads[t] = {shared_, t, place ? cpu : -1};
+  // The processors to start on: those the process may use but the one it runs on now.
+  std::vector<int> cpus;
+  if (sched_getaffinity(0, sizeof shared_->allowed, &shared_->allowed) == 0) {
+    const int here = sched_getcpu();
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &shared_->allowed) && cpu != here) cpus.push_back(cpu);
   }
+  shared_->threads.resize(count);
+  for (unsigned t = 0; t < count; ++t)
+    shared_->threads[t] = {shared_, t, cpus.empty() ? -1 : cpus[t % cpus.size()]};
   // The threads start one another, two each, so that the last starts after a few steps
   // instead of behind all the others; one the system refuses leaves its share of the work
   // to those that run.
