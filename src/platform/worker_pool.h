@@ -8,12 +8,13 @@
 #include <mutex>
 #include <vector>
 
-
 namespace tarvelo {
 
 // The program's worker threads: every job that runs on more than one thread (the summary
 // pass, the expression synthesis, the song writer, the import) takes them from here, sized
-// by one rule. They are joined when the pool goes.
+// by one rule. The work must not count on every thread running it: the threads share it out
+// (a counter of pieces), and the caller does its part or waits for the pieces, not for the
+// threads. Join, or the pool's end, waits until no thread is inside the work.
 //
 // They are started through pthreads with a small stack: a std::thread frees its start block
 // on the new thread, and the first block a thread frees makes the C library give it a heap
