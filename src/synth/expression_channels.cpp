@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "program/program_state.h"
 #include "synth/synthesis_writer.h"
@@ -195,12 +194,14 @@ void ExpressionChannels::EvaluateChunk(std::int32_t chunk) {
     }
   }
   ready_[std::size_t(chunk)].store(true, std::memory_order_release);
+  ready_[std::size_t(chunk)].notify_all();  // no call to the system unless the caller waits
 }
 
 void ExpressionChannels::WaitForChunk(std::int32_t chunk) {
-  // While the chunk is not ready, this thread evaluates chunks nobody has taken yet.
+  // While the chunk is not ready, this thread evaluates chunks nobody has taken yet, then
+  // sleeps until it is: spinning would take a processor from the threads it waits for.
   while (!ready_[std::size_t(chunk)].load(std::memory_order_acquire))
-    if (!EvaluateNextChunk()) std::this_thread::yield();
+    if (!EvaluateNextChunk()) ready_[std::size_t(chunk)].wait(false, std::memory_order_acquire);
 }
 
 }  // namespace tarvelo
