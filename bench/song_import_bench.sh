@@ -4,7 +4,8 @@
 #   44100 Hz, 16 bits, mono) against `sox -D -r 44100 -n -b 16 -c 1 OUT synth 600 sine 440`
 #   (the rate given for the null input, so that sox synthesises at 44100 Hz, undithered);
 #   target at least 10x faster, peak memory under 64 MB.
-# - a score of 100 MB (SCORE_BYTES) of short notes: peak memory under 64 MB, as for any length.
+# - a score of 100 MB (SCORE_BYTES) of short notes: peak memory under 64 MB, as for any length;
+#   one whose fourth line is 2 GB long: refused, peak memory under 64 MB.
 # - `tarvelo-cli import` of a 100 MB text of integers against `wc -l` of the same text
 #   (target within 4x) and against sox converting the same samples from its own text format
 #   (`sox IN.dat OUT.wav`; target at least 5x faster), at least 200 MB/s, peak memory under
@@ -67,6 +68,16 @@ long_kb=$(peak_kb "$CLI" song --format 0 --score "$WORK/long-score.txt" -o "$WOR
   { echo "the long score did not make a song" >&2; exit 1; }
 echo "long_score_bytes=$score_bytes"
 check long_score_peak_mb "$(echo "scale=1; $long_kb / 1024" | bc -l)" '<' 64
+
+# A score whose fourth line is 2 GB long (a sparse file: the headers, then zero bytes): the
+# line is refused with its number, and read past in bounded memory.
+printf '1\n1000\n60\n' >"$WORK/long-line.txt"
+truncate -s 2G "$WORK/long-line.txt"
+"$CLI" song --format 0 --score "$WORK/long-line.txt" -o "$WORK/long-line.wav" | grep -q '^message=La línea 4 ' ||
+  { echo "the 2 GB line was not refused" >&2; exit 1; }
+line_kb=$(peak_kb "$CLI" song --format 0 --score "$WORK/long-line.txt" -o "$WORK/long-line.wav")
+rm -f "$WORK/long-line.txt"
+check long_line_score_peak_mb "$(echo "scale=1; $line_kb / 1024" | bc -l)" '<' 64
 
 # --- Import -------------------------------------------------------------------------
 # Random 16-bit values, one per CR LF line, until the text holds TEXT_BYTES bytes.

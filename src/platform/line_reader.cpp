@@ -70,7 +70,7 @@ std::string_view FileTextBlocks::NextBlock() {
 void LineReader::Restart() {
   block_ = {};
   at_ = 0;
-  skipLineFeed_ = tooLong_ = false;
+  skipLineFeed_ = tooLong_ = skipping_ = false;
   carry_.clear();
 }
 
@@ -81,7 +81,6 @@ bool LineReader::Fill() {
 }
 
 void LineReader::Hold(std::string_view piece) {
-  if (tooLong_) return;
   if (carry_.size() + piece.size() > max_) {
     tooLong_ = true;
     carry_.clear();
@@ -91,9 +90,36 @@ void LineReader::Hold(std::string_view piece) {
   carry_.append(piece);
 }
 
+void LineReader::PassBreak(std::size_t end) {
+  at_ = end + 1;
+  if (block_[end] == '\r') {
+    if (at_ < block_.size()) {
+      if (block_[at_] == '\n') ++at_;
+    } else {
+      skipLineFeed_ = true;
+    }
+  }
+}
+
+bool LineReader::SkipRest() {
+  for (;;) {
+    if (at_ == block_.size() && !Fill()) return false;
+    const std::size_t end = FindLineBreak(block_, at_);
+    if (end < block_.size()) {
+      PassBreak(end);
+      return true;
+    }
+    at_ = end;
+  }
+}
+
 bool LineReader::Next(std::string_view& line) {
   tooLong_ = false;
   carry_.clear();
+  if (skipping_) {
+    skipping_ = false;
+    if (!SkipRest()) return false;
+  }
   bool carrying = false;
   for (;;) {
     if (at_ == block_.size() && !Fill()) {
@@ -112,18 +138,18 @@ bool LineReader::Next(std::string_view& line) {
     const std::string_view piece = block_.substr(at_, end - at_);
     if (end == block_.size() && (carrying || !blocks_.AtEnd())) {
       Hold(piece);
-      carrying = true;
       at_ = end;
+      if (tooLong_) {
+        // Given at once; the rest of the line is passed over by the next call.
+        skipping_ = true;
+        line = {};
+        return true;
+      }
+      carrying = true;
       continue;
     }
-    at_ = end == block_.size() ? end : end + 1;
-    if (end < block_.size() && block_[end] == '\r') {
-      if (at_ < block_.size()) {
-        if (block_[at_] == '\n') ++at_;
-      } else {
-        skipLineFeed_ = true;
-      }
-    }
+    if (end < block_.size()) PassBreak(end);
+    else at_ = end;
     if (carrying) {
       Hold(piece);
       line = carry_;

@@ -65,7 +65,8 @@ class FileTextBlocks final : public TextBlocks {
 // The lines of a text, split as a text box splits them: at CR LF, CR or LF, a break at the
 // very end starting no other line. A line that lies in one block is given where it lies;
 // one that runs across blocks is gathered, up to maxLineBytes: a longer line is given empty,
-// with TooLong() set, so that memory stays bounded whatever the text holds.
+// with TooLong() set, as soon as it is known to be too long, so that memory stays bounded
+// and a reader that stops there reads no further whatever the text holds.
 class LineReader {
  public:
   explicit LineReader(TextBlocks& blocks, std::size_t maxLineBytes = kMaxLineBytes)
@@ -80,6 +81,8 @@ class LineReader {
  private:
   bool Fill();
   void Hold(std::string_view piece);
+  void PassBreak(std::size_t end);  // past the break at block_[end]
+  bool SkipRest();                  // past the rest of a line; false when the text ends
 
   TextBlocks& blocks_;
   std::size_t max_;
@@ -87,6 +90,7 @@ class LineReader {
   std::size_t at_ = 0;
   bool skipLineFeed_ = false;  // the last line ended with a CR at the end of a block
   bool tooLong_ = false;
+  bool skipping_ = false;  // the line given last as too long has not been read to its end
   std::string carry_;  // a line that runs across blocks
 };
 

@@ -16,8 +16,11 @@ class PieceBlocks final : public TextBlocks {
     const std::size_t n = std::min(piece_, text_.size() - at_);
     buffer_.assign(text_.substr(at_, n));
     at_ += n;
+    ++given;
     return buffer_;
   }
+
+  int given = 0;  // blocks handed over
 
  private:
   std::string_view text_;
@@ -83,6 +86,22 @@ TEST(LineReader, ALineOverTheLimitIsFlaggedNotHeld) {
   std::vector<bool> tooLong;
   EXPECT_EQ(Read(memory, 10, &tooLong).size(), 3u);
   EXPECT_EQ(tooLong, (std::vector<bool>{false, true, false}));
+}
+
+// A reader that stops at a line too long reads no further than the limit: a huge line is
+// refused without being read through.
+TEST(LineReader, ALineTooLongIsGivenAsSoonAsItIsKnown) {
+  const std::string text = "ok\n" + std::string(1000, 'x') + "\nnext";
+  PieceBlocks blocks(text, 10);
+  LineReader reader(blocks, 25);
+  std::string_view line;
+  ASSERT_TRUE(reader.Next(line));
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_TRUE(reader.TooLong());
+  EXPECT_LE(blocks.given, 4);
+  ASSERT_TRUE(reader.Next(line));  // the rest of the long line is passed over
+  EXPECT_EQ(line, "next");
+  EXPECT_FALSE(reader.Next(line));
 }
 
 TEST(LineReader, FindLineBreakPastTheVectorWidth) {
