@@ -71,7 +71,8 @@ HeaderOutcome ReadHeader(ProgramState& state) {
     return refuse(kMessageNotRiff);
   if (doc.riffChunk.type != kWave) return refuse(kMessageNotWave);
   doc.fmtChunk.id = FourCC("fmt ");
-  if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(kMessageNoFormat);
+  if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok)
+    return refuse(kMessageNoFormat);
   // Channels, rate and bits lie in the first 16 bytes; a shorter record would lend the next
   // chunk's name to them.
   if (doc.fmtChunk.size < 16) {
@@ -85,7 +86,8 @@ HeaderOutcome ReadHeader(ProgramState& state) {
   if (file.Read(formatBytes, formatSize) < 0) return refuse(kMessageFormatReadFailed);
   file.Ascend(doc.fmtChunk);
   doc.dataChunk.id = FourCC("data");
-  if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok) return refuse(kMessageNoData);
+  if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok)
+    return refuse(kMessageNoData);
 
   auto format = ReadSourceFormat({formatBytes, formatSize}, doc.refusedValue);
   if (const int* message = std::get_if<int>(&format)) return refuse(*message);

@@ -19,9 +19,10 @@ struct ProducerMessages {
 };
 
 inline constexpr ProducerMessages kSynthesisMessages{kMessageOutputNotOpened, kMessageCopyrightNotWritten,
-                                                      kMessageOutputFormatNotWritten, kMessageDataNotWritten};  // synthesis, song, import
+                                                     kMessageOutputFormatNotWritten,
+                                                     kMessageDataNotWritten};  // synthesis, song, import
 inline constexpr ProducerMessages kRecordingMessages{kMessageFileNotCreated, kMessageWriteFailed,
-                                                      kMessageFormatWriteFailed, kMessageDiskFull};
+                                                     kMessageFormatWriteFailed, kMessageDiskFull};
 
 // The rights notice each file carries in its LIST/INFO/ICOP chunk: 67 bytes of plain ASCII,
 // so the format chunk starts at byte 100 and the samples at byte 134.

@@ -118,7 +118,7 @@ const char* ShortLines(const char* p, const char* stop, const char* safe, std::u
         return p + at;
       }
       const std::size_t end = at + length;  // the break
-      if (end >= 62) break;  // its partner might lie past the window: read the next one
+      if (end >= 62) break;                 // its partner might lie past the window: read the next one
       const auto bits = std::uint32_t(number);
       for (int c = 0; c < kChannels; ++c) {
         if constexpr (kBytes == 1) {
@@ -213,8 +213,8 @@ void RunImportJob(ImportTextSource& source, const BlockGrid& grid, ImportJob& jo
       const char* text = job.text.data();
       const char* from = text + (p - job.base);
       std::uint8_t* __restrict frames = out;
-      const char* to = ShortLines<kBytes, kChannels>(from, text + (job.end - job.base),
-                                                     text + (dataEnd() - 72 - job.base), frames);
+      const char* to =
+          ShortLines<kBytes, kChannels>(from, text + (job.end - job.base), text + (dataEnd() - 72 - job.base), frames);
       job.lines += (frames - out) / kFrame;
       out = frames;
       p += to - from;

@@ -16,9 +16,8 @@ namespace tarvelo {
 // with the same file writes, results and line numbers. It looks for an abort after every
 // kImportPollLines lines, just before whatever comes next (the next frames, or the end with
 // its final write), which is where the line-by-line loop looks after such a line.
-int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampleWriter& writer,
-                    ImportResult& outcome, const ImportOptions& options, const AudioFormat& format,
-                    unsigned workers) {
+int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampleWriter& writer, ImportResult& outcome,
+                    const ImportOptions& options, const AudioFormat& format, unsigned workers) {
   const std::int32_t bytesPerSample = format.bitsPerSample / 8;
   const std::int64_t frame = std::int64_t(format.channels) * bytesPerSample;
   const std::int64_t maxLines = options.limitBytes / frame;
@@ -37,7 +36,7 @@ int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampl
 
   Host& host = *state.host;
   std::int64_t lines = 0, position = 0;
-  bool lookPending = false;  // a look for an abort is due before anything else happens
+  bool lookPending = false;   // a look for an abort is due before anything else happens
   bool emptyPending = false;  // the last line seen was empty: malformed unless only breaks follow
   bool failed = false;
   // No line follows: the final write, then the look that followed the last line.
@@ -92,14 +91,9 @@ int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampl
       }
     }
     switch (job.ending) {
-      case ImportJob::Ending::Block:
-        submit(s);
-        continue;
-      case ImportJob::Ending::TextEnd:
-        failed = job.failed;
-        return end();
-      case ImportJob::Ending::Malformed:
-        return malformed();
+      case ImportJob::Ending::Block: submit(s); continue;
+      case ImportJob::Ending::TextEnd: failed = job.failed; return end();
+      case ImportJob::Ending::Malformed: return malformed();
       case ImportJob::Ending::EmptyLine:
         if (!job.breaksToEnd) return malformed();
         if (job.textEnd <= job.end) {

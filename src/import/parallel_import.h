@@ -13,8 +13,7 @@ struct ProgramState;
 // with the same file writes, results and line numbers. It looks for an abort after every
 // kImportPollLines lines, just before whatever comes next (the next frames, or the end with
 // its final write), which is where the line-by-line loop looks after such a line.
-int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampleWriter& writer,
-                    ImportResult& outcome, const ImportOptions& options, const AudioFormat& format,
-                    unsigned workers);
+int WriteInParallel(ProgramState& state, ImportTextSource& source, BufferedSampleWriter& writer, ImportResult& outcome,
+                    const ImportOptions& options, const AudioFormat& format, unsigned workers);
 
 }  // namespace tarvelo

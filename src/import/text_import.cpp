@@ -192,44 +192,44 @@ ImportResult WriteImportedSound(ProgramState& state, ImportTextSource& source, c
     if (workers > 0) {
       result = WriteInParallel(state, source, writer, outcome, options, format, workers);
     } else {
-    ImportLineReader reader(source);
-    Host& host = *state.host;
-    // One loop per sample size and channel count, so the line loop carries no choices.
-    auto writeLines = [&]<int kBytes, int kChannels>() {
-      std::optional<std::int32_t> value, following;
-      bool have = reader.Next(value);
-      std::int64_t position = 0, lineNumber = 0;
-      while (have && position < limit) {
-        ++lineNumber;
-        if (!value) {
-          outcome.badLine = lineNumber;
-          return 0;
+      ImportLineReader reader(source);
+      Host& host = *state.host;
+      // One loop per sample size and channel count, so the line loop carries no choices.
+      auto writeLines = [&]<int kBytes, int kChannels>() {
+        std::optional<std::int32_t> value, following;
+        bool have = reader.Next(value);
+        std::int64_t position = 0, lineNumber = 0;
+        while (have && position < limit) {
+          ++lineNumber;
+          if (!value) {
+            outcome.badLine = lineNumber;
+            return 0;
+          }
+          // The final value is the one of the last line, or the one that reaches the limit.
+          const bool haveNext = position + kBytes * kChannels < limit && reader.Next(following);
+          // 8 bits: (value + 128) mod 256; 16 bits: the low 16 bits. Other values wrap.
+          const auto bits = std::uint32_t(*value);
+          for (int c = 0; c < kChannels; ++c) {
+            const bool last = !haveNext && c == kChannels - 1;
+            const bool failed =
+                kBytes == 1 ? writer.PutSample8(std::uint8_t(bits + 128), std::int32_t(position), last)
+                            : writer.PutSample16(std::int16_t(std::uint16_t(bits)), std::int32_t(position), last);
+            if (failed) return kSynthesisMessages.dataNotWritten;
+            position += kBytes;
+          }
+          outcome.dataBytes = position;
+          if (host.PollAbort()) return kMessageAborted;
+          value = following;
+          have = haveNext;
         }
-        // The final value is the one of the last line, or the one that reaches the limit.
-        const bool haveNext = position + kBytes * kChannels < limit && reader.Next(following);
-        // 8 bits: (value + 128) mod 256; 16 bits: the low 16 bits. Other values wrap.
-        const auto bits = std::uint32_t(*value);
-        for (int c = 0; c < kChannels; ++c) {
-          const bool last = !haveNext && c == kChannels - 1;
-          const bool failed = kBytes == 1
-                                  ? writer.PutSample8(std::uint8_t(bits + 128), std::int32_t(position), last)
-                                  : writer.PutSample16(std::int16_t(std::uint16_t(bits)), std::int32_t(position), last);
-          if (failed) return kSynthesisMessages.dataNotWritten;
-          position += kBytes;
-        }
-        outcome.dataBytes = position;
-        if (host.PollAbort()) return kMessageAborted;
-        value = following;
-        have = haveNext;
-      }
-      // At the limit the next line was not read: whether one follows tells a cut text.
-      if (position >= limit) outcome.shortened = reader.Next(following);
-      return 0;
-    };
-    if (bytesPerSample == 1)
-      result = format.channels == 1 ? writeLines.operator()<1, 1>() : writeLines.operator()<1, 2>();
-    else
-      result = format.channels == 1 ? writeLines.operator()<2, 1>() : writeLines.operator()<2, 2>();
+        // At the limit the next line was not read: whether one follows tells a cut text.
+        if (position >= limit) outcome.shortened = reader.Next(following);
+        return 0;
+      };
+      if (bytesPerSample == 1)
+        result = format.channels == 1 ? writeLines.operator()<1, 1>() : writeLines.operator()<1, 2>();
+      else
+        result = format.channels == 1 ? writeLines.operator()<2, 1>() : writeLines.operator()<2, 2>();
     }
     // A text that could not be read to its end must not pass for a complete sound.
     if (workers == 0 && result == 0 && outcome.badLine == 0 && source.Failed())

@@ -110,10 +110,10 @@ struct ImportOptions {
 inline constexpr std::int64_t kImportPollLines = 4096;
 
 struct ImportResult {
-  int result = 0;               // the finishing code; 0 also after a malformed line's notice
-  std::int64_t badLine = 0;     // the malformed line's number from 1, or 0
-  std::int64_t dataBytes = 0;   // sample bytes passed to the file
-  bool shortened = false;       // lines were left out at the size limit
+  int result = 0;              // the finishing code; 0 also after a malformed line's notice
+  std::int64_t badLine = 0;    // the malformed line's number from 1, or 0
+  std::int64_t dataBytes = 0;  // sample bytes passed to the file
+  bool shortened = false;      // lines were left out at the size limit
 };
 
 // Writes the lines of source as the new sound in the working file for the document's

@@ -148,8 +148,10 @@ bool LineReader::Next(std::string_view& line) {
       carrying = true;
       continue;
     }
-    if (end < block_.size()) PassBreak(end);
-    else at_ = end;
+    if (end < block_.size())
+      PassBreak(end);
+    else
+      at_ = end;
     if (carrying) {
       Hold(piece);
       line = carry_;

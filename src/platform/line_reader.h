@@ -52,7 +52,7 @@ class FileTextBlocks final : public TextBlocks {
   FileTextBlocks(const FileTextBlocks&) = delete;
   FileTextBlocks& operator=(const FileTextBlocks&) = delete;
   bool Open(const std::string& path);  // false for a missing file or a directory
-  bool Rewind();                        // back to the file's start
+  bool Rewind();                       // back to the file's start
   std::string_view NextBlock() override;
   bool Failed() const override { return failed_; }
 
@@ -91,7 +91,7 @@ class LineReader {
   bool skipLineFeed_ = false;  // the last line ended with a CR at the end of a block
   bool tooLong_ = false;
   bool skipping_ = false;  // the line given last as too long has not been read to its end
-  std::string carry_;  // a line that runs across blocks
+  std::string carry_;      // a line that runs across blocks
 };
 
 }  // namespace tarvelo

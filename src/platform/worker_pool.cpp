@@ -91,8 +91,7 @@ unsigned WorkerPool::Start(unsigned count, std::function<void()> work) {
       if (CPU_ISSET(cpu, &shared_->allowed) && cpu != here) cpus.push_back(cpu);
   }
   shared_->threads.resize(count);
-  for (unsigned t = 0; t < count; ++t)
-    shared_->threads[t] = {shared_, t, cpus.empty() ? -1 : cpus[t % cpus.size()]};
+  for (unsigned t = 0; t < count; ++t) shared_->threads[t] = {shared_, t, cpus.empty() ? -1 : cpus[t % cpus.size()]};
   // The threads start one another, two each, so that the last starts after a few steps
   // instead of behind all the others; one the system refuses leaves its share of the work
   // to those that run.

@@ -12,8 +12,8 @@ inline constexpr int kMessageErrorTitle = 45;  // "ERROR"
 inline constexpr int kMessageResetQuestion = 224;
 inline constexpr int kMessagePasteQuestion = 225;
 inline constexpr int kMessageNoClipboardText = 226;
-inline constexpr int kMessageHalfRow = 227;     // "Hay una línea en la que no hay dos valores"
-inline constexpr int kMessageCellError = 228;   // "Error de cálculo en la celda"
+inline constexpr int kMessageHalfRow = 227;        // "Hay una línea en la que no hay dos valores"
+inline constexpr int kMessageCellError = 228;      // "Error de cálculo en la celda"
 inline constexpr int kMessageNoDataInRow1 = 1230;  // "No hay datos en la línea 1"
 inline constexpr int kMessagePartialsCaption = 1231;
 
@@ -108,7 +108,7 @@ inline constexpr int kMessageLengthLimited = 2250;
 
 // Notices, captions, read-out fragments and status lines.
 inline constexpr int kMessageNothingToSave = 2502;
-inline constexpr int kMessageCaption = 2505;  // "ZARPEL: Tarvelo - " and the address
+inline constexpr int kMessageCaption = 2505;           // "ZARPEL: Tarvelo - " and the address
 inline constexpr int kMessageReadoutY = 2512;          // " muestras | Y: "
 inline constexpr int kMessageReadoutDuration = 2513;   // " muestras | Tiempo: "
 inline constexpr int kMessageReadoutFrequency = 2514;  // " ms. | Frecuencia: "

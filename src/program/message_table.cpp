@@ -31,7 +31,9 @@ void LoadMessageTable(MessageTable& table) {
   m[1103] = "Guardar el archivo actual en el disco";
   m[1104] = "Guardar el archivo con un nombre diferente";
   m[1105] = "Imprime la imagen de la función de onda que aparece en la ventana";
-  m[1106] = "Copia la imagen que aparece en la ventana en el portapapeles. Permite compartir la imagen con otras aplicaciones";
+  m[1106] =
+      "Copia la imagen que aparece en la ventana en el portapapeles. Permite compartir la imagen con otras "
+      "aplicaciones";
   m[1107] = "Importa un archivo no .WAV que contiene sonido creado por un programa externo";
   m[1201] = "Copia lo seleccionado a un buffer (y en el portapapeles) borrándolo de los datos actuales";
   m[1202] = "Copia lo seleccionado a un buffer (y en el portapapeles)";
@@ -45,7 +47,9 @@ void LoadMessageTable(MessageTable& table) {
   m[1305] = "Reproduce el archivo de sonido desde la muestra que se halla al principio de la ventana";
   m[1401] = "Se sintetiza un sonido a partir de las amplitudes y las frecuencias introducidas (síntesis de Fourier)";
   m[1402] = "Se calcula para el espacio seleccionado las amplitudes y las frecuencias de Fourier (análisis de Fourier)";
-  m[1403] = "Síntesis de un sonido definiendo los valores de la elongación a partir de funciones matemáticas: seno, coseno...";
+  m[1403] =
+      "Síntesis de un sonido definiendo los valores de la elongación a partir de funciones matemáticas: seno, "
+      "coseno...";
   m[1501] = "Modificar el formato de grabación 8-16 bits; mono-estereo; 11025-22050-44100 Hz.";
   m[1502] = "Modificar el formato de reproducción: 11025-22050-44100";
   m[1503] = "Modificar la presentación de la función de onda en pantalla: continua-discontinua, líneas...";
@@ -77,7 +81,9 @@ void LoadMessageTable(MessageTable& table) {
   m[2019] = "No puedo grabar el copyright en el archivo de síntesis de sonido.";
   m[2020] = "No puedo grabar la información de formato en el archivo de síntesis de sonido.";
   m[2021] = "No puedo grabar los datos en el archivo de síntesis de sonido.";
-  m[2022] = "Insuficiente espacio en disco para poder guardar el sonido a sintetizar. Disminuya el tiempo o libere espacio en el disco.";
+  m[2022] =
+      "Insuficiente espacio en disco para poder guardar el sonido a sintetizar. Disminuya el tiempo o libere espacio "
+      "en el disco.";
   m[2023] = "El tiempo de síntesis debe de ser mayor que 0.";
   m[2024] = "Debe de ser un número mayor o igual que 0.";
   m[2025] = "Hay que introducir un número menor que el número total de muestras: ";
@@ -120,7 +126,8 @@ void LoadMessageTable(MessageTable& table) {
   m[2518] = "Tiempo: ";
   m[2519] = " muestras | C1: ";
   m[2520] = "Finalizado el proceso de registro. Se ha ocupado la mitad del espacio disponible en disco.";
-  m[2521] = "Es necesario seleccionar una región de (sólo) uno de los dos canales para calcular los coeficientes de Fourier.";
+  m[2521] =
+      "Es necesario seleccionar una región de (sólo) uno de los dos canales para calcular los coeficientes de Fourier.";
   m[2522] = "Es necesario seleccionar como mínimo un intervalo de 2 muestras.";
   m[2523] = "Abriendo archivo. Calcula pantalla resumen. Si el archivo es grande puede tardar.";
   m[2524] = "Registrando sonido a través de micrófono o de la entrada de audio.";
@@ -138,14 +145,12 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageUnsupportedSampleSize] =
       "Este archivo tiene un tamaño de muestra no admitido (enteros de 8 a 32 bits, coma flotante de 32 o 64 "
       "bits). Bits por muestra: %1";
-  m[kMessageUnsupportedChannels] =
-      "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: %1";
+  m[kMessageUnsupportedChannels] = "Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: %1";
   m[kMessageUnsupportedRate] =
       "Este archivo tiene una frecuencia de muestreo no admitida (de 1 a 1000000 muestras por segundo). "
       "Muestras por segundo: %1";
   m[kMessageNoChannels] = "Este archivo no tiene ningún canal de sonido (la información de formato indica 0 canales).";
-  m[kMessageShortFormat] =
-      "La información de formato, fmt, está incompleta (necesita al menos 16 bytes). Bytes: %1";
+  m[kMessageShortFormat] = "La información de formato, fmt, está incompleta (necesita al menos 16 bytes). Bytes: %1";
   m[kMessageConversionProgress] = "Convirtiendo el archivo en una copia de trabajo";
   m[kMessageConverted] =
       "Se muestra una copia convertida; el archivo original no cambia. Guardar como conserva la copia.";

@@ -195,14 +195,14 @@ bool ScoreReader::Next(ScoreNote& note) {
     }
     const auto frequency = NoteFrequency(note.noteText);
     if (!frequency) {
-      error_ = ScoreError{ScoreError::Kind::BadNote,
-                          FillMessage(MessageText(state_, kMessageBadNote), {std::to_string(noteNumber_), note.noteText})};
+      error_ = ScoreError{ScoreError::Kind::BadNote, FillMessage(MessageText(state_, kMessageBadNote),
+                                                                 {std::to_string(noteNumber_), note.noteText})};
       return false;
     }
     const auto duration = ParseDuration(note.durationText);
     if (!duration) {
-      error_ = ScoreError{ScoreError::Kind::BadDuration,
-                          FillMessage(MessageText(state_, kMessageBadDuration), {std::to_string(noteNumber_), note.durationText})};
+      error_ = ScoreError{ScoreError::Kind::BadDuration, FillMessage(MessageText(state_, kMessageBadDuration),
+                                                                     {std::to_string(noteNumber_), note.durationText})};
       return false;
     }
     note.frequency = *frequency;
@@ -235,18 +235,10 @@ void ShowScoreError(ProgramState& state, const ScoreError& error) {
     case ScoreError::Kind::BadDuration:
       state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(), error.text);
       break;
-    case ScoreError::Kind::BadTempo:
-      ReportError(state, kMessageScoreTempo);
-      break;
-    case ScoreError::Kind::BadWaveform:
-      ReportError(state, kMessageScoreWaveform);
-      break;
-    case ScoreError::Kind::HeaderNotInteger:
-      ShowErrorBox(state, error.text);
-      break;
-    case ScoreError::Kind::LineTooLong:
-      ShowInfoBox(state, error.text);
-      break;
+    case ScoreError::Kind::BadTempo: ReportError(state, kMessageScoreTempo); break;
+    case ScoreError::Kind::BadWaveform: ReportError(state, kMessageScoreWaveform); break;
+    case ScoreError::Kind::HeaderNotInteger: ShowErrorBox(state, error.text); break;
+    case ScoreError::Kind::LineTooLong: ShowInfoBox(state, error.text); break;
   }
 }
 

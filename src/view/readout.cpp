@@ -41,9 +41,9 @@ std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) 
   if (mode == 20) {
     if (d == 0) return {first + text(kMessageReadoutSamples), {}};
     const double f = rate / double(d);
-    return {first + text(kMessageReadoutEnd) + last + text(kMessageReadoutSamples), "Dx: " + Num(double(d)) + text(kMessageReadoutDuration) +
-                                                        Num(Milliseconds(double(d), rate)) + text(kMessageReadoutFrequency) +
-                                                        Num(Hundredths(f)) + " Hz. | " + NoteText(f)};
+    return {first + text(kMessageReadoutEnd) + last + text(kMessageReadoutSamples),
+            "Dx: " + Num(double(d)) + text(kMessageReadoutDuration) + Num(Milliseconds(double(d), rate)) +
+                text(kMessageReadoutFrequency) + Num(Hundredths(f)) + " Hz. | " + NoteText(f)};
   }
 
   const int channel = mode == 2 ? 2 : 1;
@@ -52,8 +52,8 @@ std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) 
   const std::int32_t b = ViewValue(view, channel, hi);
   std::string line1 = first + text(kMessageReadoutY) + Num(a) + " | Xf: " + last + text(kMessageReadoutY) + Num(b);
   double f = rate / double(d);
-  std::string line2 = "Dx: " + Num(double(d)) + text(kMessageReadoutDuration) + Num(Milliseconds(double(d), rate)) + text(kMessageReadoutFrequency) +
-                      Num(Hundredths(f)) + " Hz. | ";
+  std::string line2 = "Dx: " + Num(double(d)) + text(kMessageReadoutDuration) + Num(Milliseconds(double(d), rate)) +
+                      text(kMessageReadoutFrequency) + Num(Hundredths(f)) + " Hz. | ";
   // The level of the first sample is crossed again between hi and hi + 1: the period ends
   // that fraction of a frame after hi. Past the frames of the view there is no hi + 1.
   const bool haveNext = hi + 1 < view.viewCount;
@@ -79,8 +79,9 @@ std::string PointerReadout(const ProgramState& state, int x, int y) {
     if (x < 0 || x >= kViewFrames) return {};
     const std::int64_t f = std::int64_t(view.viewStart) + x;
     if (f > doc.sampleCount) return {};
-    std::string line = MessageText(state, kMessageReadoutTime) + Num(Milliseconds(double(f), rate)) + " ms. | X: " + Num(double(f)) +
-                       MessageText(state, kMessageReadoutC1) + Num(ViewValue(view, 1, x));
+    std::string line = MessageText(state, kMessageReadoutTime) + Num(Milliseconds(double(f), rate)) +
+                       " ms. | X: " + Num(double(f)) + MessageText(state, kMessageReadoutC1) +
+                       Num(ViewValue(view, 1, x));
     if (stereo) line += " | C2: " + Num(ViewValue(view, 2, x));
     return line;
   }

@@ -57,7 +57,11 @@ TEST(LineReader, BreaksAndTheLastLineWhereverTheBlocksEnd) {
       {"a\r\n\r\nb\r", {"a", "", "b"}},
       {"\r\nx\ry\nz", {"", "x", "y", "z"}},
       {"long line here\rshort", {"long line here", "short"}},
-      {"\xEF\xBB\xBF" "a\nb", {"\xEF\xBB\xBF" "a", "b"}},  // the mark is the callers' to drop
+      {"\xEF\xBB\xBF"
+       "a\nb",
+       {"\xEF\xBB\xBF"
+        "a",
+        "b"}},  // the mark is the callers' to drop
   };
   for (const auto& c : cases) {
     for (std::size_t piece = 1; piece <= c.text.size() + 1; ++piece) {

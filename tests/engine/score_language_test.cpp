@@ -215,7 +215,8 @@ TEST(ScoreLanguage, OneLeadingByteOrderMarkIsSkipped) {
 // only a bad note.
 TEST(ScoreLanguage, ALineTooLongToHoldIsRefusedWithItsNumber) {
   const std::string head = "1\n1000\n\n60\n";
-  const std::string expected = "La línea 5 de la partitura es demasiado larga (más de 1048576 caracteres); no puedo leerla.";
+  const std::string expected =
+      "La línea 5 de la partitura es demasiado larga (más de 1048576 caracteres); no puedo leerla.";
   test::TempDir dir;
   for (std::size_t length : {kMaxLineBytes, kMaxLineBytes + 1}) {
     const std::string text = head + std::string(length, 'a') + "\r\nla,negra\n";
@@ -229,7 +230,8 @@ TEST(ScoreLanguage, ALineTooLongToHoldIsRefusedWithItsNumber) {
       ScoreNote note;
       EXPECT_FALSE(reader.Next(note));
       ASSERT_TRUE(reader.Error());
-      EXPECT_EQ(reader.Error()->kind, length > kMaxLineBytes ? ScoreError::Kind::LineTooLong : ScoreError::Kind::BadNote);
+      EXPECT_EQ(reader.Error()->kind,
+                length > kMaxLineBytes ? ScoreError::Kind::LineTooLong : ScoreError::Kind::BadNote);
       if (length > kMaxLineBytes) EXPECT_EQ(reader.Error()->text, expected);
     }
     ParsedScore score;

@@ -33,11 +33,13 @@ TEST(WorkerPool, SharedPiecesAreAllDoneOnceAndJoinWaitsForThoseInside) {
     };
     {
       WorkerPool pool;
-      EXPECT_EQ(pool.Start(threads, [&] {
-        inside.fetch_add(1);
-        take();
-        inside.fetch_sub(1);
-      }), threads);
+      EXPECT_EQ(pool.Start(threads,
+                           [&] {
+                             inside.fetch_add(1);
+                             take();
+                             inside.fetch_sub(1);
+                           }),
+                threads);
       take();
       pool.Join();
       EXPECT_EQ(inside.load(), 0) << threads;

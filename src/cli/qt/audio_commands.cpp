@@ -188,7 +188,8 @@ int Record(const Arguments& args) {
   const std::int32_t sampleCount = s.state.document.sampleCount;
   // A full disk (2006) and a failing device end the recording with what was written: it is
   // kept like a stopped one.
-  const bool kept = result == 0 || result == kMessageNoSound || result == kMessageDiskFull || result == kMessageRecordingCutShort;
+  const bool kept =
+      result == 0 || result == kMessageNoSound || result == kMessageDiskFull || result == kMessageRecordingCutShort;
   if (kept) {
     const int copied = CopyWorkFile(s.state, out);
     if (copied != kCopyDone && result == 0) result = kMessageCannotSave;
