@@ -36,26 +36,13 @@ class Pieces final : public TextBlocks {
 };
 
 TEST(CountImportLines, CountsAsTheImportReadsWhereverTheBlocksEnd) {
+  // clang-format off
   const std::string texts[] = {
-      "",
-      "\n",
-      "\r\n\r\n",
-      "1",
-      "1\n",
-      "1\r\n2",
-      "1\r\n2\r\n",
-      "1\r2\r",
-      "1\n\n2",
-      "1\r\n\r\n2",
-      "1\n\r2",
-      "1\r\r\n2",
-      "\n1",
-      "\r\n\r\n1\n",
-      "1\n2\n\n\n\n",
-      "1\r\n2\r\n\r\n\r",
-      "x\ry\nz\r\nw",
-      "1\r\n\n\r\r\n2\n\r",
+      "",        "\n",          "\r\n\r\n",    "1",          "1\n",       "1\r\n2",     "1\r\n2\r\n",
+      "1\r2\r",  "1\n\n2",      "1\r\n\r\n2",  "1\n\r2",     "1\r\r\n2",  "\n1",        "\r\n\r\n1\n",
+      "1\n2\n\n\n\n", "1\r\n2\r\n\r\n\r", "x\ry\nz\r\nw", "1\r\n\n\r\r\n2\n\r",
   };
+  // clang-format on
   for (const std::string& text : texts) {
     const std::int64_t expected = ImportedLines(text);
     // Whole, and cut in two and three pieces at every place.
