@@ -20,7 +20,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr std::size_t kFileBlockBytes = 1 << 20;
 // A text shorter than this is converted faster than threads start.
 constexpr std::int64_t kBytesForWorkers = std::int64_t(4) << 20;
 
@@ -45,57 +44,42 @@ void CloseUnfinishedFile(ProgramState& state) {
 
 }  // namespace
 
-MemoryTextSource::MemoryTextSource(std::string_view text) : text_(text) {
-  if (text_.starts_with(kUtf8ByteOrderMark)) text_.remove_prefix(kUtf8ByteOrderMark.size());
+namespace {
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with(kUtf8ByteOrderMark) ? text.substr(kUtf8ByteOrderMark.size()) : text;
 }
 
-std::string_view MemoryTextSource::NextBlock() {
-  if (given_) return {};
-  given_ = true;
-  return text_;
-}
+}  // namespace
 
-FileTextSource::~FileTextSource() {
-  if (fd_ >= 0) ::close(fd_);
-}
+MemoryTextSource::MemoryTextSource(std::string_view text) : text_(WithoutByteOrderMark(text)) {}
 
 bool FileTextSource::Open(const std::string& path) {
-  if (fd_ >= 0) ::close(fd_);
   struct stat info {};
-  fd_ = OpenForReading(path, &info);
-  failed_ = false;
   first_ = true;
   regular_ = false;
   skip_ = 0;
   size_ = 0;
-  if (fd_ < 0) return false;
+  if (!file_.Open(path, &info)) return false;
   regular_ = S_ISREG(info.st_mode);
   if (regular_) {
     char head[3];
-    if (::pread(fd_, head, sizeof head, 0) == 3 && std::string_view(head, 3) == kUtf8ByteOrderMark) skip_ = 3;
+    if (::pread(file_.Descriptor(), head, sizeof head, 0) == 3 && std::string_view(head, 3) == kUtf8ByteOrderMark)
+      skip_ = 3;
     size_ = std::int64_t(info.st_size) - std::int64_t(skip_);
   }
-  buffer_.resize(kFileBlockBytes);
   return true;
 }
 
 std::string_view FileTextSource::NextBlock() {
-  if (fd_ < 0 || failed_) return {};
-  const ssize_t n = ReadSome(fd_, buffer_.data(), buffer_.size());
-  if (n < 0) {
-    failed_ = true;
-    return {};
-  }
-  std::string_view block(buffer_.data(), std::size_t(n));
-  if (first_) {
-    first_ = false;
-    if (block.starts_with(kUtf8ByteOrderMark)) block.remove_prefix(kUtf8ByteOrderMark.size());
-  }
-  return block;
+  const std::string_view block = file_.NextBlock();
+  if (!first_) return block;
+  first_ = false;
+  return WithoutByteOrderMark(block);
 }
 
 std::int64_t FileTextSource::ReadAt(std::int64_t offset, char* out, std::size_t size) {
-  return ReadFileAt(fd_, offset + std::int64_t(skip_), out, size);
+  return ReadFileAt(file_.Descriptor(), offset + std::int64_t(skip_), out, size);
 }
 
 std::optional<std::int32_t> ConvertImportLine(std::string_view line) {

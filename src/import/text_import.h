@@ -40,38 +40,31 @@ class ImportTextSource : public TextBlocks {
 class MemoryTextSource : public ImportTextSource {
  public:
   explicit MemoryTextSource(std::string_view text);
-  std::string_view NextBlock() override;
-  bool AtEnd() const override { return given_; }
+  std::string_view NextBlock() override { return text_.NextBlock(); }
+  bool AtEnd() const override { return text_.AtEnd(); }
 
  private:
-  std::string_view text_;
-  bool given_ = false;
+  MemoryTextBlocks text_;
 };
 
 // A text file read in blocks of 1 MiB.
 class FileTextSource : public ImportTextSource {
  public:
-  FileTextSource() = default;
-  ~FileTextSource() override;
-  FileTextSource(const FileTextSource&) = delete;
-  FileTextSource& operator=(const FileTextSource&) = delete;
   // False when the file cannot be opened for reading or is a directory.
   bool Open(const std::string& path);
   std::string_view NextBlock() override;
-  bool Failed() const override { return failed_; }
+  bool Failed() const override { return file_.Failed(); }
   bool ReadsAtOffsets() const override { return regular_; }
   std::int64_t ReadAt(std::int64_t offset, char* out, std::size_t size) override;
   std::size_t FirstBlockBytes() const override { return BlockBytes() - skip_; }
   std::int64_t SizeHint() const override { return size_; }
 
  private:
-  int fd_ = -1;
-  bool failed_ = false;
+  FileTextBlocks file_;
   bool first_ = true;
   bool regular_ = false;
   std::size_t skip_ = 0;  // the byte-order mark's bytes at the start of the file
   std::int64_t size_ = 0;
-  std::vector<char> buffer_;
 };
 
 // The conversion of one line (without its line break): leading blanks, an optional sign,

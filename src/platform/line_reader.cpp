@@ -43,10 +43,10 @@ FileTextBlocks::~FileTextBlocks() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool FileTextBlocks::Open(const std::string& path) {
+bool FileTextBlocks::Open(const std::string& path, struct stat* info) {
   if (fd_ >= 0) ::close(fd_);
   failed_ = false;
-  fd_ = OpenForReading(path);
+  fd_ = OpenForReading(path, info);
   if (fd_ < 0) return false;
   buffer_.resize(kFileBlockBytes);
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,8 +53,10 @@ class FileTextBlocks final : public TextBlocks {
   ~FileTextBlocks() override;
   FileTextBlocks(const FileTextBlocks&) = delete;
   FileTextBlocks& operator=(const FileTextBlocks&) = delete;
-  bool Open(const std::string& path);  // false for a missing file or a directory
-  bool Rewind();                       // back to the file's start
+  // False for a missing file or a directory; info, when given, receives the file's status.
+  bool Open(const std::string& path, struct stat* info = nullptr);
+  bool Rewind();  // back to the file's start
+  int Descriptor() const { return fd_; }
   std::string_view NextBlock() override;
   bool Failed() const override { return failed_; }
 
