@@ -32,6 +32,11 @@ struct WorkerPool::Shared {
   std::atomic<int> holders{1};
   // kClosed once Join began, plus the threads inside work().
   std::atomic<unsigned> inside{0};
+  // The first thread waits until all are started: the first new thread of a process that
+  // works at once held up the thread starting the others for milliseconds (measured on a
+  // virtual machine, far longer than all the starts take); the later ones do not, and
+  // start working as they come.
+  std::atomic<bool> go{false};
 
   bool Enter() {
     unsigned now = inside.load(std::memory_order_relaxed);
@@ -40,7 +45,6 @@ struct WorkerPool::Shared {
     } while (!inside.compare_exchange_weak(now, now + 1, std::memory_order_acquire, std::memory_order_relaxed));
     return true;
   }
-  bool Closed() const { return (inside.load(std::memory_order_relaxed) & kClosed) != 0; }
   void Leave() {
     if (inside.fetch_sub(1, std::memory_order_release) == (kClosed | 1)) inside.notify_all();
   }
@@ -92,10 +96,9 @@ unsigned WorkerPool::Start(unsigned count, std::function<void()> work) {
   }
   shared_->threads.resize(count);
   for (unsigned t = 0; t < count; ++t) shared_->threads[t] = {shared_, t, cpus.empty() ? -1 : cpus[t % cpus.size()]};
-  // The threads start one another, two each, so that the last starts after a few steps
-  // instead of behind all the others; one the system refuses leaves its share of the work
-  // to those that run.
-  started_ = shared_->Create(0) ? count : 0;
+  for (unsigned t = 0; t < count; ++t) started_ += shared_->Create(t);
+  shared_->go.store(true, std::memory_order_release);
+  shared_->go.notify_all();
   return started_;
 }
 
@@ -111,12 +114,8 @@ void* WorkerPool::Run(void* argument) {
   const Shared::Thread& thread = *static_cast<const Shared::Thread*>(argument);
   Shared& shared = *thread.shared;
   if (thread.cpu >= 0) pthread_setaffinity_np(pthread_self(), sizeof shared.allowed, &shared.allowed);
-  const auto count = unsigned(shared.threads.size());
-  // The children are started outside the work, so that Join never waits for a start.
-  if (!shared.Closed())
-    for (unsigned child = 2 * thread.index + 1; child <= 2 * thread.index + 2 && child < count; ++child)
-      shared.Create(child);
   if (shared.Enter()) {
+    if (thread.index == 0) shared.go.wait(false, std::memory_order_acquire);
     shared.work();
     shared.Leave();
   }

@@ -40,9 +40,8 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // Starts count threads that each run work() once when they get a processor before Join
-  // (fewer when the system gives no more; they start one another, two each). Returns count,
-  // or 0 when not even the first could be started.
+  // Starts count threads that each run work() once when they get a processor before Join;
+  // fewer when the system gives no more. Returns the number started.
   unsigned Start(unsigned count, std::function<void()> work);
   // Until every thread that began work() has returned from it. A thread the system has not
   // yet run by then never calls work(): it ends on its own when it runs, touching nothing
