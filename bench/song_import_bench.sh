@@ -73,8 +73,8 @@ check long_score_peak_mb "$(echo "scale=1; $long_kb / 1024" | bc -l)" '<' 64
 # line is refused with its number, and read past in bounded memory.
 printf '1\n1000\n60\n' >"$WORK/long-line.txt"
 truncate -s 2G "$WORK/long-line.txt"
-"$CLI" song --format 0 --score "$WORK/long-line.txt" -o "$WORK/long-line.wav" | grep -q '^message=La línea 4 ' ||
-  { echo "the 2 GB line was not refused" >&2; exit 1; }
+refusal=$("$CLI" song --format 0 --score "$WORK/long-line.txt" -o "$WORK/long-line.wav" || true)
+grep -q '^message=La línea 4 ' <<<"$refusal" || { echo "the 2 GB line was not refused" >&2; exit 1; }
 line_kb=$(peak_kb "$CLI" song --format 0 --score "$WORK/long-line.txt" -o "$WORK/long-line.wav")
 rm -f "$WORK/long-line.txt"
 check long_line_score_peak_mb "$(echo "scale=1; $line_kb / 1024" | bc -l)" '<' 64
