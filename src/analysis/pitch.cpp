@@ -13,7 +13,7 @@
 #include "analysis/analysis_frames.h"
 #include "analysis/real_transform.h"
 #include "document/number_text.h"
-#include "platform/work_threads.h"
+#include "platform/worker_pool.h"
 
 namespace tarvelo {
 
@@ -207,7 +207,7 @@ std::vector<PitchPoint> EstimatePitch(const AnalysisFrames& source, const PitchP
   if (threads <= 1) {
     work();
   } else {
-    WorkThreads pool;
+    WorkerPool pool;
     if (pool.Start(threads, work) == 0) work();
     pool.Join();
   }

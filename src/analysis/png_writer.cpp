@@ -6,7 +6,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/work_threads.h"
+#include "platform/worker_pool.h"
 
 namespace tarvelo {
 
@@ -103,7 +103,7 @@ std::vector<std::string> EncodeIndexedPng(std::span<const std::uint8_t> indices,
   if (threads == 1) {
     work();
   } else {
-    WorkThreads pool;
+    WorkerPool pool;
     if (pool.Start(threads, work) == 0) work();
     pool.Join();
   }

@@ -8,7 +8,7 @@
 
 #include "analysis/analysis_frames.h"
 #include "document/number_text.h"
-#include "platform/work_threads.h"
+#include "platform/worker_pool.h"
 
 namespace tarvelo {
 
@@ -169,7 +169,7 @@ SpectrogramImage ComputeSpectrogramImage(const AnalysisFrames& source, const Spe
   if (threads == 1) {
     work();
   } else {
-    WorkThreads pool;
+    WorkerPool pool;
     const unsigned started = pool.Start(threads, work);
     if (started == 0) work();
     pool.Join();

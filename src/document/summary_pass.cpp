@@ -426,7 +426,7 @@ int ReadSummary(const FrameSource& source, const SummaryReading& reading,
       }
     }
     guard.unlock();
-    pool.Join();
+    pool.Dismiss();  // every segment is done
   }
   std::lock_guard<std::mutex> guard(lock);
   if (failed) return kMessageReadFailed;

@@ -30,8 +30,9 @@ struct WorkerPool::Shared {
   std::vector<Thread> threads;
   cpu_set_t allowed{};  // the processors the process may use
   std::atomic<int> holders{1};
-  // kClosed once Join began, plus the threads inside work().
+  // kClosed once Dismiss began, plus the threads inside work().
   std::atomic<unsigned> inside{0};
+  std::atomic<unsigned> ended{0};  // threads done with work(), or refused it
   // The first thread waits until all are started: the first new thread of a process that
   // works at once held up the thread starting the others for milliseconds (measured on a
   // virtual machine, far longer than all the starts take); the later ones do not, and
@@ -104,6 +105,13 @@ unsigned WorkerPool::Start(unsigned count, std::function<void()> work) {
 
 void WorkerPool::Join() {
   if (shared_ == nullptr) return;
+  for (unsigned ended; (ended = shared_->ended.load(std::memory_order_acquire)) < started_;)
+    shared_->ended.wait(ended, std::memory_order_acquire);
+  Dismiss();
+}
+
+void WorkerPool::Dismiss() {
+  if (shared_ == nullptr) return;
   shared_->Close();
   shared_->Release();
   shared_ = nullptr;
@@ -119,6 +127,8 @@ void* WorkerPool::Run(void* argument) {
     shared.work();
     shared.Leave();
   }
+  shared.ended.fetch_add(1, std::memory_order_release);
+  shared.ended.notify_all();
   shared.Release();
   return nullptr;
 }
@@ -135,7 +145,7 @@ WorkerJobs::~WorkerJobs() {
     queue_.clear();
   }
   queued_.notify_all();
-  pool_.Join();
+  pool_.Dismiss();
 }
 
 void WorkerJobs::Submit(std::size_t slot) {

@@ -14,7 +14,8 @@ namespace tarvelo {
 // pass, the expression synthesis, the song writer, the import) takes them from here, sized
 // by one rule. The work must not count on every thread running it: the threads share it out
 // (a counter of pieces), and the caller does its part or waits for the pieces, not for the
-// threads. Join, or the pool's end, waits until no thread is inside the work.
+// threads. Join, or the pool's end, waits until every thread has run it; Dismiss, once the
+// work is done, only until none is inside it.
 //
 // They are started through pthreads with a small stack: a std::thread frees its start block
 // on the new thread, and the first block a thread frees makes the C library give it a heap
@@ -43,11 +44,13 @@ class WorkerPool {
   // Starts count threads that each run work() once when they get a processor before Join;
   // fewer when the system gives no more. Returns the number started.
   unsigned Start(unsigned count, std::function<void()> work);
-  // Until every thread that began work() has returned from it. A thread the system has not
-  // yet run by then never calls work(): it ends on its own when it runs, touching nothing
-  // of the caller's, so that the caller never waits for a processor that was busy elsewhere
-  // while the others did the work.
+  // Until every thread started has run work() and returned from it.
   void Join();
+  // For work already done (its pieces all taken and finished): until no thread is inside
+  // work(). A thread the system has not yet run never calls it: it ends on its own when it
+  // runs, touching nothing of the caller's, so that the caller never waits for a processor
+  // that was busy elsewhere while the others did the work.
+  void Dismiss();
   unsigned Started() const { return started_; }
 
  private:

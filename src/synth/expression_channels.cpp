@@ -27,7 +27,7 @@ ExpressionChannels::ExpressionChannels(ProgramState& state, bool stereo, bool si
 
 ExpressionChannels::~ExpressionChannels() {
   stop_.store(true, std::memory_order_relaxed);
-  workers_.Join();
+  workers_.Dismiss();  // with stop_ set, what is left is never read
 }
 
 void ExpressionChannels::PutFrame(std::uint8_t* out, double v1, double v2) const {

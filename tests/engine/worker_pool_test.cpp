@@ -41,13 +41,24 @@ TEST(WorkerPool, SharedPiecesAreAllDoneOnceAndJoinWaitsForThoseInside) {
                            }),
                 threads);
       take();
-      pool.Join();
+      pool.Dismiss();  // every piece is done
       EXPECT_EQ(inside.load(), 0) << threads;
     }
     for (const auto& d : done) ASSERT_EQ(d.load(), 1) << threads;
   }
   WorkerPool none;
   EXPECT_EQ(none.Start(0, [] {}), 0u);
+}
+
+// Join at once after Start still waits for every thread to have run the work.
+TEST(WorkerPool, JoinWaitsForEveryThreadToRunTheWork) {
+  for (unsigned threads : {1u, 8u, 40u}) {
+    std::atomic<unsigned> ran{0};
+    WorkerPool pool;
+    const unsigned started = pool.Start(threads, [&] { ran.fetch_add(1); });
+    pool.Join();
+    EXPECT_EQ(ran.load(), started);
+  }
 }
 
 // Jobs submitted out of order and waited for in order; with no workers Wait runs them.
