@@ -1,7 +1,6 @@
 // tarvelo-cli spectrum, spectrogram and pitch: the analyses the window's "Espectro", its
 // spectrogram pane and its pitch line show, on a whole file.
 #include <iostream>
-#include <thread>
 
 #include "analysis/analysis_frames.h"
 #include "analysis/picture_file.h"
@@ -15,6 +14,7 @@
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/wave_reader.h"
+#include "platform/worker_pool.h"
 #include "program/message_table.h"
 
 namespace tarvelo::cli {
@@ -62,11 +62,12 @@ void OpenSound(const Arguments& args, OpenedSound& sound) {
   sound.copy = std::make_unique<ScratchWorkFile>(state);
   ResetDocument(state);
   sound.result = ReadWaveFile(state, args.positionals()[0]);
-  if (sound.result == 2017) sound.result = 0;  // no frames: nothing to analyse, nothing wrong
+  if (sound.result == kMessageNoSound) sound.result = 0;  // no frames: nothing to analyse, nothing wrong
   if (sound.result == 0 && !sound.source.Open(state.document)) sound.result = kMessageAnalysisNotRead;
 }
 
-unsigned Threads() { return std::max(1u, std::min(16u, std::thread::hardware_concurrency())); }
+// The threads of an analysis, by the pool's rule; the callers split the work themselves.
+unsigned Threads() { return std::max(1u, WorkerPool::WorkersFor(WorkerPool::kMostWorkers)); }
 
 int RunSpectrum(const Arguments& args) {
   OpenedSound sound;

@@ -22,8 +22,8 @@ TEST(WorkerPool, SizingRule) {
 
 // Pieces taken from a shared counter by whichever threads run, the caller among them, as
 // every user of the pool does: all are done once, whether or not every thread got to run,
-// and Join returns only when no thread is still inside the work.
-TEST(WorkerPool, SharedPiecesAreAllDoneOnceAndJoinWaitsForThoseInside) {
+// and Dismiss returns only when no thread is still inside the work.
+TEST(WorkerPool, SharedPiecesAreAllDoneOnceAndDismissWaitsForThoseInside) {
   for (unsigned threads : {1u, 3u, 16u, 40u}) {
     constexpr int kPieces = 5000;
     std::vector<std::atomic<int>> done(kPieces);
