@@ -56,14 +56,18 @@ struct OpenedSound {
   int result = 0;
 };
 
-void OpenSound(const Arguments& args, OpenedSound& sound) {
+// False when FILE is no regular file, once that is printed.
+bool OpenSound(const Arguments& args, OpenedSound& sound) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   ProgramState& state = sound.session.state;
+  if (RefusedInput(state, args.positionals()[0])) return false;
   sound.copy = std::make_unique<ScratchWorkFile>(state);
   ResetDocument(state);
   sound.result = ReadWaveFile(state, args.positionals()[0]);
   if (sound.result == kMessageNoSound) sound.result = 0;  // no frames: nothing to analyse, nothing wrong
   if (sound.result == 0 && !sound.source.Open(state.document)) sound.result = kMessageAnalysisNotRead;
+  sound.copy->Unlink();  // read through descriptors from here on
+  return true;
 }
 
 // The threads of an analysis, by the pool's rule; the callers split the work themselves.
@@ -71,7 +75,7 @@ unsigned Threads() { return std::max(1u, WorkerPool::WorkersFor(WorkerPool::kMos
 
 int RunSpectrum(const Arguments& args) {
   OpenedSound sound;
-  OpenSound(args, sound);
+  if (!OpenSound(args, sound)) return 1;
   ProgramState& state = sound.session.state;
   if (sound.result != 0) return Fail(state, sound.result);
   SpectrumRequest request;
@@ -99,7 +103,7 @@ int RunSpectrum(const Arguments& args) {
 int RunSpectrogram(const Arguments& args) {
   const std::string out = args.require("o");
   OpenedSound sound;
-  OpenSound(args, sound);
+  if (!OpenSound(args, sound)) return 1;
   ProgramState& state = sound.session.state;
   if (sound.result != 0) return Fail(state, sound.result);
   SpectrogramParameters parameters;
@@ -134,7 +138,7 @@ int RunSpectrogram(const Arguments& args) {
 
 int RunPitch(const Arguments& args) {
   OpenedSound sound;
-  OpenSound(args, sound);
+  if (!OpenSound(args, sound)) return 1;
   ProgramState& state = sound.session.state;
   if (sound.result != 0) return Fail(state, sound.result);
   PitchParameters parameters;

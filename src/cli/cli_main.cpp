@@ -8,9 +8,13 @@
 #include <iostream>
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include "cli/cli.h"
+#include "document/wave_writer.h"
+#include "files/file_commands.h"
 #include "program/application.h"
+#include "program/message_numbers.h"
 #include "platform/own_files.h"
 
 namespace tarvelo::cli {
@@ -18,6 +22,7 @@ namespace tarvelo::cli {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+
 
 void OnInterrupt(int) { interrupted = 1; }
 
@@ -29,6 +34,42 @@ std::vector<Command>& Registry() {
 }  // namespace
 
 CliHost::CliHost() { std::signal(SIGINT, OnInterrupt); }
+
+void CliHost::CatchTermination() { std::signal(SIGTERM, OnInterrupt); }
+
+bool CliHost::Interrupted() { return interrupted != 0; }
+
+int OutputFile::Begin(ProgramState& state, const std::string& path) {
+  path_ = path;
+  CliHost::CatchTermination();  // a job stopped by SIGTERM removes its temporary file too
+  const ReplaceRefusal refusal = file_.Begin(path);
+  if (refusal == ReplaceRefusal::None) {
+    state.workFile.path = file_.temporary();
+    return 0;
+  }
+  // A read-only file or a missing folder: the producers' own message for an unopened file.
+  const int message = CopyResultMessage(CopyResultOf(refusal));
+  return message == kMessageCannotSave ? kSynthesisMessages.fileNotOpened : message;
+}
+
+int OutputFile::Commit() {
+  if (CliHost::Interrupted()) return kMessageAborted;
+  return file_.Commit() ? 0 : kMessageCannotSave;
+}
+
+bool RefusedInput(const ProgramState& state, const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) return false;
+  FailNamed(state, kMessageInputNotRegular, path);
+  return true;
+}
+
+bool RefusedOutputName(const ProgramState& state, const std::string& path) {
+  const ReplaceRefusal refusal = CheckReplaceable(path);
+  if (refusal != ReplaceRefusal::Link && refusal != ReplaceRefusal::NotRegular) return false;
+  FailNamed(state, refusal == ReplaceRefusal::Link ? kMessageLinkRefused : kMessageOutputNotRegular, path);
+  return true;
+}
 
 bool CliHost::PollAbort() {
   if (interrupted != 0) {
@@ -87,6 +128,10 @@ int Fail(const ProgramState& state, int result) {
   Print("result", std::to_string(result));
   Print("message", ErrorText(state, result));
   return 1;
+}
+
+int FailNamed(const ProgramState& state, int result, const std::string& name) {
+  return FailText(result, FillMessage(MessageText(state, result), {name}));
 }
 
 int FailText(int result, const std::string& text) {

@@ -23,8 +23,11 @@ ScratchWorkFile::ScratchWorkFile(ProgramState& state, const std::string& prefix)
   state.workFile.path = path_;
 }
 
-ScratchWorkFile::~ScratchWorkFile() {
+ScratchWorkFile::~ScratchWorkFile() { Unlink(); }
+
+void ScratchWorkFile::Unlink() {
   if (!path_.empty()) ::unlink(path_.c_str());
+  path_.clear();
 }
 
 namespace {
@@ -33,9 +36,11 @@ int RunInfo(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   Session session;
   ProgramState& state = session.state;
+  if (RefusedInput(state, args.positionals()[0])) return 1;
   ScratchWorkFile copy(state);
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
+  copy.Unlink();
   if (result != 0 && result != kMessageNoSound) return Fail(state, result);
   const SoundDocument& doc = state.document;
   const ViewState& view = state.view;

@@ -30,12 +30,17 @@ int RunImport(const Arguments& args) {
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
   FileTextSource source;
   const std::string textPath = args.require("text");
+  const std::string outPath = args.require("o");
   Session session;
   ProgramState& state = session.state;
+  if (RefusedInput(state, textPath)) return 1;
   if (!source.Open(textPath)) return Fail(state, kMessageImportSourceNotOpened);
-  state.workFile.path = args.require("o");
-  if (SameFile(textPath, state.workFile.path)) throw UsageError{"-o names the text being imported"};
-  const ImportResult outcome = ImportSoundFromText(state, code, source);
+  if (SameFile(textPath, outPath)) throw UsageError{"-o names the text being imported"};
+  OutputFile out;
+  if (const int refused = out.Begin(state, outPath)) return FailNamed(state, refused, outPath);
+  ImportResult outcome = ImportSoundFromText(state, code, source);
+  // A text without lines is written as a sound without samples, which opening reports.
+  if (outcome.result == 0 && outcome.badLine == 0) outcome.result = out.Commit();
   if (outcome.badLine != 0) {
     // The notice has no message number of its own.
     const int status = FailText(-1, FirstBoxText(session.host));

@@ -36,14 +36,19 @@ int RunSong(const Arguments& args) {
   if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
   // Read as a stream, twice, so that a score of any length costs the same memory.
   const std::string scorePath = args.require("score");
-  FileScoreText text;
-  if (!text.Open(scorePath)) throw UsageError{"cannot read " + scorePath};
+  const std::string outPath = args.require("o");
   Session session;
   ProgramState& state = session.state;
-  state.workFile.path = args.require("o");
-  const SongRun run = SynthesizeSong(state, code, text);
+  if (RefusedInput(state, scorePath)) return 1;
+  FileScoreText text;
+  if (!text.Open(scorePath)) throw UsageError{"cannot read " + scorePath};
+  OutputFile out;
+  if (const int refused = out.Begin(state, outPath)) return FailNamed(state, refused, outPath);
+  SongRun run = SynthesizeSong(state, code, text);
   if (run.readFailed) throw UsageError{"cannot read " + scorePath};
   if (run.error) return FailText(ScoreErrorNumber(*run.error), run.error->text);
+  // Fewer than two lines produce nothing: the old file stays.
+  if (run.parsed && run.write.result == 0) run.write.result = out.Commit();
   if (run.write.result != 0) return Fail(state, run.write.result);
   const std::int32_t block = DecodeFormatCode(code).channels * (DecodeFormatCode(code).bitsPerSample / 8);
   Print("result", "0");
@@ -59,9 +64,10 @@ int RunScore(const Arguments& args) {
   const int rate = ParseInt(args.require("rate"), "--rate");
   if (rate <= 0) throw UsageError{"--rate must be above 0"};
   const std::string path = args.positionals()[0];
+  Session session;
+  if (RefusedInput(session.state, path)) return 1;
   FileScoreText text;
   if (!text.Open(path)) throw UsageError{"cannot read " + path};
-  Session session;
   // Checked whole first, so that an error prints alone; then the notes as they are read.
   {
     ScoreReader check(text, rate, session.state);

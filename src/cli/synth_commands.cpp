@@ -1,6 +1,7 @@
 // tarvelo-cli synth-expr, synth-partials, fourier and fourier-read: the synthesis writer, the
 // partials grid as its dialog checks it, and the Fourier exchange file.
-#include <fstream>
+#include <unistd.h>
+
 #include <iostream>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/wave_reader.h"
+#include "platform/file_reading.h"
 #include "synth/partial_grid.h"
 #include "synth/synthesis_writer.h"
 
@@ -40,7 +42,16 @@ void BeginSynthesis(ProgramState& state, const Arguments& args) {
   ResetDocument(state);
   state.document.formatCode = RequireFormat(args);
   state.envelope.durationMs = ParseInt(args.require("ms"), "--ms");
-  state.workFile.path = args.require("o");
+  args.require("o");
+}
+
+// The synthesis into the temporary file of -o, which replaces -o once complete.
+int WriteOutput(ProgramState& state, const Arguments& args, int mode) {
+  OutputFile out;
+  if (const int refused = out.Begin(state, args.require("o"))) return FailNamed(state, refused, out.path());
+  int result = WriteSynthesis(state, mode);
+  if (result == 0) result = out.Commit();
+  return PrintSynthesis(state, result);
 }
 
 int RunSynthExpr(const Arguments& args) {
@@ -49,15 +60,19 @@ int RunSynthExpr(const Arguments& args) {
   BeginSynthesis(state, args);
   state.expressionTexts.channel1 = args.require("c1");
   state.expressionTexts.channel2 = args.get("c2").value_or("");
-  return PrintSynthesis(state, WriteSynthesis(state, kSynthesisExpressions));
+  return WriteOutput(state, args, kSynthesisExpressions);
 }
 
 std::string ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError{"cannot read " + path};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  const int fd = OpenForReading(path);
+  if (fd < 0) throw UsageError{"cannot read " + path};
+  std::string text;
+  char block[65536];
+  ssize_t n = 0;
+  while ((n = ReadSome(fd, block, sizeof block)) > 0) text.append(block, std::size_t(n));
+  ::close(fd);
+  if (n < 0) throw UsageError{"cannot read " + path};
+  return text;
 }
 
 int RunSynthPartials(const Arguments& args) {
@@ -77,9 +92,11 @@ int RunSynthPartials(const Arguments& args) {
   }
   // The dialog's checks in its order: the times, then the grid as shown and pasted over.
   if (const int message = CheckSynthesisTimes(envelope)) return Fail(state, message);
+  const std::string table = args.require("table");
+  if (RefusedInput(state, table)) return 1;
   PartialGrid grid;
   FillPartialGrid(grid, state.partials);
-  PastePartialGridText(grid, ReadTextFile(args.require("table")));
+  PastePartialGridText(grid, ReadTextFile(table));
   PartialTable working = state.partials;
   const GridValidation check = ValidatePartialGrid(state, grid, working, state.partials);
   if (check.message != 0) {
@@ -88,7 +105,7 @@ int RunSynthPartials(const Arguments& args) {
     Print("column", std::to_string(check.column));
     return status;
   }
-  const int status = PrintSynthesis(state, WriteSynthesis(state, kSynthesisPartials));
+  const int status = WriteOutput(state, args, kSynthesisPartials);
   Print("count", std::to_string(state.partials.count));
   return status;
 }
@@ -97,9 +114,11 @@ int RunFourier(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
   Session session;
   ProgramState& state = session.state;
+  if (RefusedInput(state, args.positionals()[0])) return 1;
   ScratchWorkFile copy(state);
   ResetDocument(state);
   const int read = ReadWaveFile(state, args.positionals()[0]);
+  copy.Unlink();
   if (read != 0) return Fail(state, read);
   LoadView(state, ParseInt(args.require("view"), "--view"), kViewFrames);
   const int channel = ParseInt(args.require("channel"), "--channel");
@@ -120,6 +139,7 @@ int RunFourier(const Arguments& args) {
   const auto coefficients = ComputeSelectionFourier(state, selection, count);
   const auto lines = FourierExchangeLines(state.document.sampleRate, state.document.bitsPerSample, coefficients);
   if (auto out = args.get("o")) {
+    if (RefusedOutputName(state, *out)) return 1;
     const int written = WriteFourierExchangeFile(state, *out, lines);
     if (written != 0) return Fail(state, written);
     Print("result", "0");
@@ -134,6 +154,7 @@ int RunFourierRead(const Arguments& args) {
   if (args.positionals().size() != 1) throw UsageError{"one EXCHANGE file is needed"};
   Session session;
   ProgramState& state = session.state;
+  if (RefusedInput(state, args.positionals()[0])) return 1;
   std::int32_t count = 0;
   const int result = ReadFourierExchangeFile(state, args.positionals()[0], count);
   if (result != 0) return Fail(state, result);

@@ -33,9 +33,11 @@ int RunReadout(const Arguments& args) {
   const std::int32_t end = ViewColumnOption(args, "end");
   Session session;
   ProgramState& state = session.state;
+  if (RefusedInput(state, args.positionals()[0])) return 1;
   ScratchWorkFile copy(state);
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
+  copy.Unlink();
   if (result != 0 && result != kMessageNoSound) return Fail(state, result);
   if ((mode == 2 || mode == 20) && state.document.channels != 2)
     throw UsageError{"--mode 2 and 20 need a stereo sound"};

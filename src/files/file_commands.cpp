@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,8 @@
 #include "document/open_sound_file.h"
 #include "view/layout.h"
 #include "program/message_numbers.h"
+#include "platform/file_reading.h"
+#include "platform/replacing_file.h"
 
 namespace tarvelo {
 
@@ -30,10 +31,6 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
   bool valid() const { return fd_ >= 0; }
   // False when the close itself failed, which for a written file means lost data.
   bool Close() {
@@ -60,21 +57,31 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-// The file the rename must replace: a symbolic link is followed, so the link stays.
-std::string ResolvedDestination(const std::string& destination) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(destination, ec)) {
-    auto target = std::filesystem::canonical(destination, ec);
-    if (!ec) return target.string();
+}  // namespace
+
+int CopyResultOf(ReplaceRefusal refusal) {
+  switch (refusal) {
+    case ReplaceRefusal::None:
+      return kCopyDone;
+    case ReplaceRefusal::Link:
+      return kCopyLink;
+    case ReplaceRefusal::NotRegular:
+      return kCopyNotRegular;
+    case ReplaceRefusal::NoTemporary:
+      return kCopyNoTemporary;
+    default:
+      return kCopyNoDestination;
   }
-  return destination;
 }
+
+namespace {
 
 int CopyInto(ProgramState& state, const std::string& destination) {
   // A buffer of its own for the copy.
-  std::vector<std::uint8_t> buffer;
+  std::vector<std::uint8_t> buffer, head;
   try {
     buffer.assign(kTransferBufferBytes, 0);
+    head.assign(kTransferBufferBytes, 0);
   } catch (const std::bad_alloc&) {
     return kCopyNoBuffer;
   }
@@ -86,76 +93,39 @@ int CopyInto(ProgramState& state, const std::string& destination) {
   FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (!in.valid()) return kCopyNoWorkFile;
 
-  const std::string target = ResolvedDestination(destination);
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // A read-only file is refused as the truncating copy would refuse it, although the
-  // rename alone could replace it; without write bits it counts as read-only even for root.
-  if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                 ::access(target.c_str(), W_OK) != 0))
-    return kCopyNoDestination;
-
-  std::string temporary = target + ".XXXXXX";
-  FileDescriptor out(::mkstemp(temporary.data()));
-  // A folder that takes no new file: a writable file already there is written where it lies.
-  const bool inPlace = !out.valid() && exists;
-  if (inPlace) {
-    struct stat source {};
-    if (::fstat(in.get(), &source) == 0 && source.st_dev == existing.st_dev && source.st_ino == existing.st_ino) {
-      state.document.modified = false;  // the working file itself: already in place
-      return kCopyDone;
-    }
-    // The old contents go with the first byte: not at all when the sound cannot fit.
-    struct statvfs room {};
-    if (::statvfs(target.c_str(), &room) == 0 &&
-        std::uint64_t(room.f_bavail) * room.f_frsize + std::uint64_t(existing.st_size) < std::uint64_t(source.st_size))
-      return kCopyNoDestination;
-    out.Reset(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW));
-    if (!out.valid()) return kCopyNoDestination;
-  } else if (!out.valid()) {
-    return kCopyNoDestination;
+  struct stat named {}, own {};
+  if (::stat(destination.c_str(), &named) == 0 && ::fstat(in.get(), &own) == 0 && own.st_dev == named.st_dev &&
+      own.st_ino == named.st_ino && !std::filesystem::is_symlink(destination)) {
+    state.document.modified = false;  // the working file itself: already in place
+    return kCopyDone;
   }
-  if (!inPlace) {
-    mode_t mode = 0;
-    if (exists) {
-      mode = existing.st_mode & 07777;
-    } else {
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      mode = 0666 & ~mask;
-    }
-    ::fchmod(out.get(), mode);
-  }
+  ReplacingFile out;
+  if (const ReplaceRefusal refusal = out.Begin(destination); refusal != ReplaceRefusal::None)
+    return CopyResultOf(refusal);
 
+  // The first block, which holds every size of the header, is written last: a copy cut off
+  // before the end never starts as a sound file, so it never reads as a whole one.
+  std::size_t headBytes = 0;
   bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
+  for (bool first = true;; first = false) {
+    std::uint8_t* into = first ? head.data() : buffer.data();
+    const ssize_t n = ReadSome(in.get(), into, kTransferBufferBytes);
     if (n < 0) {
       ok = false;
       break;
     }
     if (n == 0) break;
-    if (!WriteAll(out.get(), buffer.data(), std::size_t(n))) {
-      ok = false;
-      break;
+    if (first) {
+      headBytes = std::size_t(n);
+      ok = ::lseek(out.fd(), off_t(n), SEEK_SET) == off_t(n);
+    } else {
+      ok = WriteAll(out.fd(), buffer.data(), std::size_t(n));
     }
+    if (!ok) break;
   }
-  if (ok) ok = ::fsync(out.get()) == 0;
-  if (inPlace && !ok) static_cast<void>(::ftruncate(out.get(), 0));  // no cut-short sound that looks whole
-  if (!out.Close()) ok = false;
-  if (inPlace) {
-    if (!ok) return kCopyFailedMidway;
-  } else {
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-      ::unlink(temporary.c_str());
-      return kCopyNoDestination;
-    }
-    if (!ok) {
-      ::unlink(temporary.c_str());
-      return kCopyFailedMidway;
-    }
-  }
+  ok = ok && ::pwrite(out.fd(), head.data(), headBytes, 0) == ssize_t(headBytes);
+  if (!ok) return kCopyFailedMidway;  // the temporary goes with `out`
+  if (!out.Commit()) return kCopyNoDestination;
   state.document.modified = false;
   return kCopyDone;
 }
@@ -215,10 +185,24 @@ bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs) {
     ShowNotice(state, kMessageNothingToSave);
     return false;
   }
-  const std::optional<std::string> chosen = dialogs.ChooseSaveName();
-  if (!chosen) return false;
-  state.document.documentName = WithWavExtension(*chosen);
-  return SaveSoundAs(state);
+  for (;;) {
+    const std::optional<std::string> chosen = dialogs.ChooseSaveName();
+    if (!chosen) return false;
+    const std::string name = WithWavExtension(*chosen);
+    if (CheckReplaceable(name) == ReplaceRefusal::Link) {
+      ShowInfoBox(state, FillMessage(MessageText(state, kMessageLinkRefused), {name}));
+      continue;
+    }
+    // The dialog asked about the name it returned; a name the ".wav" rule changed is asked
+    // about here, before anything is written.
+    struct stat info {};
+    if (name != *chosen && ::stat(name.c_str(), &info) == 0 &&
+        state.host->ShowBox(BoxKind::YesNo, state.host->ApplicationTitle(),
+                            FillMessage(MessageText(state, kMessageReplaceQuestion), {name})) != BoxAnswer::Yes)
+      continue;
+    state.document.documentName = name;
+    return SaveSoundAs(state);
+  }
 }
 
 bool SaveSoundAs(ProgramState& state) {
@@ -231,13 +215,37 @@ bool SaveSoundAs(ProgramState& state) {
   return false;
 }
 
+int SaveDestinationResult(const std::string& destination) {
+  ReplacingFile probe;  // a temporary made and removed again: the folder takes new files
+  return CopyResultOf(probe.Begin(destination));
+}
+
+int CopyResultMessage(int result) {
+  switch (result) {
+    case kCopyDone:
+      return 0;
+    case kCopyLink:
+      return kMessageLinkRefused;
+    case kCopyNotRegular:
+      return kMessageOutputNotRegular;
+    case kCopyNoTemporary:
+      return kMessageNoTemporaryFile;
+    default:
+      return kMessageCannotSave;
+  }
+}
+
+std::string CopyResultText(const ProgramState& state, int result, const std::string& destination) {
+  return FillMessage(MessageText(state, CopyResultMessage(result)), {destination});
+}
+
 int CopyWorkFile(ProgramState& state, const std::string& destination) {
   state.host->SetWaitCursor(true);
   state.host->SetStatusLine(1, MessageText(state, kMessageSaving));
   state.host->SetStatusLine(2, "");
   const int result = CopyInto(state, destination);
   state.host->SetWaitCursor(false);
-  if (result != kCopyDone) ReportError(state, kMessageCannotSave);
+  if (result != kCopyDone) ShowInfoBox(state, CopyResultText(state, result, destination));
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/replacing_file.h"
 #include "program/sound_document.h"
 
 namespace tarvelo {
@@ -33,8 +34,9 @@ void OpenCommand(ProgramState& state, FileDialogs& dialogs);
 // A file dropped on the window (its path cut to 255 characters) is opened like "&Abrir".
 void OpenDroppedFile(ProgramState& state, FileDialogs& dialogs, const std::string& path);
 
-// "&Guardar como": only for a modified sound and while no audio device runs. True when
-// the sound was saved.
+// "&Guardar como": only for a modified sound and while no audio device runs. The name is
+// asked again after a symbolic link (refused) or a "No" to replacing the file the ".wav"
+// rule names. True when the sound was saved.
 bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs);
 
 // A name whose last four characters hold no '.' gets ".wav"; toque.wa stays as it is.
@@ -51,11 +53,25 @@ enum CopyResult : int {
   kCopyNoDestination = 2,   // the destination cannot be created or replaced
   kCopyNoBuffer = 3,        // no copy buffer
   kCopyFailedMidway = 4,    // reading or writing failed during the copy
+  kCopyLink = 5,            // the destination is a symbolic link: refused, never followed
+  kCopyNotRegular = 6,      // a folder, a device or a pipe holds the destination's name
+  kCopyNoTemporary = 7,     // no temporary file can be made in the destination's folder
 };
 
-// Copies the working file to destination through a temporary file beside it, which is
-// renamed over the destination only once the copy is complete, so a failure leaves an
-// earlier file of that name untouched. Every failure is reported as message 2016.
+// The result a destination refused before any copy gives.
+int CopyResultOf(ReplaceRefusal refusal);
+// What CopyWorkFile would give for destination before copying anything: kCopyDone when the
+// name can be written, else the refusal (a link, no regular file, read-only, no folder, a
+// folder that takes no new file).
+int SaveDestinationResult(const std::string& destination);
+// The message a result of CopyWorkFile is reported with (0 for success), and its text.
+int CopyResultMessage(int result);
+std::string CopyResultText(const ProgramState& state, int result, const std::string& destination);
+
+// Copies the working file to destination through a temporary file in its folder, which is
+// renamed over the destination only once the copy is complete, so a failure or a kill leaves
+// an earlier file of that name untouched. A symbolic link is refused, never followed. Each
+// failure is reported with its message (2016 unless it has one of its own).
 int CopyWorkFile(ProgramState& state, const std::string& destination);
 
 // The part of the client area that Copy and Print take: below the tool bar when shown,

@@ -13,8 +13,9 @@ namespace tarvelo {
 // The UTF-8 byte-order mark a text file may start with; it is not part of the text.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// Opens path for reading; -1 when it cannot be opened or is a directory (which opens for
-// reading on this system but holds no text). info, when given, receives the file's status.
+// Opens path for reading; -1 when it cannot be opened or is no regular file (a directory
+// holds no text, a pipe or a device may block or never end). info, when given, receives the
+// file's status.
 int OpenForReading(const std::string& path, struct stat* info = nullptr);
 
 // One read(2) of up to size bytes, repeated when a signal interrupts it: the count (0 at the

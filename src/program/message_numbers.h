@@ -80,6 +80,15 @@ inline constexpr int kMessageRecordingCutShort = 2065;
 // lines shown), and a text file that "&Abrir..." cannot read.
 inline constexpr int kMessageLargeTextShown = 2070;
 inline constexpr int kMessageTextNotRead = 2071;
+// Writing a user's file (Save As, every -o of the command line, a recording handed over);
+// %1 is the file's name: the question before a file is replaced, asked about the name
+// really written; a symbolic link refused; no temporary file in the file's folder; an input
+// that is not a regular file; a name held by something that is not a regular file.
+inline constexpr int kMessageReplaceQuestion = 2100;
+inline constexpr int kMessageLinkRefused = 2101;
+inline constexpr int kMessageNoTemporaryFile = 2102;
+inline constexpr int kMessageInputNotRegular = 2103;
+inline constexpr int kMessageOutputNotRegular = 2104;
 // A score line longer than the longest the reader holds (%1 its number, %2 that length).
 inline constexpr int kMessageScoreLineTooLong = 2115;
 // The import's malformed line (%1 its number), and a score's bad note or duration (%1 the

@@ -167,6 +167,15 @@ void LoadMessageTable(MessageTable& table) {
       "Archivo %1: %2 líneas. Se muestran las %3 primeras; al aceptar se importa el archivo entero.";
   m[kMessageTextNotRead] = "No puedo leer el archivo de texto.";
   m[kMessageLengthLimited] = "Duración limitada a %1 ms por el tamaño máximo";
+  m[kMessageReplaceQuestion] = "Ya existe un archivo llamado %1. ¿Desea reemplazarlo?";
+  m[kMessageLinkRefused] =
+      "%1 es un enlace simbólico. Por seguridad no se guarda nada a través de un enlace; elija otro nombre.";
+  m[kMessageNoTemporaryFile] =
+      "No puedo crear un archivo temporal en la carpeta de %1. No se ha guardado nada y el archivo anterior "
+      "se conserva tal como estaba.";
+  m[kMessageInputNotRegular] = "%1 no es un archivo normal (es un dispositivo, una tubería o un socket) y no se lee.";
+  m[kMessageOutputNotRegular] =
+      "%1 no es un archivo normal (es una carpeta, un dispositivo o una tubería) y no se reemplaza.";
   m[kMessageRecordingCutShort] =
       "La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. "
       "Se conserva lo grabado hasta ese momento.";

@@ -240,6 +240,28 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
     EXPECT_EQ(file.size(), kWrittenDataOffset + dataSize + (dataSize & 1));
     EXPECT_EQ(Get32(file, 4), file.size() - 8);
   }
+
+  // SIGTERM ends a recording as Ctrl-C does: what arrived is handed over, whole.
+  for (const char* signal : {"INT", "TERM"}) {
+    SCOPED_TRACE(signal);
+    const std::string tone = dir.file("fuente.wav"), recorded = dir.file("parado.wav");
+    RunCommand("sox -n -r 44100 -b 16 -c 2 " + tone + " synth 4 sine 660 vol 0.5");
+    int status = 0;
+    const std::string out = RunCommand("paplay " + tone + " & P=$!; sleep 0.3; " + kCli +
+                                           " record --format 11 --ms 20000 -o " + recorded + " & C=$!; sleep 1.5; kill -" +
+                                           signal + " $C; wait $C; status=$?; wait $P; exit $status",
+                                       &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.substr(0, 9), "result=0\n") << out;
+    const auto file = ReadBytes(recorded);
+    ASSERT_GT(file.size(), std::size_t(kWrittenDataOffset)) << out;
+    const std::uint32_t dataSize = Get32(file, 130);
+    EXPECT_EQ(file.size(), kWrittenDataOffset + dataSize);
+    EXPECT_EQ(Get32(file, 4), file.size() - 8);
+    const double seconds = dataSize / (44100.0 * 4);
+    EXPECT_GT(seconds, 0.5);
+    EXPECT_LT(seconds, 3.0) << "the recording ended at the signal";
+  }
 }
 
 TEST(NoSoundServer, PlayGives2013AndRecord2005AtOnce) {

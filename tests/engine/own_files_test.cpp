@@ -17,6 +17,7 @@
 #include "document/wave_writer.h"
 #include "files/file_commands.h"
 #include "platform/own_files.h"
+#include "support/file_size_limit.h"
 #include "support/test_state.h"
 #include "synth/synthesis_writer.h"
 
@@ -196,21 +197,7 @@ TEST(ExchangeFile, CarriageReturnAloneEndsALine) {
   }
 }
 
-// A size limit (ulimit -f) for this process, lifted again at the end of the scope.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    IgnoreFileSizeSignal();
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
+using test::FileSizeLimit;
 
 // A producer writes over the working file it replaces: whatever the old file held, the new
 // one has the bytes of one written where there was none, finished, aborted or cut short by
@@ -302,23 +289,19 @@ TEST(FullDisk, SaveAsLeavesNoTemporaryFileAndTheOldFileWhole) {
 }
 
 // Save As onto a writable file whose folder takes no new file (checked as another user when
-// run as root, since root may write anywhere): written in place; a write cut short there
-// leaves an empty file, not a sound that looks whole.
-TEST(SaveAs, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+// run as root, since root may write anywhere): refused with its own message, and the old
+// file keeps its bytes, since writing it in place would destroy it on any failure midway.
+TEST(SaveAs, AFolderThatTakesNoNewFileLeavesTheOldFileAsItWas) {
   test::TempDir dir;
   const std::string work = dir.file("~ZARP001.TMP");
-  const std::vector<std::uint8_t> sound(70000, 3);
-  WriteBytes(work, sound);
+  WriteBytes(work, std::vector<std::uint8_t>(70000, 3));
   const std::string folder = dir.file("locked");
   std::filesystem::create_directory(folder);
   const std::string destination = folder + "/old.wav";
-  const std::string second = folder + "/other.wav";
   WriteBytes(destination, {'o', 'l', 'd'});
-  WriteBytes(second, {'o', 'l', 'd'});
   ::chmod(dir.path().c_str(), 0755);
   ::chmod(work.c_str(), 0644);
   ::chmod(destination.c_str(), 0666);
-  ::chmod(second.c_str(), 0666);
   ::chmod(folder.c_str(), 0555);
   const bool root = ::geteuid() == 0;
   const pid_t child = root ? ::fork() : 0;
@@ -328,33 +311,33 @@ TEST(SaveAs, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     test::TestSession s;
     s.state.workFile.path = work;
     s.state.document.modified = true;
-    const int done = CopyWorkFile(s.state, destination);
-    int cut = 0;
-    {
-      FileSizeLimit guard(30000);
-      cut = CopyWorkFile(s.state, second);
-    }
+    const int result = CopyWorkFile(s.state, destination);
+    const bool told = s.host.boxes.size() == 1 &&
+                      s.host.boxes[0].text == FillMessage(MessageText(s.state, kMessageNoTemporaryFile), {destination});
     if (!root) {
-      EXPECT_EQ(done, kCopyDone);
-      EXPECT_EQ(cut, kCopyFailedMidway);
+      EXPECT_EQ(result, kCopyNoTemporary);
+      EXPECT_TRUE(told);
+      EXPECT_TRUE(s.state.document.modified);
     } else {
-      ::_exit(done * 10 + cut);
+      ::_exit(result * 10 + (told ? 1 : 0));
     }
   } else {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kCopyDone * 10 + kCopyFailedMidway);
+    EXPECT_EQ(WEXITSTATUS(status), kCopyNoTemporary * 10 + 1);
   }
-  EXPECT_EQ(ReadBytes(destination), sound);
-  EXPECT_EQ(Mode(destination), 0666u) << "the file keeps its permissions";
-  EXPECT_EQ(std::filesystem::file_size(second), 0u);
+  EXPECT_EQ(ReadBytes(destination), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(Mode(destination), 0666u);
   ::chmod(folder.c_str(), 0755);
 }
 
-// The command-line tool under a file-size limit: the message, not the signal's death.
+// The command-line tool under a file-size limit: the message, not the signal's death, and
+// the file -o names keeps what it held.
 TEST(FullDisk, FileSizeLimitGivesTheMessageInsteadOfKillingTheTool) {
   test::TempDir dir;
+  const std::vector<std::uint8_t> old{'o', 'l', 'd'};
+  WriteBytes(dir.file("o.wav"), old);
   int code = -1;
   const std::string out = test::RunCommand("ulimit -f 40; " + std::string(TARVELO_CLI_PATH) +
                                                " synth-expr --format 0 --ms 10000 --c1 'X' -o " + dir.file("o.wav") +
@@ -362,9 +345,10 @@ TEST(FullDisk, FileSizeLimitGivesTheMessageInsteadOfKillingTheTool) {
                                            &code);
   EXPECT_EQ(code, 1) << out;
   EXPECT_EQ(out.substr(0, out.find('\n')), "result=2021");
-  const auto b = ReadBytes(dir.file("o.wav"));
-  ASSERT_GE(b.size(), 8u);
-  EXPECT_EQ(test::Get32(b, 4), b.size() - 8);
+  EXPECT_EQ(ReadBytes(dir.file("o.wav")), old);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1u) << "no temporary file left";
 }
 
 }  // namespace

@@ -219,11 +219,15 @@ TEST(ExpressionSynthesis, WriterOutcomesThroughTheDialog) {
     }
     if (c.open) EXPECT_EQ(s.state.document.sampleCount, c.frames) << c.name;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
-    // The same input through the command-line tool gives the same file.
+    // The same input through the command-line tool gives the same file; a failed synthesis
+    // leaves none there (the window's working file keeps what was written).
     const std::string cli = s.dir.file("cli.wav");
     Cli("synth-expr --format " + std::to_string(c.in.code) + " --ms '" + c.in.time + "' --c1 '" + c.in.channel1 +
         "' --c2 '" + c.in.channel2 + "' -o " + cli);
-    if (c.in.time != "$64") EXPECT_EQ(ReadBytes(s.state.workFile.path), ReadBytes(cli)) << c.name;
+    if (!c.open)
+      EXPECT_FALSE(std::filesystem::exists(cli)) << c.name;
+    else if (c.in.time != "$64")
+      EXPECT_EQ(ReadBytes(s.state.workFile.path), ReadBytes(cli)) << c.name;
   }
 }
 

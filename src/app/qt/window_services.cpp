@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 
 #include "app/qt/form_about.h"
@@ -16,6 +18,27 @@ namespace tarvelo::gui {
 namespace {
 
 const char* const kWavFilter = "Archivos de sonido (*.wav)|*.wav|";
+
+// SaveFileDialogWav asks its replace question about the name really written: a name the
+// ".wav" rule lengthens (mi.sonido) is put into the dialog before it looks for the file, so
+// the question names mi.sonido.wav and "No" keeps the dialog open as for any other name.
+class SaveFileDialogWav : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+      const QString written = QString::fromStdString(WithWavExtension(files.front().toStdString()));
+      // Into the name box itself: selectFile leaves a box the user is typing in alone.
+      auto* box = findChild<QLineEdit*>("fileNameEdit");
+      if (written != files.front() && box != nullptr) box->setText(written);
+      if (written != files.front() && box == nullptr) selectFile(written);
+    }
+    QFileDialog::accept();
+  }
+};
 
 }  // namespace
 
@@ -89,7 +112,9 @@ std::optional<FormatCode> QtWindowServices::ChooseRecordingFormat() {
 }
 
 std::optional<std::string> QtWindowServices::ChooseSaveName() {
-  QFileDialog dialog(window_, QString::fromUtf8("Almacenar audio en forma de onda - Tarvelo - Zarpel 96"));
+  SaveFileDialogWav dialog(window_, QString::fromUtf8("Almacenar audio en forma de onda - Tarvelo - Zarpel 96"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);  // so that the name is set before the question
+  dialog.setOption(QFileDialog::DontResolveSymlinks);  // a link is named as such, never its target
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(TSzOpenDialog::NameFilters(kWavFilter));
   dialog.setDefaultSuffix("wav");

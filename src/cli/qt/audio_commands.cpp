@@ -139,8 +139,11 @@ int Play(const Arguments& args) {
   else if (mode != "all")
     throw UsageError{"--mode must be all, view or summary"};
   AudioSession s;
+  if (RefusedInput(s.state, args.positionals()[0])) return 1;
+  CliHost::CatchTermination();
   ScratchWorkFile copy(s.state);  // where a file of another layout is converted to
   OpenSoundFile(s.state, args.positionals()[0]);
+  copy.Unlink();
   if (!s.state.document.isOpen) return Fail(s.state, FirstBoxMessage(s.state, s.host));
   if (auto start = args.get("view")) s.state.view.viewStart = ParseInt(*start, "--view");
   if (auto range = args.get("summary")) {
@@ -170,6 +173,11 @@ int Record(const Arguments& args) {
   if (ms < 0) throw UsageError{"--ms must be 0 or more"};
   const std::string out = args.require("o");
   AudioSession s;
+  // A name the recording could not be handed over to is refused before anything is recorded.
+  if (const int refused = SaveDestinationResult(out); refused != kCopyDone)
+    return FailText(CopyResultMessage(refused), CopyResultText(s.state, refused, out));
+  // SIGTERM ends the recording as Ctrl-C does: what arrived is kept.
+  CliHost::CatchTermination();
   // The working file of this run, beside nothing of the user's.
   ScratchWorkFile work(s.state, "tarvelo-record");
   if (!work.created()) return Fail(s.state, kMessageFileNotCreated);
@@ -190,16 +198,21 @@ int Record(const Arguments& args) {
   // kept like a stopped one.
   const bool kept =
       result == 0 || result == kMessageNoSound || result == kMessageDiskFull || result == kMessageRecordingCutShort;
+  std::string message = ErrorText(s.state, result);
   if (kept) {
     const int copied = CopyWorkFile(s.state, out);
-    if (copied != kCopyDone && result == 0) result = kMessageCannotSave;
+    if (copied != kCopyDone && result == 0) {
+      result = CopyResultMessage(copied);
+      message = CopyResultText(s.state, copied, out);
+    }
   }
   ResetDocument(s.state);
+  work.Unlink();  // before printing: a closed pipe ends the process there
   if (!kept) return Fail(s.state, result);
   Print("result", std::to_string(result));
   Print("sampleCount", std::to_string(result == kMessageNoSound ? 0 : sampleCount));
   Print("dataSize", std::to_string(dataSize));
-  if (result != 0) Print("message", ErrorText(s.state, result));
+  if (result != 0) Print("message", message);
   return result == 0 ? 0 : 1;
 }
 
@@ -228,6 +241,7 @@ int Listen(const Arguments& args) {
   const int ms = ParseInt(args.require("ms"), "--ms");
   if (ms < 0) throw UsageError{"--ms must be 0 or more"};
   AudioSession s;
+  CliHost::CatchTermination();  // SIGTERM ends it as Ctrl-C does
   const AudioFormat f = DecodeFormatCode(code);
   const int result = StartListening(s.state, PcmFormat{f.channels, f.sampleRate, f.bitsPerSample});
   if (result != 0) return Fail(s.state, result);
