@@ -327,7 +327,6 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
     return message;
   };
   source = DecodedSource{};
-  if (output.empty() || SameFile(output, name)) return kMessageConversionNotWritten;  // never over itself
   Input in;
   in.file = &input;
   in.size = input.Size();
@@ -382,6 +381,8 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
   d.frame = av_frame_alloc();
   if (d.packet == nullptr || d.frame == nullptr) return refuse(kMessageDecodeDamaged, "sin memoria");
 
+  // Only a file that will decode needs somewhere to go, and never over itself.
+  if (output.empty() || SameFile(output, name)) return kMessageConversionNotWritten;
   CopyWriter copy(output);
   SampleConverter converter;
   const std::string progressText = MessageText(state, kMessageDecodeProgress) + " ";

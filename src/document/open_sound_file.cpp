@@ -62,13 +62,20 @@ bool OpenThroughDecoder(ProgramState& state, const std::string& path, int reader
     state.host->SetWaitCursor(false);
     if (result != 0) ::unlink(decoding.c_str());
   }
-  if (result != 0) {
+  if (IsDecoderRefusal(result)) {
     state.host->SetStatusLine(1, "");
     state.host->SetStatusLine(2, "");
     ReportError(state, result);
     return false;
   }
+  // A WAV file refused by the reader's own message goes as every refused WAV does: the
+  // document is emptied.
   ResetDocument(state);
+  state.host->Repaint();
+  if (result != 0) {
+    ShowReadResult(state, result);
+    return true;
+  }
   state.host->Repaint();
   if (std::rename(decoding.c_str(), workFile.c_str()) != 0) {
     ::unlink(decoding.c_str());
