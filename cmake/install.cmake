@@ -51,6 +51,16 @@ else()
 endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The sounds the program opens, as the desktop entry lists them, also go into the metainfo.
+file(STRINGS ${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.desktop TARVELO_MIME_LINE REGEX "^MimeType=")
+string(REGEX REPLACE "^MimeType=" "" TARVELO_MIME_TYPES "${TARVELO_MIME_LINE}")
+string(REPLACE "\\;" ";" TARVELO_MIME_TYPES "${TARVELO_MIME_TYPES}")
+set(TARVELO_MEDIATYPES "")
+foreach(type IN LISTS TARVELO_MIME_TYPES)
+  if(type)
+    string(APPEND TARVELO_MEDIATYPES "    <mediatype>${type}</mediatype>\n")
+  endif()
+endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

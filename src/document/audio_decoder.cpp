@@ -317,6 +317,43 @@ std::string DecodingSummary(const DecodedSource& source) {
   return "Original: " + original + " | Copia: " + copy;
 }
 
+std::vector<std::string> DecodableExtensions() {
+  // Demuxers of pictures, subtitles and text: a file of theirs is no sound.
+  static constexpr std::string_view kSilent[] = {
+      "image2", "_pipe", "tty", "srt", "ass", "webvtt", "subviewer", "microdvd", "mpl2", "jacosub", "sami",
+      "realtext", "stl", "pjs", "vplayer", "aqtitle", "lrc", "mcc", "scc", "sup", "vobsub", "h26", "hevc",
+      "rawvideo", "yuv4mpeg", "mjpeg", "vc1", "m4v", "avs2", "avs3", "obu", "ipu", "v210", "bitpacked", "cdg", "ser"};
+  // Containers FFmpeg knows by their content rather than by a listed extension.
+  static constexpr std::pair<const char*, const char*> kProbed[] = {
+      {"aif", "aiff"}, {"aiff", "aiff"}, {"aifc", "aiff"}, {"amr", "amr"}, {"awb", "amrwb"}, {"au", "au"},
+      {"snd", "au"}, {"caf", "caf"}, {"wv", "wv"}, {"wma", "asf"}, {"wmv", "asf"}, {"asf", "asf"},
+      {"opus", "ogg"}, {"oga", "ogg"}, {"spx", "ogg"}, {"mpga", "mp3"}, {"m4r", "mov"}, {"3ga", "mov"},
+      {"weba", "matroska"}, {"mpg", "mpeg"}, {"mpeg", "mpeg"}, {"ts", "mpegts"}, {"mts", "mpegts"},
+      {"m2ts", "mpegts"}};
+  std::vector<std::string> extensions{"wav"};
+  for (const auto& [extension, demuxer] : kProbed)
+    if (av_find_input_format(demuxer) != nullptr) extensions.emplace_back(extension);
+  void* walk = nullptr;
+  while (const AVInputFormat* format = av_demuxer_iterate(&walk)) {
+    if (format->extensions == nullptr) continue;
+    const std::string name = format->name;
+    bool silent = false;
+    for (std::string_view part : kSilent) silent = silent || name.find(part) != std::string::npos;
+    if (silent) continue;
+    const std::string list = format->extensions;
+    for (std::size_t from = 0; from < list.size();) {
+      const std::size_t comma = std::min(list.find(',', from), list.size());
+      std::string extension = Lower(list.substr(from, comma - from));
+      if (!extension.empty() && extension.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos)
+        extensions.push_back(std::move(extension));
+      from = comma + 1;
+    }
+  }
+  std::sort(extensions.begin(), extensions.end());
+  extensions.erase(std::unique(extensions.begin(), extensions.end()), extensions.end());
+  return extensions;
+}
+
 int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& name, const std::string& output,
                      DecodedSource& source) {
   SilenceLibraryLog();

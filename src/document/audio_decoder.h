@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/riff_file.h"
 
@@ -30,6 +31,11 @@ std::string DecodingSummary(const DecodedSource& source);
 // The rights notice of a decoded copy's ICOP chunk; 67 bytes like the others.
 inline constexpr std::string_view kDecodedIcopText =
     "Copia de trabajo decodificada por Tarvelo de Zarpel 96 de un sonido";
+
+// The file-name extensions of the containers FFmpeg reads on this machine ("mp3", "m4a",
+// ...), lower case, sorted, without those of pictures, subtitles and plain text, which hold
+// no sound; "wav" among them.
+std::vector<std::string> DecodableExtensions();
 
 // Decodes the first audio stream of the file `input` reads (a file or bytes in memory;
 // name is its name, which FFmpeg's probe also weighs by its extension) into `output` as a

@@ -7,6 +7,7 @@
 #include "app/qt/form_about.h"
 #include "app/qt/help_window.h"
 #include "audio/qt/format_radio_dialog.h"
+#include "document/audio_decoder.h"
 #include "files/qt/region_output.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
@@ -16,6 +17,13 @@ namespace tarvelo::gui {
 namespace {
 
 const char* const kWavFilter = "Archivos de sonido (*.wav)|*.wav|";
+
+// Beside the WAV files, every sound file FFmpeg reads here.
+QString SoundsFilter() {
+  QStringList patterns;
+  for (const std::string& extension : DecodableExtensions()) patterns << QString::fromStdString("*." + extension);
+  return "Sonidos|" + patterns.join(';') + "|";
+}
 
 }  // namespace
 
@@ -28,7 +36,7 @@ void QtWindowServices::Attach(QWidget* window) {
 
   openDialogWav_ = std::make_unique<TSzOpenDialog>(window);
   openDialogWav_->DefaultExt = "wav";
-  openDialogWav_->Filter = kWavFilter;
+  openDialogWav_->Filter = kWavFilter + SoundsFilter();
   openDialogWav_->Title = QString::fromUtf8("Abrir archivo de audio  en forma de onda - Tarvelo - Zarpel 96");
 
   openDialogNoWav_ = std::make_unique<TSzOpenDialog>(window);
