@@ -112,6 +112,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarvelo.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# FFmpeg's libraries are loaded when a sound is decoded, not linked: named here, each by the
+# major version of the headers built against (Debian's package names carry it).
+set(TARVELO_FFMPEG_PACKAGES "")
+foreach(library libavformat libavcodec libswresample libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${library}_VERSION}")
+  list(APPEND TARVELO_FFMPEG_PACKAGES "${library}${major}")
+endforeach()
+list(JOIN TARVELO_FFMPEG_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Qt Multimedia's GStreamer backend with its PulseAudio elements, and Qt's own translations,
 # which make its dialogs Spanish.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-pulseaudio, qt6-translations-l10n")

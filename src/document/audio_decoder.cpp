@@ -8,7 +8,10 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
+#include <libswresample/version.h>
 }
+
+#include <dlfcn.h>
 
 #include <unistd.h>
 
@@ -16,7 +19,6 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 #include "document/number_text.h"
@@ -28,6 +30,79 @@ extern "C" {
 namespace tarvelo {
 
 namespace {
+
+// FFmpeg's libraries are loaded at the first decoding, not linked: linking them would map some
+// 130 libraries into every run of tarvelo-cli, about 25 ms before its first line, for the
+// many commands that never decode. Every function the decoder calls, by library:
+#define TARVELO_FFMPEG_FUNCTIONS(X) \
+  X(avutil, av_channel_layout_compare) \
+  X(avutil, av_channel_layout_copy) \
+  X(avutil, av_channel_layout_uninit) \
+  X(avformat, av_demuxer_iterate) \
+  X(avutil, av_dict_free) \
+  X(avutil, av_dict_set) \
+  X(avformat, av_find_input_format) \
+  X(avutil, av_frame_alloc) \
+  X(avutil, av_frame_free) \
+  X(avutil, av_frame_unref) \
+  X(avutil, av_free) \
+  X(avutil, av_freep) \
+  X(avutil, av_log_set_level) \
+  X(avutil, av_malloc) \
+  X(avcodec, av_packet_alloc) \
+  X(avcodec, av_packet_free) \
+  X(avcodec, av_packet_unref) \
+  X(avformat, av_read_frame) \
+  X(avcodec, avcodec_alloc_context3) \
+  X(avcodec, avcodec_find_decoder) \
+  X(avcodec, avcodec_free_context) \
+  X(avcodec, avcodec_get_name) \
+  X(avcodec, avcodec_open2) \
+  X(avcodec, avcodec_parameters_to_context) \
+  X(avcodec, avcodec_receive_frame) \
+  X(avcodec, avcodec_send_packet) \
+  X(avformat, avformat_alloc_context) \
+  X(avformat, avformat_close_input) \
+  X(avformat, avformat_find_stream_info) \
+  X(avformat, avformat_open_input) \
+  X(avformat, avio_alloc_context) \
+  X(avformat, avio_context_free) \
+  X(swresample, swr_alloc_set_opts2) \
+  X(swresample, swr_convert) \
+  X(swresample, swr_free) \
+  X(swresample, swr_get_out_samples) \
+  X(swresample, swr_init)
+
+struct Ffmpeg {
+#define TARVELO_FFMPEG_MEMBER(library, name) decltype(&::name) name = nullptr;
+  TARVELO_FFMPEG_FUNCTIONS(TARVELO_FFMPEG_MEMBER)
+#undef TARVELO_FFMPEG_MEMBER
+};
+
+// The table, resolved once for the process's life; null when a library or a function is
+// missing. The libraries stay loaded.
+const Ffmpeg* LoadFfmpeg() {
+  static const Ffmpeg* const loaded = []() -> const Ffmpeg* {
+    static Ffmpeg table;
+    auto open = [](const char* name) { return ::dlopen(name, RTLD_NOW | RTLD_LOCAL); };
+    void* const avutil = open("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR));
+    void* const avcodec = open("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
+    void* const avformat = open("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
+    void* const swresample = open("libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR));
+    if (avutil == nullptr || avcodec == nullptr || avformat == nullptr || swresample == nullptr) return nullptr;
+#define TARVELO_FFMPEG_RESOLVE(library, name)                                         \
+  table.name = reinterpret_cast<decltype(table.name)>(::dlsym(library, #name)); \
+  if (table.name == nullptr) return nullptr;
+    TARVELO_FFMPEG_FUNCTIONS(TARVELO_FFMPEG_RESOLVE)
+#undef TARVELO_FFMPEG_RESOLVE
+    table.av_log_set_level(AV_LOG_QUIET);  // its lines would reach the window program's terminal
+    return &table;
+  }();
+  return loaded;
+}
+
+// Only called once LoadFfmpeg has answered.
+const Ffmpeg& Ff() { return *LoadFfmpeg(); }
 
 constexpr int kIoBufferBytes = 1 << 16;
 constexpr std::size_t kWriteBytes = 1 << 20;  // per write of the copy
@@ -43,13 +118,6 @@ constexpr ProducerMessages kCopyMessages{kMessageConversionNotWritten, kMessageC
                                          kMessageConversionNotWritten, kMessageConversionNotWritten};
 
 using Clock = std::chrono::steady_clock;
-
-// FFmpeg's own lines would go to the terminal of the window program; its codes become the
-// program's messages instead.
-void SilenceLibraryLog() {
-  static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
 
 // The input as FFmpeg reads it: through the program's own file (a regular file, or bytes in
 // memory), never through FFmpeg's protocols, so a name is never taken for an address.
@@ -142,13 +210,13 @@ struct Decoding {
   AVFrame* frame = nullptr;
 
   ~Decoding() {
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    swr_free(&resampler);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
-    if (io != nullptr) av_freep(&io->buffer);
-    avio_context_free(&io);
+    Ff().av_frame_free(&frame);
+    Ff().av_packet_free(&packet);
+    Ff().swr_free(&resampler);
+    Ff().avcodec_free_context(&codec);
+    Ff().avformat_close_input(&format);
+    if (io != nullptr) Ff().av_freep(&io->buffer);
+    Ff().avio_context_free(&io);
   }
 };
 
@@ -233,9 +301,9 @@ class CopyWriter {
 class SampleConverter {
  public:
   ~SampleConverter() {
-    swr_free(&resampler_);
-    av_channel_layout_uninit(&inLayout_);
-    av_channel_layout_uninit(&outLayout_);
+    Ff().swr_free(&resampler_);
+    Ff().av_channel_layout_uninit(&inLayout_);
+    Ff().av_channel_layout_uninit(&outLayout_);
   }
 
   // The converted samples of frame (null drains what the resampler holds) into samples,
@@ -248,19 +316,19 @@ class SampleConverter {
       return resampler_ == nullptr || Run(nullptr, 0, samples, frames);
     }
     if (outLayout_.nb_channels == 0) {
-      if (av_channel_layout_copy(&outLayout_, &frame->ch_layout) < 0) return false;
+      if (Ff().av_channel_layout_copy(&outLayout_, &frame->ch_layout) < 0) return false;
       outRate_ = frame->sample_rate;
     }
     stride = outLayout_.nb_channels;
     const bool same = frame->format == AV_SAMPLE_FMT_S16 && frame->sample_rate == outRate_ &&
-                      av_channel_layout_compare(&frame->ch_layout, &outLayout_) == 0;
+                      Ff().av_channel_layout_compare(&frame->ch_layout, &outLayout_) == 0;
     if (same && resampler_ == nullptr) {
       frames = frame->nb_samples;
       samples = reinterpret_cast<const std::int16_t*>(frame->extended_data[0]);
       return true;
     }
     if (resampler_ == nullptr || frame->format != inFormat_ || frame->sample_rate != inRate_ ||
-        av_channel_layout_compare(&frame->ch_layout, &inLayout_) != 0) {
+        Ff().av_channel_layout_compare(&frame->ch_layout, &inLayout_) != 0) {
       if (!Configure(frame)) return false;
     }
     return Run(frame, frame->nb_samples, samples, frames);
@@ -268,23 +336,23 @@ class SampleConverter {
 
  private:
   bool Configure(const AVFrame* frame) {
-    swr_free(&resampler_);
-    av_channel_layout_uninit(&inLayout_);
-    if (av_channel_layout_copy(&inLayout_, &frame->ch_layout) < 0) return false;
+    Ff().swr_free(&resampler_);
+    Ff().av_channel_layout_uninit(&inLayout_);
+    if (Ff().av_channel_layout_copy(&inLayout_, &frame->ch_layout) < 0) return false;
     inFormat_ = frame->format;
     inRate_ = frame->sample_rate;
-    if (swr_alloc_set_opts2(&resampler_, &outLayout_, AV_SAMPLE_FMT_S16, outRate_, &inLayout_,
+    if (Ff().swr_alloc_set_opts2(&resampler_, &outLayout_, AV_SAMPLE_FMT_S16, outRate_, &inLayout_,
                             AVSampleFormat(inFormat_), inRate_, 0, nullptr) < 0)
       return false;
-    return swr_init(resampler_) >= 0;
+    return Ff().swr_init(resampler_) >= 0;
   }
 
   bool Run(const AVFrame* frame, int inFrames, const std::int16_t*& samples, int& frames) {
-    const int most = swr_get_out_samples(resampler_, inFrames);
+    const int most = Ff().swr_get_out_samples(resampler_, inFrames);
     if (most < 0) return false;
     samples_.resize(std::size_t(std::max(most, 1)) * std::size_t(outLayout_.nb_channels));
     auto* out = reinterpret_cast<std::uint8_t*>(samples_.data());
-    const int got = swr_convert(resampler_, &out, most, frame == nullptr ? nullptr : (const std::uint8_t**)frame->extended_data,
+    const int got = Ff().swr_convert(resampler_, &out, most, frame == nullptr ? nullptr : (const std::uint8_t**)frame->extended_data,
                                 inFrames);
     if (got < 0) return false;
     frames = got;
@@ -331,10 +399,11 @@ std::vector<std::string> DecodableExtensions() {
       {"weba", "matroska"}, {"mpg", "mpeg"}, {"mpeg", "mpeg"}, {"ts", "mpegts"}, {"mts", "mpegts"},
       {"m2ts", "mpegts"}};
   std::vector<std::string> extensions{"wav"};
+  if (LoadFfmpeg() == nullptr) return extensions;
   for (const auto& [extension, demuxer] : kProbed)
-    if (av_find_input_format(demuxer) != nullptr) extensions.emplace_back(extension);
+    if (Ff().av_find_input_format(demuxer) != nullptr) extensions.emplace_back(extension);
   void* walk = nullptr;
-  while (const AVInputFormat* format = av_demuxer_iterate(&walk)) {
+  while (const AVInputFormat* format = Ff().av_demuxer_iterate(&walk)) {
     if (format->extensions == nullptr) continue;
     const std::string name = format->name;
     bool silent = false;
@@ -356,7 +425,6 @@ std::vector<std::string> DecodableExtensions() {
 
 int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& name, const std::string& output,
                      DecodedSource& source) {
-  SilenceLibraryLog();
   SoundDocument& doc = state.document;
   auto refuse = [&](int message, std::string detail = {}) {
     doc.refusedName = BaseName(name);
@@ -364,28 +432,29 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
     return message;
   };
   source = DecodedSource{};
+  if (LoadFfmpeg() == nullptr) return refuse(kMessageDecodeNoDecoder, "faltan las bibliotecas de FFmpeg");
   Input in;
   in.file = &input;
   in.size = input.Size();
   if (input.Seek(0) < 0) return refuse(kMessageDecodeUnknownFormat);
 
   Decoding d;
-  auto* ioBuffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferBytes));
+  auto* ioBuffer = static_cast<std::uint8_t*>(Ff().av_malloc(kIoBufferBytes));
   if (ioBuffer == nullptr) return refuse(kMessageDecodeUnknownFormat);
-  d.io = avio_alloc_context(ioBuffer, kIoBufferBytes, 0, &in, ReadInput, nullptr, SeekInput);
+  d.io = Ff().avio_alloc_context(ioBuffer, kIoBufferBytes, 0, &in, ReadInput, nullptr, SeekInput);
   if (d.io == nullptr) {
-    av_free(ioBuffer);
+    Ff().av_free(ioBuffer);
     return refuse(kMessageDecodeUnknownFormat);
   }
-  d.format = avformat_alloc_context();
+  d.format = Ff().avformat_alloc_context();
   if (d.format == nullptr) return refuse(kMessageDecodeUnknownFormat);
   d.format->pb = d.io;
   d.format->io_open = RefuseNestedOpen;
   d.format->interrupt_callback = {InterruptStalled, &in};
-  if (avformat_open_input(&d.format, name.c_str(), nullptr, nullptr) < 0)  // frees the context on failure
+  if (Ff().avformat_open_input(&d.format, name.c_str(), nullptr, nullptr) < 0)  // frees the context on failure
     return refuse(in.stalled ? kMessageDecodeStalled : kMessageDecodeUnknownFormat);
   // As ffmpeg does, a stream whose parameters the probe could not complete is still tried.
-  avformat_find_stream_info(d.format, nullptr);
+  Ff().avformat_find_stream_info(d.format, nullptr);
   if (in.stalled) return refuse(kMessageDecodeStalled);
 
   int audio = -1;
@@ -400,22 +469,22 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
   const AVStream* stream = d.format->streams[audio];
   const AVCodecParameters* parameters = stream->codecpar;
   source.container = ContainerName(d.format->iformat, name);
-  source.codec = avcodec_get_name(parameters->codec_id);
+  source.codec = Ff().avcodec_get_name(parameters->codec_id);
   source.bitRate = parameters->bit_rate > 0 ? parameters->bit_rate : 0;
 
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+  const AVCodec* codec = Ff().avcodec_find_decoder(parameters->codec_id);
   if (codec == nullptr) return refuse(kMessageDecodeNoDecoder, source.codec);
-  d.codec = avcodec_alloc_context3(codec);
-  if (d.codec == nullptr || avcodec_parameters_to_context(d.codec, parameters) < 0)
+  d.codec = Ff().avcodec_alloc_context3(codec);
+  if (d.codec == nullptr || Ff().avcodec_parameters_to_context(d.codec, parameters) < 0)
     return refuse(kMessageDecodeNoDecoder, source.codec);
   d.codec->pkt_timebase = stream->time_base;
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "threads", "auto", 0);  // as ffmpeg opens its decoders
-  const int opened = avcodec_open2(d.codec, codec, &options);
-  av_dict_free(&options);
+  Ff().av_dict_set(&options, "threads", "auto", 0);  // as ffmpeg opens its decoders
+  const int opened = Ff().avcodec_open2(d.codec, codec, &options);
+  Ff().av_dict_free(&options);
   if (opened < 0) return refuse(kMessageDecodeNoDecoder, source.codec);
-  d.packet = av_packet_alloc();
-  d.frame = av_frame_alloc();
+  d.packet = Ff().av_packet_alloc();
+  d.frame = Ff().av_frame_alloc();
   if (d.packet == nullptr || d.frame == nullptr) return refuse(kMessageDecodeDamaged, "sin memoria");
 
   // Only a file that will decode needs somewhere to go, and never over itself.
@@ -470,7 +539,7 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
   // Every frame the decoder has ready; false with result set on a failure.
   auto drain = [&](int& result) {
     for (;;) {
-      const int got = avcodec_receive_frame(d.codec, d.frame);
+      const int got = Ff().avcodec_receive_frame(d.codec, d.frame);
       if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
       if (got < 0) {
         ++decodeErrors;  // ffmpeg goes on after a frame it cannot decode
@@ -478,7 +547,7 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
       }
       const std::int64_t before = copy.frames();
       result = put(d.frame);
-      av_frame_unref(d.frame);
+      Ff().av_frame_unref(d.frame);
       if (result != 0) return false;
       if (copy.frames() != before) {
         idleSteps = 0;
@@ -490,20 +559,20 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
   int result = 0;
   for (bool ended = false; !ended;) {
     if (state.host->PollAbort()) return fail(kMessageDecodeInterrupted);
-    const int read = av_read_frame(d.format, d.packet);
+    const int read = Ff().av_read_frame(d.format, d.packet);
     if (in.stalled) return fail(kMessageDecodeStalled);
     if (read == AVERROR_EOF) {
-      avcodec_send_packet(d.codec, nullptr);  // the decoder gives what it still holds
+      Ff().avcodec_send_packet(d.codec, nullptr);  // the decoder gives what it still holds
       ended = true;
     } else if (read < 0) {
       return fail(kMessageDecodeDamaged, copy.frames() > 0 ? "el sonido se interrumpe a los " + SecondsText(secondsDone())
                                                            : "no puedo leer su sonido");
     } else {
       if (d.packet->stream_index == audio) {
-        const int sent = avcodec_send_packet(d.codec, d.packet);
+        const int sent = Ff().avcodec_send_packet(d.codec, d.packet);
         if (sent < 0 && sent != AVERROR(EAGAIN)) ++decodeErrors;
       }
-      av_packet_unref(d.packet);
+      Ff().av_packet_unref(d.packet);
     }
     if (!drain(result)) return fail(result, failureDetail);
     showProgress();
