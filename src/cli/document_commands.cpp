@@ -99,7 +99,7 @@ int RunDecode(const Arguments& args) {
   Print("channels", std::to_string(std::min(2, source.channels)));
   Print("sampleRate", std::to_string(source.sampleRate));
   Print("sampleCount", std::to_string(source.frames));
-  Print("converted", DecodingSummary(source));
+  Print("converted", DecodingSummary(state, source));
   return 0;
 }
 

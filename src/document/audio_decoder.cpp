@@ -22,6 +22,7 @@ extern "C" {
 #include <vector>
 
 #include "document/number_text.h"
+#include "document/wave_conversion.h"
 #include "document/wave_writer.h"
 #include "platform/file_reading.h"
 #include "platform/own_files.h"
@@ -370,19 +371,11 @@ class SampleConverter {
 
 }  // namespace
 
-std::string DecodingSummary(const DecodedSource& source) {
+std::string DecodingSummary(const ProgramState& state, const DecodedSource& source) {
   std::string original = source.Name() + ", " + NumberText(source.channels) +
                          (source.channels == 1 ? " canal, " : " canales, ") + NumberText(source.sampleRate) + " Hz";
   if (source.bitRate > 0) original += ", " + NumberText(std::round(source.bitRate / 1000.0)) + " kb/s";
-  std::string copy = "16 bits, ";
-  if (source.channels == 1) {
-    copy += "1 canal";
-  } else if (source.channels == 2) {
-    copy += "2 canales";
-  } else {
-    copy += "canales 1 y 2";
-  }
-  return "Original: " + original + " | Copia: " + copy;
+  return CopySummary(state, original, 16, source.channels);
 }
 
 std::vector<std::string> DecodableExtensions() {

@@ -26,7 +26,7 @@ struct DecodedSource {
 };
 
 // The second status line after a decoding: what the original held and what the copy is.
-std::string DecodingSummary(const DecodedSource& source);
+std::string DecodingSummary(const ProgramState& state, const DecodedSource& source);
 
 // The rights notice of a decoded copy's ICOP chunk; 67 bytes like the others.
 inline constexpr std::string_view kDecodedIcopText =

@@ -146,16 +146,21 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
   return kMessageUnsupportedSampleSize;
 }
 
-std::string ConversionSummary(const ProgramState& state, const SourceFormat& format) {
-  std::string copy = NumberText(format.CopyBits()) + " bits, ";
-  if (format.channels == 1) {
+std::string CopySummary(const ProgramState& state, const std::string& original, std::int32_t copyBits,
+                        std::int32_t channels) {
+  std::string copy = NumberText(copyBits) + " bits, ";
+  if (channels == 1) {
     copy += "1 canal";
-  } else if (format.channels == 2) {
+  } else if (channels == 2) {
     copy += "2 canales";
   } else {
     copy += "canales 1 y 2";
   }
-  return FillMessage(MessageText(state, kMessageConversionSummary), {SourceFormatText(format), copy});
+  return FillMessage(MessageText(state, kMessageConversionSummary), {original, copy});
+}
+
+std::string ConversionSummary(const ProgramState& state, const SourceFormat& format) {
+  return CopySummary(state, SourceFormatText(format), format.CopyBits(), format.channels);
 }
 
 std::int16_t IntegerTo16(std::int32_t value, int containerBytes) {

@@ -205,7 +205,7 @@ int DecoderReport(int decoded, int readerMessage, const std::string& path) {
 }
 
 int ShowDecodedCopy(ProgramState& state, const std::string& path, const DecodedSource& source) {
-  const int result = ShowWorkingCopy(state, path, DecodingSummary(source));
+  const int result = ShowWorkingCopy(state, path, DecodingSummary(state, source));
   if (state.document.isOpen) state.document.decodedSource = source.Name();
   return result;
 }
