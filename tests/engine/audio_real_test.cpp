@@ -20,7 +20,8 @@ namespace {
 const std::string kCli = TARVELO_CLI_PATH;
 
 bool PrivateServerRuns() {
-  if (!HaveProgram("pactl") || !HaveProgram("parec") || !HaveProgram("paplay") || !HaveProgram("sox")) return false;
+  for (const char* program : {"pactl", "parec", "paplay", "sox", "ffmpeg"})
+    if (!HaveProgram(program)) return false;
   int code = 0;
   const std::string info = RunCommand("pactl info 2>/dev/null", &code);
   return code == 0 && info.find("Default Sink: tarvelo_null") != std::string::npos;
@@ -141,6 +142,27 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
     ASSERT_EQ(code, 0) << out;
     EXPECT_NE(out.find("result=0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bytesPlayed=" + std::to_string((48000 - 1) * 4) + "\n"), std::string::npos) << out;
+    const Sound heard = Measure(Samples16(ReadBytes(capture), 0, 2, 0), 48000, 1000);
+    ASSERT_TRUE(heard.found) << "silence at the monitor";
+    EXPECT_NEAR(heard.frequency, 1000, 1000 * 0.005);
+    EXPECT_NEAR(double(heard.last - heard.first + 1) / 48000, 1.0, 2048.0 / 11025.0);
+  }
+
+  // Compressed sounds play through their decoded copy the same way.
+  for (const char* codec : {"libmp3lame", "aac"}) {
+    SCOPED_TRACE(codec);
+    const std::string tone = dir.file(std::string("tono-") + codec + (codec[0] == 'a' ? ".m4a" : ".mp3"));
+    const std::string capture = dir.file("captura-comprimida.raw");
+    int code = 0;
+    RunCommand("ffmpeg -v error -y -f lavfi -i sine=f=1000:d=1:r=48000 -ac 2 -c:a " + std::string(codec) +
+                   " -b:a 192k " + tone, &code);
+    ASSERT_EQ(code, 0);
+    const std::string out = RunCommand("parec -d @DEFAULT_MONITOR@ --format=s16le --rate=48000 --channels=2 " +
+                                           capture + " & P=$!; sleep 0.3; " + kCli + " play " + tone +
+                                           "; status=$?; sleep 0.3; kill $P; wait $P 2>/dev/null; exit $status",
+                                       &code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("result=0\n"), std::string::npos) << out;
     const Sound heard = Measure(Samples16(ReadBytes(capture), 0, 2, 0), 48000, 1000);
     ASSERT_TRUE(heard.found) << "silence at the monitor";
     EXPECT_NEAR(heard.frequency, 1000, 1000 * 0.005);
