@@ -1,5 +1,6 @@
 #include "document/open_sound_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ bool OpenThroughDecoder(ProgramState& state, const std::string& path, int reader
   int result = workFile.empty() ? kMessageConversionNotWritten : 0;
   if (result == 0 && !input.OpenRead(path)) result = 2007;
   const std::string decoding = DecodingPath(workFile);
+  // A left-over of an earlier run is replaced; a file of another user's is never written into.
+  if (result == 0 && ::unlink(decoding.c_str()) != 0 && errno != ENOENT) result = kMessageConversionNotWritten;
   DecodedSource source;
   if (result == 0) {
     state.host->SetWaitCursor(true);
