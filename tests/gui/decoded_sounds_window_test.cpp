@@ -101,7 +101,12 @@ TEST_F(DecodedSoundsWindowTest, ADamagedFileLeavesTheWindowAsItWas) {
   window.MenuItem("cm_FileOpen")->trigger();
   ASSERT_TRUE(state.document.isOpen);
   const std::string caption = window.windowTitle().toStdString();
-  const auto strip = state.view.summaryMax1;
+  auto stripOf = [this] {
+    std::vector<std::int32_t> extremes;
+    for (const auto& column : state.view.strip) extremes.insert(extremes.end(), {column.min1, column.max1});
+    return extremes;
+  };
+  const auto strip = stripOf();
   const auto values = state.view.values1;
   const std::string broken = session.dir.file("roto.m4a");
   test::WriteBytes(broken, std::vector<std::uint8_t>(3000, 0x41));
@@ -115,7 +120,7 @@ TEST_F(DecodedSoundsWindowTest, ADamagedFileLeavesTheWindowAsItWas) {
   EXPECT_TRUE(state.document.modified);
   EXPECT_EQ(state.document.documentName, good);
   EXPECT_EQ(window.windowTitle().toStdString(), caption);
-  EXPECT_EQ(state.view.summaryMax1, strip);
+  EXPECT_EQ(stripOf(), strip);
   EXPECT_EQ(state.view.values1, values);
   EXPECT_TRUE(window.MenuItem("cm_FilePrint")->isEnabled());
 }
