@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tarvelo;
   if (size == 0) return -1;
   // The first byte picks the name: FFmpeg's probe also weighs the extension.
-  static const char* const kNames[] = {"fuzz.mp3", "fuzz.m4a", "fuzz.ogg", "fuzz.opus", "fuzz.flac",
+  static const char* const kNames[] = {"fuzz.mp3",  "fuzz.m4a", "fuzz.ogg", "fuzz.opus", "fuzz.flac",
                                        "fuzz.aiff", "fuzz.wav", "fuzz.mp4", "fuzz.webm", "fuzz"};
   const std::string name = kNames[data[0] % (sizeof kNames / sizeof kNames[0])];
   static const std::string copy = [] {

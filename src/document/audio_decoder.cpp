@@ -6,7 +6,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswresample/version.h>
 }
@@ -16,7 +15,9 @@ extern "C" {
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -35,43 +36,43 @@ namespace {
 // FFmpeg's libraries are loaded at the first decoding, not linked: linking them would map some
 // 130 libraries into every run of tarvelo-cli, about 25 ms before its first line, for the
 // many commands that never decode. Every function the decoder calls, by library:
-#define TARVELO_FFMPEG_FUNCTIONS(X) \
-  X(avutil, av_channel_layout_compare) \
-  X(avutil, av_channel_layout_copy) \
-  X(avutil, av_channel_layout_uninit) \
-  X(avformat, av_demuxer_iterate) \
-  X(avutil, av_dict_free) \
-  X(avutil, av_dict_set) \
-  X(avformat, av_find_input_format) \
-  X(avutil, av_frame_alloc) \
-  X(avutil, av_frame_free) \
-  X(avutil, av_frame_unref) \
-  X(avutil, av_free) \
-  X(avutil, av_freep) \
-  X(avutil, av_log_set_level) \
-  X(avutil, av_malloc) \
-  X(avcodec, av_packet_alloc) \
-  X(avcodec, av_packet_free) \
-  X(avcodec, av_packet_unref) \
-  X(avformat, av_read_frame) \
-  X(avcodec, avcodec_alloc_context3) \
-  X(avcodec, avcodec_find_decoder) \
-  X(avcodec, avcodec_free_context) \
-  X(avcodec, avcodec_get_name) \
-  X(avcodec, avcodec_open2) \
+#define TARVELO_FFMPEG_FUNCTIONS(X)         \
+  X(avutil, av_channel_layout_compare)      \
+  X(avutil, av_channel_layout_copy)         \
+  X(avutil, av_channel_layout_uninit)       \
+  X(avformat, av_demuxer_iterate)           \
+  X(avutil, av_dict_free)                   \
+  X(avutil, av_dict_set)                    \
+  X(avformat, av_find_input_format)         \
+  X(avutil, av_frame_alloc)                 \
+  X(avutil, av_frame_free)                  \
+  X(avutil, av_frame_unref)                 \
+  X(avutil, av_free)                        \
+  X(avutil, av_freep)                       \
+  X(avutil, av_log_set_level)               \
+  X(avutil, av_malloc)                      \
+  X(avcodec, av_packet_alloc)               \
+  X(avcodec, av_packet_free)                \
+  X(avcodec, av_packet_unref)               \
+  X(avformat, av_read_frame)                \
+  X(avcodec, avcodec_alloc_context3)        \
+  X(avcodec, avcodec_find_decoder)          \
+  X(avcodec, avcodec_free_context)          \
+  X(avcodec, avcodec_get_name)              \
+  X(avcodec, avcodec_open2)                 \
   X(avcodec, avcodec_parameters_to_context) \
-  X(avcodec, avcodec_receive_frame) \
-  X(avcodec, avcodec_send_packet) \
-  X(avformat, avformat_alloc_context) \
-  X(avformat, avformat_close_input) \
-  X(avformat, avformat_find_stream_info) \
-  X(avformat, avformat_open_input) \
-  X(avformat, avio_alloc_context) \
-  X(avformat, avio_context_free) \
-  X(swresample, swr_alloc_set_opts2) \
-  X(swresample, swr_convert) \
-  X(swresample, swr_free) \
-  X(swresample, swr_get_out_samples) \
+  X(avcodec, avcodec_receive_frame)         \
+  X(avcodec, avcodec_send_packet)           \
+  X(avformat, avformat_alloc_context)       \
+  X(avformat, avformat_close_input)         \
+  X(avformat, avformat_find_stream_info)    \
+  X(avformat, avformat_open_input)          \
+  X(avformat, avio_alloc_context)           \
+  X(avformat, avio_context_free)            \
+  X(swresample, swr_alloc_set_opts2)        \
+  X(swresample, swr_convert)                \
+  X(swresample, swr_free)                   \
+  X(swresample, swr_get_out_samples)        \
   X(swresample, swr_init)
 
 struct Ffmpeg {
@@ -91,7 +92,7 @@ const Ffmpeg* LoadFfmpeg() {
     void* const avformat = open("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
     void* const swresample = open("libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR));
     if (avutil == nullptr || avcodec == nullptr || avformat == nullptr || swresample == nullptr) return nullptr;
-#define TARVELO_FFMPEG_RESOLVE(library, name)                                         \
+#define TARVELO_FFMPEG_RESOLVE(library, name)                                   \
   table.name = reinterpret_cast<decltype(table.name)>(::dlsym(library, #name)); \
   if (table.name == nullptr) return nullptr;
     TARVELO_FFMPEG_FUNCTIONS(TARVELO_FFMPEG_RESOLVE)
@@ -149,7 +150,8 @@ std::int64_t SeekInput(void* opaque, std::int64_t offset, int whence) {
   if (whence & AVSEEK_SIZE) return in->size >= 0 ? in->size : AVERROR(ENOSYS);
   whence &= ~AVSEEK_FORCE;
   std::int64_t target = offset;
-  if (whence == SEEK_CUR) target += in->file->Position();
+  if (whence == SEEK_CUR)
+    target += in->file->Position();
   else if (whence == SEEK_END) {
     if (in->size < 0) return AVERROR(ENOSYS);
     target += in->size;
@@ -343,7 +345,7 @@ class SampleConverter {
     inFormat_ = frame->format;
     inRate_ = frame->sample_rate;
     if (Ff().swr_alloc_set_opts2(&resampler_, &outLayout_, AV_SAMPLE_FMT_S16, outRate_, &inLayout_,
-                            AVSampleFormat(inFormat_), inRate_, 0, nullptr) < 0)
+                                 AVSampleFormat(inFormat_), inRate_, 0, nullptr) < 0)
       return false;
     return Ff().swr_init(resampler_) >= 0;
   }
@@ -353,8 +355,8 @@ class SampleConverter {
     if (most < 0) return false;
     samples_.resize(std::size_t(std::max(most, 1)) * std::size_t(outLayout_.nb_channels));
     auto* out = reinterpret_cast<std::uint8_t*>(samples_.data());
-    const int got = Ff().swr_convert(resampler_, &out, most, frame == nullptr ? nullptr : (const std::uint8_t**)frame->extended_data,
-                                inFrames);
+    const int got = Ff().swr_convert(resampler_, &out, most,
+                                     frame == nullptr ? nullptr : (const std::uint8_t**)frame->extended_data, inFrames);
     if (got < 0) return false;
     frames = got;
     samples = samples_.data();
@@ -381,16 +383,17 @@ std::string DecodingSummary(const ProgramState& state, const DecodedSource& sour
 std::vector<std::string> DecodableExtensions() {
   // Demuxers of pictures, subtitles and text: a file of theirs is no sound.
   static constexpr std::string_view kSilent[] = {
-      "image2", "_pipe", "tty", "srt", "ass", "webvtt", "subviewer", "microdvd", "mpl2", "jacosub", "sami",
-      "realtext", "stl", "pjs", "vplayer", "aqtitle", "lrc", "mcc", "scc", "sup", "vobsub", "h26", "hevc",
-      "rawvideo", "yuv4mpeg", "mjpeg", "vc1", "m4v", "avs2", "avs3", "obu", "ipu", "v210", "bitpacked", "cdg", "ser"};
+      "image2",  "_pipe", "tty",      "srt", "ass",  "webvtt",   "subviewer", "microdvd", "mpl2",
+      "jacosub", "sami",  "realtext", "stl", "pjs",  "vplayer",  "aqtitle",   "lrc",      "mcc",
+      "scc",     "sup",   "vobsub",   "h26", "hevc", "rawvideo", "yuv4mpeg",  "mjpeg",    "vc1",
+      "m4v",     "avs2",  "avs3",     "obu", "ipu",  "v210",     "bitpacked", "cdg",      "ser"};
   // Containers FFmpeg knows by their content rather than by a listed extension.
   static constexpr std::pair<const char*, const char*> kProbed[] = {
-      {"aif", "aiff"}, {"aiff", "aiff"}, {"aifc", "aiff"}, {"amr", "amr"}, {"awb", "amrwb"}, {"au", "au"},
-      {"snd", "au"}, {"caf", "caf"}, {"wv", "wv"}, {"wma", "asf"}, {"wmv", "asf"}, {"asf", "asf"},
-      {"opus", "ogg"}, {"oga", "ogg"}, {"spx", "ogg"}, {"mpga", "mp3"}, {"m4r", "mov"}, {"3ga", "mov"},
-      {"weba", "matroska"}, {"mpg", "mpeg"}, {"mpeg", "mpeg"}, {"ts", "mpegts"}, {"mts", "mpegts"},
-      {"m2ts", "mpegts"}};
+      {"aif", "aiff"},  {"aiff", "aiff"}, {"aifc", "aiff"},  {"amr", "amr"},       {"awb", "amrwb"},
+      {"au", "au"},     {"snd", "au"},    {"caf", "caf"},    {"wv", "wv"},         {"wma", "asf"},
+      {"wmv", "asf"},   {"asf", "asf"},   {"opus", "ogg"},   {"oga", "ogg"},       {"spx", "ogg"},
+      {"mpga", "mp3"},  {"m4r", "mov"},   {"3ga", "mov"},    {"weba", "matroska"}, {"mpg", "mpeg"},
+      {"mpeg", "mpeg"}, {"ts", "mpegts"}, {"mts", "mpegts"}, {"m2ts", "mpegts"}};
   std::vector<std::string> extensions{"wav"};
   if (LoadFfmpeg() == nullptr) return extensions;
   for (const auto& [extension, demuxer] : kProbed)
@@ -406,7 +409,8 @@ std::vector<std::string> DecodableExtensions() {
     for (std::size_t from = 0; from < list.size();) {
       const std::size_t comma = std::min(list.find(',', from), list.size());
       std::string extension = Lower(list.substr(from, comma - from));
-      if (!extension.empty() && extension.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos)
+      if (!extension.empty() &&
+          extension.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos)
         extensions.push_back(std::move(extension));
       from = comma + 1;
     }
@@ -558,8 +562,9 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
       Ff().avcodec_send_packet(d.codec, nullptr);  // the decoder gives what it still holds
       ended = true;
     } else if (read < 0) {
-      return fail(kMessageDecodeDamaged, copy.frames() > 0 ? "el sonido se interrumpe a los " + SecondsText(secondsDone())
-                                                           : "no puedo leer su sonido");
+      return fail(kMessageDecodeDamaged, copy.frames() > 0
+                                             ? "el sonido se interrumpe a los " + SecondsText(secondsDone())
+                                             : "no puedo leer su sonido");
     } else {
       if (d.packet->stream_index == audio) {
         const int sent = Ff().avcodec_send_packet(d.codec, d.packet);

@@ -104,7 +104,8 @@ bool OpenSoundFile(ProgramState& state, const std::string& name) {
   const std::string path = name;  // callers may pass documentName, which the reset clears
   // The working file is always the program's own WAV: the reader says what is wrong with it.
   if (path != state.workFile.path) {
-    if (const int refusal = ReaderRefusalForDecoder(path); refusal != 0) return OpenThroughDecoder(state, path, refusal);
+    if (const int refusal = ReaderRefusalForDecoder(path); refusal != 0)
+      return OpenThroughDecoder(state, path, refusal);
   }
   ResetDocument(state);
   state.host->Repaint();

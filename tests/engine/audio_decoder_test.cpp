@@ -76,8 +76,8 @@ TEST_F(Decoder, EveryFormatOpensWithFfmpegsSamplesOfItsFirstTwoChannels) {
       {"ulaw.wav", Tones(8000, 1), "-c:a pcm_mulaw", "wav/pcm_mulaw", 8000, 1},
       {"alaw.wav", Tones(8000, 2), "-c:a pcm_alaw", "wav/pcm_alaw", 8000, 2},
       {"s64.wav", Tones(44100, 1), "-c:a pcm_s64le", "wav/pcm_s64le", 44100, 1},
-      {"video.mp4", "-f lavfi -i testsrc=d=2.1:s=64x48:r=10 " + Tones(32000, 2), "-c:v mpeg4 -c:a aac",
-       "mp4/aac", 32000, 2},
+      {"video.mp4", "-f lavfi -i testsrc=d=2.1:s=64x48:r=10 " + Tones(32000, 2), "-c:v mpeg4 -c:a aac", "mp4/aac",
+       32000, 2},
   };
   for (const auto& c : cases) {
     if (!Make(c.name, c.inputs, c.options)) {
@@ -143,7 +143,8 @@ TEST_F(Decoder, CommandLineToolPrintsTheSourceAndDecodesToAWavFile) {
   EXPECT_NE(code, 0);
   EXPECT_EQ(test::ReadBytes(target), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
   test::WriteBytes(dir.file("ruido.mp3"), std::vector<std::uint8_t>(5000, 0x55));
-  const std::string refused = test::RunCommand(cli + " decode '" + dir.file("ruido.mp3") + "' -o '" + dir.file("r.wav") + "'", &code);
+  const std::string refused =
+      test::RunCommand(cli + " decode '" + dir.file("ruido.mp3") + "' -o '" + dir.file("r.wav") + "'", &code);
   EXPECT_EQ(code, 1);
   EXPECT_NE(refused.find("result=213"), std::string::npos) << refused;
   EXPECT_FALSE(std::filesystem::exists(dir.file("r.wav")));

@@ -19,8 +19,8 @@ class DecodedSoundsWindowTest : public ViewWindowTest {
   std::string Make(const std::string& name, const std::string& options, const std::string& inputs = "") {
     const std::string path = session.dir.file(name);
     int code = 0;
-    test::RunCommand("ffmpeg -v error -y " + inputs + " -f lavfi -i sine=f=441:d=1.5:r=44100 " + options + " '" + path + "'",
-                     &code);
+    test::RunCommand(
+        "ffmpeg -v error -y " + inputs + " -f lavfi -i sine=f=441:d=1.5:r=44100 " + options + " '" + path + "'", &code);
     EXPECT_EQ(code, 0) << name;
     return path;
   }
@@ -114,8 +114,9 @@ TEST_F(DecodedSoundsWindowTest, ADamagedFileLeavesTheWindowAsItWas) {
   services.openNames.push_back(broken);
   window.MenuItem("cm_FileOpen")->trigger();
   ASSERT_EQ(services.boxes.size(), 2u);  // the save question, then the refusal
-  EXPECT_EQ(services.boxes[1].text, "No reconozco el formato del archivo 'roto.m4a': no es un archivo de sonido que "
-                                    "sepa leer, o está dañado.");
+  EXPECT_EQ(services.boxes[1].text,
+            "No reconozco el formato del archivo 'roto.m4a': no es un archivo de sonido que "
+            "sepa leer, o está dañado.");
   EXPECT_TRUE(state.document.isOpen);
   EXPECT_TRUE(state.document.modified);
   EXPECT_EQ(state.document.documentName, good);
