@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (source.channels < 1 || source.sampleRate < 1 || source.sampleRate > 1000000) std::abort();
   const int shown = ReadWaveFile(*state, copy);
-  if (shown != 0 && shown != 2017) std::abort();
+  if (shown != 0 && shown != kMessageNoSound) std::abort();
   if (state->document.sampleCount != source.frames) std::abort();
   if (state->document.bitsPerSample != 16 || state->document.channels != std::min(2, source.channels)) std::abort();
   ResetDocument(*state);

@@ -87,7 +87,7 @@ int RunDecode(const Arguments& args) {
   Session session;
   ProgramState& state = session.state;
   RiffFile file;
-  if (!file.OpenRead(input)) return Fail(state, 2007);
+  if (!file.OpenRead(input)) return Fail(state, kMessageCannotRead);
   DecodedSource source;
   const int result = DecodeToWaveFile(state, file, input, output, source);
   if (result != 0) {

@@ -51,7 +51,7 @@ bool OpenThroughDecoder(ProgramState& state, const std::string& path, int reader
   const std::string& workFile = state.workFile.path;
   RiffFile input;
   int result = workFile.empty() ? kMessageConversionNotWritten : 0;
-  if (result == 0 && !input.OpenRead(path)) result = 2007;
+  if (result == 0 && !input.OpenRead(path)) result = kMessageCannotRead;
   const std::string decoding = DecodingPath(workFile);
   // A left-over of an earlier run is replaced; a file of another user's is never written into.
   if (result == 0 && ::unlink(decoding.c_str()) != 0 && errno != ENOENT) result = kMessageConversionNotWritten;
