@@ -51,6 +51,16 @@ else()
 endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The sounds the program opens, as the desktop entry lists them, also go into the metainfo.
+file(STRINGS ${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.desktop TARVELO_MIME_LINE REGEX "^MimeType=")
+string(REGEX REPLACE "^MimeType=" "" TARVELO_MIME_TYPES "${TARVELO_MIME_LINE}")
+string(REPLACE "\\;" ";" TARVELO_MIME_TYPES "${TARVELO_MIME_TYPES}")
+set(TARVELO_MEDIATYPES "")
+foreach(type IN LISTS TARVELO_MIME_TYPES)
+  if(type)
+    string(APPEND TARVELO_MEDIATYPES "    <mediatype>${type}</mediatype>\n")
+  endif()
+endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -102,6 +112,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarvelo.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# FFmpeg's libraries are loaded when a sound is decoded, not linked: named here, each by the
+# major version of the headers built against (Debian's package names carry it).
+set(TARVELO_FFMPEG_PACKAGES "")
+foreach(library libavformat libavcodec libswresample libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${library}_VERSION}")
+  list(APPEND TARVELO_FFMPEG_PACKAGES "${library}${major}")
+endforeach()
+list(JOIN TARVELO_FFMPEG_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Qt Multimedia's GStreamer backend with its PulseAudio elements, and Qt's own translations,
 # which make its dialogs Spanish.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-pulseaudio, qt6-translations-l10n")

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ClaimedDataSize(data, size) > 16 * size + 65536) return -1;
   PlainHost host;
   auto state = std::make_unique<ProgramState>(host);
-  // Formats that are shown through a converted copy write it here, so the conversion is
-  // fuzzed too.
+  // Formats that are shown through a converted or decoded copy write it here, so the
+  // conversion and the decoder are fuzzed too.
   static const std::string copy = [] {
     std::string path = "/tmp/tarvelo-fuzz-copy-" + std::to_string(::getpid()) + ".wav";
     std::atexit([] { ::unlink(("/tmp/tarvelo-fuzz-copy-" + std::to_string(::getpid()) + ".wav").c_str()); });
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case kMessageShortFormat: case kMessageConversionNotWritten:
       break;
     default:
-      std::abort();
+      if (!IsDecoderRefusal(result)) std::abort();  // files that are no WAV go to the decoder
   }
   if (result == 0 || result == 2017) {
     const std::int32_t n = state->document.sampleCount;

@@ -7,6 +7,8 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 # Debian packages the program needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev)
+# FFmpeg's libraries decode every sound that is not a WAV file the program reads itself.
+BUILD_PACKAGES+=(libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
 # Further packages for the tests: the reference tools, a display, the private sound server
 # and clang with its sanitizer and fuzzer runtimes.
 TEST_PACKAGES=(sox libsox-fmt-all xvfb xauth pulseaudio pulseaudio-utils clang libclang-rt-14-dev
@@ -21,6 +23,8 @@ TEST_PACKAGES+=(man-db)
 # speech synthesiser and a phonetics program as references for the pitch.
 BUILD_PACKAGES+=(libfftw3-dev zlib1g-dev)
 TEST_PACKAGES+=(espeak-ng praat)
+# The decoder's reference and the makers of its test files; flac for the decoding benchmark.
+TEST_PACKAGES+=(ffmpeg flac)
 
 install_missing() {
   local missing=()

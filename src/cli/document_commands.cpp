@@ -6,9 +6,11 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "document/audio_decoder.h"
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/wave_reader.h"
+#include "platform/file_reading.h"
 #include "view/layout.h"
 
 namespace tarvelo::cli {
@@ -58,6 +60,7 @@ int RunInfo(const Arguments& args) {
   if (auto start = args.get("view")) LoadView(state, ParseInt(*start, "--view"), kViewFrames);
   Print("viewCount", std::to_string(view.viewCount));
   if (!doc.convertedFrom.empty()) Print("converted", doc.convertedFrom);
+  if (!doc.decodedSource.empty()) Print("source", doc.decodedSource);
   if (args.has("summary")) {
     const StripRows strip = SummaryStripRows(view, doc.channels, doc.bitsPerSample);
     for (std::size_t c = 0; c < kSummaryColumns; ++c)
@@ -79,12 +82,39 @@ int RunInfo(const Arguments& args) {
   return 0;
 }
 
+// The working copy the window would show for FILE, written as a WAV file; the file is never
+// replaced by its own copy.
+int RunDecode(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  const std::string& input = args.positionals()[0];
+  const std::string output = args.require("o");
+  if (SameFile(input, output)) throw UsageError{"-o names the file being decoded"};
+  Session session;
+  ProgramState& state = session.state;
+  RiffFile file;
+  if (!file.OpenRead(input)) return Fail(state, kMessageCannotRead);
+  DecodedSource source;
+  const int result = DecodeToWaveFile(state, file, input, output, source);
+  if (result != 0) {
+    ::unlink(output.c_str());  // nothing half-decoded is left behind
+    return Fail(state, result);
+  }
+  Print("result", "0");
+  Print("source", source.Name());
+  Print("channels", std::to_string(std::min(2, source.channels)));
+  Print("sampleRate", std::to_string(source.sampleRate));
+  Print("sampleCount", std::to_string(source.frames));
+  Print("converted", DecodingSummary(state, source));
+  return 0;
+}
+
 int RunNumber(const Arguments& args) {
   for (const auto& word : args.positionals()) std::cout << NumberText(ParseDouble(word, "X")) << '\n';
   return 0;
 }
 
 const Registration info{{"info", "FILE [--summary] [--view START]", {"summary"}, RunInfo}};
+const Registration decode{{"decode", "FILE -o OUT.wav", {}, RunDecode}};
 const Registration number{{"number", "X ...", {}, RunNumber}};
 
 }  // namespace

@@ -31,6 +31,7 @@ void ResetDocument(ProgramState& state) {
   doc.modified = false;
   doc.documentName.clear();
   doc.convertedFrom.clear();
+  doc.decodedSource.clear();
   doc.isOpen = false;
   view.selectionMode = 0;
   view.previewState = 0;

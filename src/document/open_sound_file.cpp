@@ -1,23 +1,20 @@
 #include "document/open_sound_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
 #include "program/program_state.h"
+#include "document/audio_decoder.h"
 #include "document/document.h"
 #include "document/wave_reader.h"
 
 namespace tarvelo {
 
-std::string WindowCaption(const ProgramState& state, const std::string& path) {
-  std::string caption = MessageText(state, kMessageCaption) + " - " + AboutCaption();
-  return path.empty() ? caption : path + " - " + caption;
-}
+namespace {
 
-void OpenSoundFile(ProgramState& state, const std::string& name) {
-  const std::string path = name;  // callers may pass documentName, which the reset clears
-  ResetDocument(state);
-  state.host->Repaint();
-  state.host->SetStatusLine(1, MessageText(state, kMessageOpening));
-  state.host->SetStatusLine(2, "");
-  const int result = ReadWaveFile(state, path);
+// The steps after the reader: its error, or the sound shown under its name.
+void ShowReadResult(ProgramState& state, int result) {
   state.host->SetStatusLine(1, "");
   state.host->SetStatusLine(2, "");
   if (result != 0) {
@@ -31,13 +28,91 @@ void OpenSoundFile(ProgramState& state, const std::string& name) {
     return;
   }
   state.host->Repaint();
-  // A file shown through its converted copy says so, and what was converted.
+  // A file shown through its converted or decoded copy says so, and what was converted.
   if (!state.document.convertedFrom.empty()) {
-    state.host->SetStatusLine(1, MessageText(state, kMessageConverted));
+    const bool decoded = !state.document.decodedSource.empty();
+    state.host->SetStatusLine(1, MessageText(state, decoded ? kMessageDecoded : kMessageConverted));
     state.host->SetStatusLine(2, state.document.convertedFrom);
   }
   if (state.document.documentName != state.workFile.path)
     state.host->SetCaption(WindowCaption(state, state.document.documentName));
+}
+
+// Where a decoding is written until it is complete: beside the working file.
+std::string DecodingPath(const std::string& workFile) {
+  const std::size_t dot = workFile.rfind(".TMP");
+  return dot != std::string::npos && dot + 4 == workFile.size() ? workFile.substr(0, dot) + ".DEC" : workFile + ".dec";
+}
+
+// A file for the decoder: decoded into a file of its own while the current sound stays as it
+// is, so that a file that cannot be decoded, or an Escape, leaves the window as it was; only
+// the complete copy replaces the working file and becomes the sound.
+bool OpenThroughDecoder(ProgramState& state, const std::string& path, int readerMessage) {
+  const std::string& workFile = state.workFile.path;
+  RiffFile input;
+  int result = workFile.empty() ? kMessageConversionNotWritten : 0;
+  if (result == 0 && !input.OpenRead(path)) result = kMessageCannotRead;
+  const std::string decoding = DecodingPath(workFile);
+  // A left-over of an earlier run is replaced; a file of another user's is never written into.
+  if (result == 0 && ::unlink(decoding.c_str()) != 0 && errno != ENOENT) result = kMessageConversionNotWritten;
+  DecodedSource source;
+  if (result == 0) {
+    state.host->SetWaitCursor(true);
+    state.host->SetStatusLine(1, MessageText(state, kMessageOpening));
+    state.host->SetStatusLine(2, "");
+    result = DecoderReport(DecodeToWaveFile(state, input, path, decoding, source), readerMessage, path);
+    input.Close();
+    state.host->SetWaitCursor(false);
+    if (result != 0) ::unlink(decoding.c_str());
+  }
+  if (IsDecoderRefusal(result)) {
+    state.host->SetStatusLine(1, "");
+    state.host->SetStatusLine(2, "");
+    ReportError(state, result);
+    return false;
+  }
+  // A WAV file refused by the reader's own message goes as every refused WAV does: the
+  // document is emptied.
+  ResetDocument(state);
+  state.host->Repaint();
+  if (result != 0) {
+    ShowReadResult(state, result);
+    return true;
+  }
+  state.host->Repaint();
+  if (std::rename(decoding.c_str(), workFile.c_str()) != 0) {
+    ::unlink(decoding.c_str());
+    ShowReadResult(state, kMessageConversionNotWritten);
+    return true;
+  }
+  state.host->SetStatusLine(1, MessageText(state, kMessageOpening));
+  state.host->SetWaitCursor(true);
+  result = ShowDecodedCopy(state, path, source);
+  state.host->SetWaitCursor(false);
+  ShowReadResult(state, result);
+  return true;
+}
+
+}  // namespace
+
+std::string WindowCaption(const ProgramState& state, const std::string& path) {
+  std::string caption = MessageText(state, kMessageCaption) + " - " + AboutCaption();
+  return path.empty() ? caption : path + " - " + caption;
+}
+
+bool OpenSoundFile(ProgramState& state, const std::string& name) {
+  const std::string path = name;  // callers may pass documentName, which the reset clears
+  // The working file is always the program's own WAV: the reader says what is wrong with it.
+  if (path != state.workFile.path) {
+    if (const int refusal = ReaderRefusalForDecoder(path); refusal != 0)
+      return OpenThroughDecoder(state, path, refusal);
+  }
+  ResetDocument(state);
+  state.host->Repaint();
+  state.host->SetStatusLine(1, MessageText(state, kMessageOpening));
+  state.host->SetStatusLine(2, "");
+  ShowReadResult(state, ReadWaveFile(state, path));
+  return true;
 }
 
 }  // namespace tarvelo

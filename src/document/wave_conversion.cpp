@@ -11,6 +11,7 @@
 #include "document/format_code.h"
 #include "document/number_text.h"
 #include "document/wave_writer.h"
+#include "platform/file_reading.h"
 #include "platform/own_files.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::uint16_t kTagPcm = 1;
 constexpr std::uint16_t kTagFloat = 3;
+constexpr std::uint16_t kTagALaw = 6;
+constexpr std::uint16_t kTagMuLaw = 7;
 constexpr std::uint16_t kTagExtensible = 0xFFFE;
 // The 14 bytes that follow the format tag in the sub-format GUID of an extensible record.
 constexpr std::uint8_t kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
@@ -87,11 +90,6 @@ Converter ConverterFor(const SourceFormat& format) {
   }
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat x {}, y {};
-  return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
-
 // "24 bits, 6 canales, 48000 Hz", "coma flotante de 32 bits, 1 canal, 96000 Hz".
 std::string SourceFormatText(const SourceFormat& format) {
   std::string text = format.encoding == SampleEncoding::Float ? "coma flotante de " : "";
@@ -123,7 +121,12 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
   if (tag == kTagExtensible && fmt.size() >= 40 && Get16(b + 16) >= 22 &&
       std::memcmp(b + 26, kGuidTail, sizeof kGuidTail) == 0)
     tag = Get16(b + 24);
-  // 8 and 16 bits are read as PCM whatever the tag says, as they always were.
+  // A-law and µ-law are 8-bit telephone encodings, not PCM: the decoder takes them.
+  if (tag == kTagALaw || tag == kTagMuLaw) {
+    refused = f.bitsPerSample;
+    return kMessageUnsupportedSampleSize;
+  }
+  // Other 8- and 16-bit files are read as PCM whatever the tag says, as they always were.
   if (f.bitsPerSample == 8 || f.bitsPerSample == 16) {
     f.containerBytes = f.bitsPerSample / 8;
     f.encoding = f.bitsPerSample == 8 ? SampleEncoding::Unsigned8 : SampleEncoding::Signed16;
@@ -143,16 +146,21 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
   return kMessageUnsupportedSampleSize;
 }
 
-std::string ConversionSummary(const ProgramState& state, const SourceFormat& format) {
-  std::string copy = NumberText(format.CopyBits()) + " bits, ";
-  if (format.channels == 1) {
+std::string CopySummary(const ProgramState& state, const std::string& original, std::int32_t copyBits,
+                        std::int32_t channels) {
+  std::string copy = NumberText(copyBits) + " bits, ";
+  if (channels == 1) {
     copy += "1 canal";
-  } else if (format.channels == 2) {
+  } else if (channels == 2) {
     copy += "2 canales";
   } else {
     copy += "canales 1 y 2";
   }
-  return FillMessage(MessageText(state, kMessageConversionSummary), {SourceFormatText(format), copy});
+  return FillMessage(MessageText(state, kMessageConversionSummary), {original, copy});
+}
+
+std::string ConversionSummary(const ProgramState& state, const SourceFormat& format) {
+  return CopySummary(state, SourceFormatText(format), format.CopyBits(), format.channels);
 }
 
 std::int16_t IntegerTo16(std::int32_t value, int containerBytes) {

@@ -46,6 +46,10 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
 
 // The second status line after a conversion: the original's format and the copy's.
 std::string ConversionSummary(const ProgramState& state, const SourceFormat& format);
+// "Original: ORIGINAL | Copia: 16 bits, canales 1 y 2": the copy of a sound of `channels`
+// channels at copyBits, after the original's own description.
+std::string CopySummary(const ProgramState& state, const std::string& original, std::int32_t copyBits,
+                        std::int32_t channels);
 
 // The rights notice of a converted copy's ICOP chunk; 67 bytes like the others.
 inline constexpr std::string_view kConversionIcopText =

@@ -6,6 +6,7 @@
 #include <memory>
 #include <variant>
 
+#include "document/audio_decoder.h"
 #include "document/format_code.h"
 #include "document/frame_source.h"
 #include "document/number_text.h"
@@ -59,8 +60,7 @@ struct HeaderOutcome {
 
 // Steps 2 to 8 of the reader: the RIFF structure, the format and the data chunk; the file
 // is left at the first sample byte.
-HeaderOutcome ReadHeader(ProgramState& state) {
-  SoundDocument& doc = state.document;
+HeaderOutcome ReadHeader(SoundDocument& doc) {
   RiffFile& file = doc.file;
   HeaderOutcome outcome;
   auto refuse = [&](int message) {
@@ -125,22 +125,12 @@ int ShowOpenedFile(ProgramState& state, const std::string& path, const SourceFor
   return result;
 }
 
-int ReadOpenedFile(ProgramState& state, const std::string& path) {
+// Shows the copy just written into the working file in the program's own layout under the
+// original's name; the copy is what Save As keeps, so the sound is modified.
+int ShowWorkingCopy(ProgramState& state, const std::string& path, const std::string& summary) {
   SoundDocument& doc = state.document;
-  const HeaderOutcome header = ReadHeader(state);
-  if (header.message != 0) {
-    doc.file.Close();
-    return header.message;
-  }
-  if (!header.convert) return ShowOpenedFile(state, path, header.format);
-
-  // Shown through a copy of the program's own layout in the working file; the original is
-  // only read, and the copy is what Save As keeps.
-  const int converted = ConvertToWorkFile(state, doc.file, doc.dataChunk.size, header.format, path);
-  doc.file.Close();
-  if (converted != 0) return converted;
   if (!doc.file.OpenRead(state.workFile.path)) return kMessageConversionNotWritten;
-  const HeaderOutcome copy = ReadHeader(state);
+  const HeaderOutcome copy = ReadHeader(doc);
   if (copy.message != 0 || copy.convert) {
     doc.file.Close();
     return kMessageConversionNotWritten;
@@ -148,9 +138,39 @@ int ReadOpenedFile(ProgramState& state, const std::string& path) {
   const int result = ShowOpenedFile(state, path, copy.format);
   if (doc.isOpen) {
     doc.modified = true;
-    doc.convertedFrom = ConversionSummary(state, header.format);
+    doc.convertedFrom = summary;
   }
   return result;
+}
+
+// The reader's refusals that send a file to the decoder: no RIFF WAVE file, or a WAV whose
+// encoding the reader does not take.
+bool DecoderTakesOver(int readerMessage) {
+  return readerMessage == kMessageNotRiff || readerMessage == kMessageNotWave || readerMessage == kMessageUnsupportedSampleSize;
+}
+
+int ReadOpenedFile(ProgramState& state, const std::string& path) {
+  SoundDocument& doc = state.document;
+  const HeaderOutcome header = ReadHeader(doc);
+  if (DecoderTakesOver(header.message)) {
+    DecodedSource source;
+    const int decoded = DecodeToWaveFile(state, doc.file, path, state.workFile.path, source);
+    doc.file.Close();
+    if (decoded != 0) return DecoderReport(decoded, header.message, path);
+    return ShowDecodedCopy(state, path, source);
+  }
+  if (header.message != 0) {
+    doc.file.Close();
+    return header.message;
+  }
+  if (!header.convert) return ShowOpenedFile(state, path, header.format);
+
+  // Shown through a copy of the program's own layout in the working file; the original is
+  // only read.
+  const int converted = ConvertToWorkFile(state, doc.file, doc.dataChunk.size, header.format, path);
+  doc.file.Close();
+  if (converted != 0) return converted;
+  return ShowWorkingCopy(state, path, ConversionSummary(state, header.format));
 }
 
 int ReadWith(ProgramState& state, const std::string& name, bool opened) {
@@ -162,6 +182,33 @@ int ReadWith(ProgramState& state, const std::string& name, bool opened) {
 }
 
 }  // namespace
+
+int ReaderRefusalForDecoder(const std::string& path) {
+  SoundDocument probe;
+  if (!probe.file.OpenRead(path)) return 0;  // the reader reports it
+  const int message = ReadHeader(probe).message;
+  return DecoderTakesOver(message) ? message : 0;
+}
+
+int DecoderReport(int decoded, int readerMessage, const std::string& path) {
+  if (decoded == kMessageDecodeUnknownFormat || decoded == kMessageDecodeNoDecoder ||
+      decoded == kMessageDecodeNoAudio) {
+    // A WAV file's own refusal says more than "not a sound": its encoding (2044), or a file
+    // that is no RIFF WAVE though it calls itself one.
+    if (readerMessage == kMessageUnsupportedSampleSize) return readerMessage;
+    const std::string name = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    const bool namedWave = name.size() == 4 && name[0] == '.' && (name[1] | 0x20) == 'w' &&
+                           (name[2] | 0x20) == 'a' && (name[3] | 0x20) == 'v';
+    if (decoded == kMessageDecodeUnknownFormat && (namedWave || readerMessage == kMessageNotWave)) return readerMessage;
+  }
+  return decoded;
+}
+
+int ShowDecodedCopy(ProgramState& state, const std::string& path, const DecodedSource& source) {
+  const int result = ShowWorkingCopy(state, path, DecodingSummary(state, source));
+  if (state.document.isOpen) state.document.decodedSource = source.Name();
+  return result;
+}
 
 int ReadWaveFile(ProgramState& state, const std::string& path) {
   return ReadWith(state, path, state.document.file.OpenRead(path));

@@ -17,6 +17,20 @@ struct ProgramState;
 // (no sample data) the sound is open all the same. The caller has reset the document.
 int ReadWaveFile(ProgramState& state, const std::string& path);
 
+// Files that are no RIFF WAVE file, and WAV files whose encoding the reader does not take
+// (compressed, µ-law, A-law), go to the decoder, which writes their copy into the working
+// file as a conversion does; DecodedSource says what it was.
+struct DecodedSource;
+// The reader's refusal (2008, 2009 or 2044) of a file the decoder would take instead, or 0
+// when the reader takes the file itself or cannot open it.
+int ReaderRefusalForDecoder(const std::string& path);
+// The message a decoding failure is reported with: the reader's own refusal when FFmpeg did
+// not recognise a file that calls itself WAV either, else the decoder's.
+int DecoderReport(int decoded, int readerMessage, const std::string& path);
+// Shows a decoded copy that is already complete in the working file, under the original's
+// name: modified, with the summary of what was decoded.
+int ShowDecodedCopy(ProgramState& state, const std::string& path, const DecodedSource& source);
+
 // Loads frames start .. start+count-1 into the view. 0, 2014 on a read error, or -count
 // after a short read.
 int LoadView(ProgramState& state, std::int32_t start, std::int32_t count);

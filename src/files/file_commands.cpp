@@ -159,8 +159,13 @@ void OpenCommand(ProgramState& state, FileDialogs& dialogs) {
   if (!SaveIfModified(state, dialogs)) return;
   const std::optional<std::string> name = dialogs.ChooseSoundToOpen();
   if (!name) return;
+  const std::string shownName = state.document.documentName;
   state.document.documentName = *name;
-  OpenSoundFile(state, *name);
+  if (!OpenSoundFile(state, *name)) {
+    // Not decoded: the sound shown before stays, with its name and its modified flag.
+    state.document.documentName = shownName;
+    return;
+  }
   // A file read where it lies is unchanged; one shown through its converted copy in the
   // working file is not saved anywhere yet.
   state.document.modified = !state.document.convertedFrom.empty();

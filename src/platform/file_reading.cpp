@@ -42,4 +42,9 @@ std::int64_t ReadFileAt(int fd, std::int64_t offset, void* out, std::size_t coun
   return std::int64_t(done);
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat x {}, y {};
+  return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
 }  // namespace tarvelo

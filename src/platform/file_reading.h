@@ -26,4 +26,7 @@ ssize_t ReadSome(int fd, void* out, std::size_t size);
 // file; -1 after a read error.
 std::int64_t ReadFileAt(int fd, std::int64_t offset, void* out, std::size_t count);
 
+// Whether the two names reach the same file (device and inode); false when either is missing.
+bool SameFile(const std::string& a, const std::string& b);
+
 }  // namespace tarvelo

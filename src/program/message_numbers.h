@@ -98,6 +98,19 @@ inline constexpr int kMessageBadNote = 2117;
 inline constexpr int kMessageBadDuration = 2118;
 // What a conversion made of a file: %1 the original's format, %2 what the copy keeps.
 inline constexpr int kMessageConversionSummary = 2119;
+// Files that go through the decoder (any sound FFmpeg reads, and WAV encodings the reader
+// does not take). The refusals name the file (%1) and, where there is one, what is wrong (%2).
+inline constexpr int kMessageDecodeUnknownFormat = 2130;
+inline constexpr int kMessageDecodeNoAudio = 2131;
+inline constexpr int kMessageDecodeNoDecoder = 2132;
+inline constexpr int kMessageDecodeDamaged = 2133;
+inline constexpr int kMessageDecodeRate = 2134;
+inline constexpr int kMessageDecodeTooLong = 2135;
+inline constexpr int kMessageDecodeStalled = 2136;
+inline constexpr int kMessageDecodeInterrupted = 2137;
+// The decoding's progress text and the first status line once its copy is shown.
+inline constexpr int kMessageDecodeProgress = 2138;
+inline constexpr int kMessageDecoded = 2139;
 // The spectrum, spectrogram and pitch: the sound cannot be read for them, a picture or the
 // values cannot be written, a stretch too short to analyse, and the spectrogram dialog's
 // checks (transform size, hop, top frequency).

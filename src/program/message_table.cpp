@@ -176,6 +176,20 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageInputNotRegular] = "%1 no es un archivo normal (es un dispositivo, una tubería o un socket) y no se lee.";
   m[kMessageOutputNotRegular] =
       "%1 no es un archivo normal (es una carpeta, un dispositivo o una tubería) y no se reemplaza.";
+  m[kMessageDecodeUnknownFormat] =
+      "No reconozco el formato del archivo '%1': no es un archivo de sonido que sepa leer, o está dañado.";
+  m[kMessageDecodeNoAudio] = "El archivo '%1' no contiene ninguna pista de sonido.";
+  m[kMessageDecodeNoDecoder] = "El archivo '%1' contiene sonido en un formato que no sé decodificar: %2.";
+  m[kMessageDecodeDamaged] = "El archivo '%1' está dañado o cortado: %2.";
+  m[kMessageDecodeRate] =
+      "El archivo '%1' tiene una frecuencia de muestreo no admitida (de 1 a 1000000 muestras por segundo): %2.";
+  m[kMessageDecodeTooLong] =
+      "El sonido del archivo '%1' es demasiado largo para una copia de trabajo WAV (más de 4 GB).";
+  m[kMessageDecodeStalled] = "La decodificación del archivo '%1' ha dejado de avanzar y se ha abandonado.";
+  m[kMessageDecodeInterrupted] = "Decodificación del archivo '%1' interrumpida por el usuario.";
+  m[kMessageDecodeProgress] = "Decodificando el archivo";
+  m[kMessageDecoded] =
+      "Se muestra una copia decodificada; el archivo original no cambia. Guardar como la conserva como WAV.";
   m[kMessageRecordingCutShort] =
       "La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. "
       "Se conserva lo grabado hasta ese momento.";
@@ -230,8 +244,12 @@ std::string ErrorText(const ProgramState& state, int n) {
   if (n == kMessageUnsupportedSampleSize || n == kMessageUnsupportedChannels || n == kMessageUnsupportedRate ||
       n == kMessageShortFormat)
     return FillMessage(MessageText(state, n), {std::to_string(state.document.refusedValue)});
+  if (IsDecoderRefusal(n))
+    return FillMessage(MessageText(state, n), {state.document.refusedName, state.document.refusedDetail});
   return MessageText(state, n);
 }
+
+bool IsDecoderRefusal(int n) { return n >= kMessageDecodeUnknownFormat && n <= kMessageDecodeInterrupted; }
 
 void ShowNotice(ProgramState& state, int n) {
   state.host->ShowBox(BoxKind::Notice, state.host->ApplicationTitle(),

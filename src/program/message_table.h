@@ -43,6 +43,9 @@ void ReportError(ProgramState& state, int n);
 // text with each %1, %2, ... replaced by the value of that number.
 std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> values);
 
+// The decoder's refusals, whose texts name the file (%1) and what is wrong with it (%2).
+bool IsDecoderRefusal(int n);
+
 // The error text shown when a typed integer field does not convert, naming the text.
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed);
 

@@ -75,6 +75,11 @@ struct SoundDocument {
   // Set when the opened file could not be shown as it lies and its 16-bit copy in the
   // working file is shown instead: what the original held. Empty otherwise.
   std::string convertedFrom;
+  // Set when the opened file went through the decoder: its container and codec ("mp4/aac").
+  std::string decodedSource;
+  // What the decoder refused: the file's name and what is wrong with it, for the report.
+  std::string refusedName;
+  std::string refusedDetail;
 };
 
 // A rectangle of client pixels, right and bottom exclusive as the toolkit gives them.

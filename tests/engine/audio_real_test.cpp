@@ -20,7 +20,8 @@ namespace {
 const std::string kCli = TARVELO_CLI_PATH;
 
 bool PrivateServerRuns() {
-  if (!HaveProgram("pactl") || !HaveProgram("parec") || !HaveProgram("paplay") || !HaveProgram("sox")) return false;
+  for (const char* program : {"pactl", "parec", "paplay", "sox", "ffmpeg"})
+    if (!HaveProgram(program)) return false;
   int code = 0;
   const std::string info = RunCommand("pactl info 2>/dev/null", &code);
   return code == 0 && info.find("Default Sink: tarvelo_null") != std::string::npos;
@@ -128,19 +129,34 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
   }
 
   // A file of today's recorders plays through its 16-bit copy, at its own rate: the CLI
-  // needs a working file for that copy as the window has one.
-  for (const char* encoding : {"-b 24", "-e float -b 32"}) {
-    SCOPED_TRACE(encoding);
-    const std::string tone = dir.file("tono48.wav"), capture = dir.file("captura48.raw");
-    RunCommand(std::string("sox -n -r 48000 ") + encoding + " -c 2 " + tone + " synth 1 sine 1000 vol 0.5");
+  // needs a working file for that copy as the window has one. Compressed sounds play through
+  // their decoded copy the same way (their length is the codec's, so only what is heard counts).
+  const struct {
+    const char* name;
+    std::string make;
+    bool exactLength;
+  } copies[] = {
+      {"tono24.wav", "sox -n -r 48000 -b 24 -c 2 FILE synth 1 sine 1000 vol 0.5", true},
+      {"tonofloat.wav", "sox -n -r 48000 -e float -b 32 -c 2 FILE synth 1 sine 1000 vol 0.5", true},
+      {"tono.mp3", "ffmpeg -v error -y -f lavfi -i sine=f=1000:d=1:r=48000 -ac 2 -c:a libmp3lame -b:a 192k FILE", false},
+      {"tono.m4a", "ffmpeg -v error -y -f lavfi -i sine=f=1000:d=1:r=48000 -ac 2 -c:a aac -b:a 192k FILE", false},
+  };
+  for (const auto& c : copies) {
+    SCOPED_TRACE(c.name);
+    const std::string tone = dir.file(c.name), capture = dir.file("captura48.raw");
+    std::string make = c.make;
+    make.replace(make.find("FILE"), 4, tone);
     int code = 0;
+    RunCommand(make, &code);
+    ASSERT_EQ(code, 0) << make;
     const std::string out = RunCommand("parec -d @DEFAULT_MONITOR@ --format=s16le --rate=48000 --channels=2 " +
                                            capture + " & P=$!; sleep 0.3; " + kCli + " play " + tone +
                                            "; status=$?; sleep 0.3; kill $P; wait $P 2>/dev/null; exit $status",
                                        &code);
     ASSERT_EQ(code, 0) << out;
     EXPECT_NE(out.find("result=0\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("bytesPlayed=" + std::to_string((48000 - 1) * 4) + "\n"), std::string::npos) << out;
+    if (c.exactLength)
+      EXPECT_NE(out.find("bytesPlayed=" + std::to_string((48000 - 1) * 4) + "\n"), std::string::npos) << out;
     const Sound heard = Measure(Samples16(ReadBytes(capture), 0, 2, 0), 48000, 1000);
     ASSERT_TRUE(heard.found) << "silence at the monitor";
     EXPECT_NEAR(heard.frequency, 1000, 1000 * 0.005);

@@ -44,12 +44,16 @@ TEST(ReadWaveFile, RefusesBrokenFilesWithTheirMessageAndKeepsNothingOpen) {
       {"rate 0xFFFFFFFF", WavBuilder().Format(1, -1, 16).Data(four).Bytes(), kMessageUnsupportedRate},
       {"fmt of 14 bytes", WavBuilder().Format(1, 11025, 8, 14).Data(four).Bytes(), kMessageShortFormat},
       {"fmt of 0 bytes", WavBuilder().Chunk("fmt ", {}).Data(four).Bytes(), kMessageShortFormat},
-      {"64-bit integers", WavBuilder().Format(1, 44100, 64).Data(four).Bytes(), kMessageUnsupportedSampleSize},
+      // Encodings neither the reader nor FFmpeg takes keep the reader's refusal.
       {"no bits", WavBuilder().Format(1, 44100, 0).Data(four).Bytes(), kMessageUnsupportedSampleSize},
-      {"4-bit ADPCM", WavBuilder().Format(1, 22050, 4, 20, 2).Data(four).Bytes(), kMessageUnsupportedSampleSize},
       {"24-bit float", WavBuilder().Format(1, 44100, 24, 18, 3).Data(four).Bytes(), kMessageUnsupportedSampleSize},
-      {"extensible of another kind", WavBuilder().ExtensibleFormat(2, 48000, 24, 24, 2).Data(four).Bytes(),
-       kMessageUnsupportedSampleSize},
+      // Encodings the reader does not take but FFmpeg decodes need the working file too.
+      {"64-bit integers", WavBuilder().Format(1, 44100, 64).Data(four).Bytes(), kMessageConversionNotWritten},
+      {"4-bit ADPCM", WavBuilder().Format(1, 22050, 4, 20, 2).Data(four).Bytes(), kMessageConversionNotWritten},
+      {"extensible ADPCM", WavBuilder().ExtensibleFormat(2, 48000, 24, 24, 2).Data(four).Bytes(),
+       kMessageConversionNotWritten},
+      {"mu-law", WavBuilder().Format(1, 8000, 8, 18, 7).Data(four).Bytes(), kMessageConversionNotWritten},
+      {"A-law", WavBuilder().Format(1, 8000, 8, 18, 6).Data(four).Bytes(), kMessageConversionNotWritten},
   };
   for (const auto& c : cases) {
     test::TestSession s;

@@ -210,7 +210,15 @@ TEST(WindowServices, TheThreeFileDialogs) {
   EXPECT_FALSE(services.ChooseSaveName());
 
   EXPECT_EQ(open.title, QString::fromUtf8("Abrir archivo de audio  en forma de onda - Tarvelo - Zarpel 96"));
-  EXPECT_EQ(open.filters, QStringList{"Archivos de sonido (*.wav)"});
+  // The WAV filter first, as always; beside it every sound FFmpeg reads.
+  ASSERT_EQ(open.filters.size(), 2);
+  EXPECT_EQ(open.filters[0], "Archivos de sonido (*.wav)");
+  EXPECT_TRUE(open.filters[1].startsWith("Sonidos (")) << open.filters[1].toStdString();
+  for (const char* pattern : {" *.wav ", " *.mp3 ", " *.m4a ", " *.aac ", " *.ogg ", " *.opus ", " *.flac ", " *.aiff ",
+                              " *.amr ", " *.mp4 ", " *.webm "})
+    EXPECT_TRUE(open.filters[1].contains(pattern)) << pattern;
+  EXPECT_FALSE(open.filters[1].contains(" *.jpg ")) << "pictures hold no sound";
+  EXPECT_FALSE(open.filters[1].contains(" *.srt ")) << "nor subtitles";
   EXPECT_EQ(open.suffix, "wav");
   EXPECT_EQ(import.title, QString::fromUtf8("Importar archivo de audio sintetizado mediante un lenguaje de "
                                             "programación - Tarvelo - Zarpel 96"));

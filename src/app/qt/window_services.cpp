@@ -9,6 +9,7 @@
 #include "app/qt/form_about.h"
 #include "app/qt/help_window.h"
 #include "audio/qt/format_radio_dialog.h"
+#include "document/audio_decoder.h"
 #include "files/qt/region_output.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
@@ -40,6 +41,13 @@ class SaveFileDialogWav : public QFileDialog {
   }
 };
 
+// Beside the WAV files, every sound file FFmpeg reads here.
+QString SoundsFilter() {
+  QStringList patterns;
+  for (const std::string& extension : DecodableExtensions()) patterns << QString::fromStdString("*." + extension);
+  return "Sonidos|" + patterns.join(';') + "|";
+}
+
 }  // namespace
 
 QtWindowServices::QtWindowServices() = default;
@@ -51,7 +59,7 @@ void QtWindowServices::Attach(QWidget* window) {
 
   openDialogWav_ = std::make_unique<TSzOpenDialog>(window);
   openDialogWav_->DefaultExt = "wav";
-  openDialogWav_->Filter = kWavFilter;
+  openDialogWav_->Filter = kWavFilter + SoundsFilter();
   openDialogWav_->Title = QString::fromUtf8("Abrir archivo de audio  en forma de onda - Tarvelo - Zarpel 96");
 
   openDialogNoWav_ = std::make_unique<TSzOpenDialog>(window);

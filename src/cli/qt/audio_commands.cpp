@@ -86,7 +86,7 @@ int FirstBoxMessage(const ProgramState& state, const PlainHost& host) {
   if (host.boxes.empty()) return 0;
   const std::string& shown = host.boxes.front().text;
   for (int n = 1; n <= 3000; ++n) {
-    const std::string& text = MessageText(state, n);
+    const std::string text = ErrorText(state, n);  // as reported: with the file's name or value
     if (!text.empty() && shown.size() >= text.size() &&
         shown.compare(shown.size() - text.size(), text.size(), text) == 0)
       return n;
