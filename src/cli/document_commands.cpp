@@ -91,14 +91,17 @@ int RunDecode(const Arguments& args) {
   if (SameFile(input, output)) throw UsageError{"-o names the file being decoded"};
   Session session;
   ProgramState& state = session.state;
+  if (RefusedInput(state, input)) return 1;
   RiffFile file;
   if (!file.OpenRead(input)) return Fail(state, kMessageCannotRead);
+  // Decoded into a temporary file beside OUT, which replaces it only when complete: a
+  // refused or interrupted decoding leaves the old OUT as it was.
+  OutputFile out;
+  if (const int refused = out.Begin(state, output)) return FailNamed(state, refused, output);
   DecodedSource source;
-  const int result = DecodeToWaveFile(state, file, input, output, source);
-  if (result != 0) {
-    ::unlink(output.c_str());  // nothing half-decoded is left behind
-    return Fail(state, result);
-  }
+  int result = DecodeToWaveFile(state, file, input, state.workFile.path, source);
+  if (result == 0) result = out.Commit();
+  if (result != 0) return Fail(state, result);
   Print("result", "0");
   Print("source", source.Name());
   Print("channels", std::to_string(std::min(2, source.channels)));

@@ -148,6 +148,11 @@ TEST_F(Decoder, CommandLineToolPrintsTheSourceAndDecodesToAWavFile) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(refused.find("result=213"), std::string::npos) << refused;
   EXPECT_FALSE(std::filesystem::exists(dir.file("r.wav")));
+  // A refused decoding leaves an existing output as it was.
+  test::WriteBytes(dir.file("r.wav"), {'o', 'l', 'd'});
+  test::RunCommand(cli + " decode '" + dir.file("ruido.mp3") + "' -o '" + dir.file("r.wav") + "'", &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(test::ReadBytes(dir.file("r.wav")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST_F(Decoder, BadInputIsRefusedNamingTheFileAndKeepsTheCurrentSound) {
