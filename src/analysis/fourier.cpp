@@ -1,5 +1,7 @@
 #include "analysis/fourier.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "document/document.h"
 #include "document/format_code.h"
 #include "program/program_state.h"
 #include "document/number_text.h"
@@ -175,7 +178,9 @@ int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const
   // it once complete, so no second instance ever reads a file cut short and a failed write
   // leaves the earlier file as it was.
   const std::string partial = path + ".part";
-  const int fd = OpenOwnFileForWriting(partial);
+  const FolderEntry partialEntry = WorkingEntry(state, partial);
+  const FolderEntry entry = WorkingEntry(state, path);
+  const int fd = OpenOwnFileForWriting(partialEntry);
   bool ok = fd >= 0;
   for (std::size_t done = 0; ok && done < text.size();) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -184,8 +189,8 @@ int WriteFourierExchangeFile(ProgramState& state, const std::string& path, const
     if (ok) done += std::size_t(n);
   }
   if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (!ok || std::rename(partial.c_str(), path.c_str()) != 0) {
-    std::remove(partial.c_str());
+  if (!ok || ::renameat(partialEntry.folderFd, partialEntry.name.c_str(), entry.folderFd, entry.name.c_str()) != 0) {
+    ::unlinkat(partialEntry.folderFd, partialEntry.name.c_str(), 0);
     ReportError(state, kMessageExchangeNotWritten);
     return kMessageExchangeNotWritten;
   }
@@ -233,7 +238,7 @@ bool ParseExchangeDecimal(const std::string& text, double& value) {
 
 int ReadFourierExchangeFile(ProgramState& state, const std::string& path, std::int32_t& coefficientCount) {
   std::string text;
-  if (!ReadOwnFile(path, text)) {
+  if (!ReadOwnFile(WorkingEntry(state, path), text)) {
     ReportError(state, kMessageExchangeNotRead);
     return kMessageExchangeNotRead;
   }

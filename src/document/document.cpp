@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,6 @@
 #include "program/application.h"
 #include "program/program_state.h"
 #include "document/number_text.h"
-#include "platform/own_files.h"
 
 namespace tarvelo {
 
@@ -44,11 +44,6 @@ void ResetDocument(ProgramState& state) {
 
 namespace {
 
-bool IsWritableDirectory(const std::string& dir) {
-  struct stat info {};
-  return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
-
 // An installed program runs from a bin/ folder whose share/metainfo holds its metainfo. Its
 // folder is no place for working files even where the user may write there (root in
 // /usr/bin, an install into ~/.local).
@@ -62,12 +57,36 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
+int OpenDirectory(const std::string& dir) { return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+// A folder of the program's own (named by TARVELO_DIR or the per-user one): made 0700 when
+// missing, checked through its descriptor, refused under a parent others could change, and
+// made private when others may read it.
 WorkingFolder Checked(const std::string& dir) {
-  switch (MakeOwnFolder(dir)) {
-    case FolderCheck::Own: return {WithSlash(dir), 0, ""};
-    case FolderCheck::ForeignOrShared: return {"", kMessageWorkingFolderNotOwn, dir};
-    default: return {"", kMessageWorkingFolderNotMade, dir};
+  ::mkdir(dir.c_str(), 0700);
+  const int fd = OpenDirectory(dir);
+  const FolderCheck check = fd >= 0 ? CheckOwnFolder(fd) : FolderCheck::NotCreated;
+  int message = check == FolderCheck::Own             ? 0
+                : check == FolderCheck::ForeignOrShared ? kMessageWorkingFolderNotOwn
+                                                         : kMessageWorkingFolderNotMade;
+  if (message == 0 && !ParentsProtected(dir)) message = kMessageWorkingFolderParentShared;
+  if (message == 0 && !IsPrivateFolder(fd) && ::fchmod(fd, 0700) != 0) message = kMessageWorkingFolderNotOwn;
+  if (message != 0) {
+    if (fd >= 0) ::close(fd);
+    return {"", message, dir};
   }
+  return {WithSlash(dir), 0, "", fd};
+}
+
+// The executable's folder, taken only when it is this user's, private, writable, under
+// parents no one else can change, and not that of an installed program; -1 otherwise.
+int ExecutableFolder(const std::string& exeDir) {
+  if (::access(exeDir.c_str(), W_OK | X_OK) != 0 || IsInstalledProgramDirectory(exeDir)) return -1;
+  const int fd = OpenDirectory(exeDir);
+  if (fd < 0) return -1;
+  if (CheckOwnFolder(fd) == FolderCheck::Own && IsPrivateFolder(fd) && ParentsProtected(exeDir)) return fd;
+  ::close(fd);
+  return -1;
 }
 
 const char* Absolute(const char* name) {
@@ -82,10 +101,7 @@ WorkingFolder ChooseProgramDirectory(const std::string& executablePath) {
   std::string exeDir = ".";
   if (auto slash = executablePath.rfind('/'); slash != std::string::npos)
     exeDir = executablePath.substr(0, slash == 0 ? 1 : slash);
-  // Beside the executable only in a folder of this user's that no one else may write to, and
-  // never in that of an installed program.
-  if (IsWritableDirectory(exeDir) && !IsInstalledProgramDirectory(exeDir) && CheckOwnFolder(exeDir) == FolderCheck::Own)
-    return {WithSlash(exeDir), 0, ""};
+  if (const int fd = ExecutableFolder(exeDir); fd >= 0) return {WithSlash(exeDir), 0, "", fd};
   std::string base;
   if (const char* xdg = Absolute("XDG_DATA_HOME")) {
     base = xdg;
@@ -102,19 +118,28 @@ WorkingFolder ChooseProgramDirectory(const std::string& executablePath) {
 }
 
 std::string ProgramDirectory(const std::string& executablePath) {
-  return ChooseProgramDirectory(executablePath).directory;
+  const WorkingFolder folder = ChooseProgramDirectory(executablePath);
+  if (folder.folderFd >= 0) ::close(folder.folderFd);
+  return folder.directory;
+}
+
+FolderEntry WorkingEntry(const ProgramState& state, const std::string& path) {
+  return InFolder(state.workFile.folderFd, state.workFile.programDirectory, path);
 }
 
 void ChooseWorkFile(ProgramState& state) {
   WorkFile& work = state.workFile;
   work.path.clear();
+  if (work.lockFd >= 0) ::close(work.lockFd);
+  work.lockFd = -1;
   if (work.programDirectory.empty()) return;  // no folder of the user's own: no working file
   for (int n = 1; n <= 999; ++n) {
     const char* zeros = n <= 9 ? "00" : (n <= 99 ? "0" : "");
     std::string path = work.programDirectory + "~ZARP" + zeros + NumberText(n) + ".TMP";
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = CreateOwnFile(WorkingEntry(state, path));
     if (fd >= 0) {
-      ::close(fd);
+      ::flock(fd, LOCK_EX | LOCK_NB);  // new, so no one else holds it
+      work.lockFd = fd;
       work.path = path;
       return;
     }
@@ -123,10 +148,16 @@ void ChooseWorkFile(ProgramState& state) {
 }
 
 void ReleaseWorkFile(ProgramState& state) {
-  const std::string& path = state.workFile.path;
-  if (path.empty()) return;
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) ::unlink(path.c_str());
+  WorkFile& work = state.workFile;
+  if (!work.path.empty()) {
+    const FolderEntry entry = WorkingEntry(state, work.path);
+    struct stat info {};
+    if (::fstatat(entry.folderFd, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+        info.st_size == 0)
+      ::unlinkat(entry.folderFd, entry.name.c_str(), 0);
+  }
+  if (work.lockFd >= 0) ::close(work.lockFd);
+  work.lockFd = -1;
 }
 
 }  // namespace tarvelo

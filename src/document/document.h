@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/own_files.h"
 #include "program/sound_document.h"
 
 namespace tarvelo {
@@ -22,14 +23,18 @@ struct WorkingFolder {
   std::string directory;
   int message = 0;
   std::string folder;
+  int folderFd = -1;  // the chosen folder, open; the caller owns it
 };
 WorkingFolder ChooseProgramDirectory(const std::string& executablePath);
-// The directory alone, empty when refused.
+// The directory alone, empty when refused (its descriptor closed).
 std::string ProgramDirectory(const std::string& executablePath);
 
+// A file of the working folder by path, relative to the folder's descriptor when it is open.
+FolderEntry WorkingEntry(const ProgramState& state, const std::string& path);
+
 // Takes the first free name ~ZARP001.TMP .. ~ZARP999.TMP of the program directory and
-// reserves it by creating it empty, so that a second instance cannot take the same one.
-// WorkFile.path stays empty when none is free.
+// reserves it by creating it empty (0600, locked), so that a second instance cannot take
+// the same one. WorkFile.path stays empty when none is free.
 void ChooseWorkFile(ProgramState& state);
 // At the end of the program: a working file that never received a sound is removed.
 void ReleaseWorkFile(ProgramState& state);

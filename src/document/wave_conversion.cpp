@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "document/document.h"
 #include "document/format_code.h"
 #include "document/number_text.h"
 #include "document/wave_writer.h"
@@ -99,8 +100,8 @@ std::string SourceFormatText(const SourceFormat& format) {
 }
 
 // A copy that failed is no sound: the working file is left empty rather than half-written.
-void EmptyWorkFile(const std::string& path) {
-  if (const int fd = OpenOwnFileForWriting(path); fd >= 0) ::close(fd);
+void EmptyWorkFile(const ProgramState& state, const std::string& path) {
+  if (const int fd = OpenOwnFileForWriting(WorkingEntry(state, path)); fd >= 0) ::close(fd);
 }
 
 }  // namespace
@@ -185,7 +186,7 @@ int ConvertToWorkFile(ProgramState& state, RiffFile& source, std::uint32_t dataS
   const std::string& path = state.workFile.path;
   if (path.empty() || SameFile(path, original)) return kMessageConversionNotWritten;
   RiffFile out;
-  if (!out.Create(path)) return kMessageConversionNotWritten;
+  if (!out.Create(WorkingEntry(state, path))) return kMessageConversionNotWritten;
 
   const std::int32_t channels = format.CopyChannels();
   const std::int32_t bits = format.CopyBits();
@@ -232,7 +233,7 @@ int ConvertToWorkFile(ProgramState& state, RiffFile& source, std::uint32_t dataS
   if (result == 0 && (out.Ascend(chunks.data) != RiffStatus::Ok || out.Ascend(chunks.riff) != RiffStatus::Ok))
     result = kMessageConversionNotWritten;
   out.Close();
-  if (result != 0) EmptyWorkFile(path);
+  if (result != 0) EmptyWorkFile(state, path);
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "document/audio_decoder.h"
+#include "document/document.h"
 #include "document/format_code.h"
 #include "document/frame_source.h"
 #include "document/number_text.h"
@@ -129,7 +130,7 @@ int ShowOpenedFile(ProgramState& state, const std::string& path, const SourceFor
 // original's name; the copy is what Save As keeps, so the sound is modified.
 int ShowWorkingCopy(ProgramState& state, const std::string& path, const std::string& summary) {
   SoundDocument& doc = state.document;
-  if (!doc.file.OpenRead(state.workFile.path)) return kMessageConversionNotWritten;
+  if (!doc.file.OpenRead(WorkingEntry(state, state.workFile.path))) return kMessageConversionNotWritten;
   const HeaderOutcome copy = ReadHeader(doc);
   if (copy.message != 0 || copy.convert) {
     doc.file.Close();
@@ -211,7 +212,7 @@ int ShowDecodedCopy(ProgramState& state, const std::string& path, const DecodedS
 }
 
 int ReadWaveFile(ProgramState& state, const std::string& path) {
-  return ReadWith(state, path, state.document.file.OpenRead(path));
+  return ReadWith(state, path, state.document.file.OpenRead(WorkingEntry(state, path)));
 }
 
 int ReadWaveMemory(ProgramState& state, std::span<const std::uint8_t> bytes, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "document/format_code.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
+#include "document/document.h"
 #include "document/open_sound_file.h"
 
 namespace tarvelo {
@@ -40,7 +41,7 @@ int WriteWaveHead(RiffFile& file, WaveChunks& chunks, const WaveFormatRecord& re
 
 int BeginWaveFile(ProgramState& state, const ProducerMessages& messages, std::string_view icopText) {
   SoundDocument& doc = state.document;
-  if (state.workFile.path.empty() || !doc.file.Create(state.workFile.path)) return messages.fileNotOpened;
+  if (state.workFile.path.empty() || !doc.file.Create(WorkingEntry(state, state.workFile.path))) return messages.fileNotOpened;
   WaveFormatRecord record;
   FillWaveFormat(doc.formatCode, record);
   WaveChunks chunks;

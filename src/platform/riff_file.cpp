@@ -39,10 +39,14 @@ constexpr std::size_t kWindowBytes = 65536;
 
 RiffFile::~RiffFile() { Close(); }
 
-bool RiffFile::OpenRead(const std::string& path) {
+bool RiffFile::OpenRead(const std::string& path) { return OpenRead(FolderEntry{AT_FDCWD, path}); }
+
+bool RiffFile::OpenRead(const FolderEntry& entry) {
   Close();
-  // Without O_NONBLOCK the opening of a FIFO waits for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Without O_NONBLOCK the opening of a FIFO waits for a writer. A link is followed only in
+  // a name of the user's: none is ever made in the working folder.
+  const int noFollow = entry.folderFd == AT_FDCWD ? 0 : O_NOFOLLOW;
+  const int fd = ::openat(entry.folderFd, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
   if (fd < 0) return false;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -69,9 +73,11 @@ bool RiffFile::OpenMemory(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-bool RiffFile::Create(const std::string& path) {
+bool RiffFile::Create(const std::string& path) { return Create(FolderEntry{AT_FDCWD, path}); }
+
+bool RiffFile::Create(const FolderEntry& entry) {
   Close();
-  fd_ = OpenOwnFileForRewriting(path);  // Close cuts it where the writing ends
+  fd_ = OpenOwnFileForRewriting(entry);  // Close cuts it where the writing ends
   writing_ = true;
   position_ = 0;
   written_ = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/own_files.h"
+
 namespace tarvelo {
 
 // A four-character chunk code, first character in the low byte (as it lies in the file).
@@ -57,11 +59,13 @@ class RiffFile {
   // Only a regular file opens: a FIFO, a device or a directory is refused at once (a FIFO
   // would block the opening until some writer came).
   bool OpenRead(const std::string& path);
+  bool OpenRead(const FolderEntry& entry);
   bool OpenMemory(std::span<const std::uint8_t> bytes);  // the bytes must outlive the reading
   // Opens or newly creates a file for writing from its start; a symbolic link in its place is
   // refused. The file ends where the writing ends once closed: what an old file held past
   // that is cut off then (it is written over until then, see OpenOwnFileForRewriting).
   bool Create(const std::string& path);
+  bool Create(const FolderEntry& entry);
   void Close();
   bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
 

@@ -125,6 +125,9 @@ inline constexpr int kMessageListeningNotOpened = 2190;
 inline constexpr int kMessageListeningCutShort = 2191;
 // The second status line while recording: %1 the seconds recorded, %2 the kilobytes written.
 inline constexpr int kMessageRecordingProgress = 2192;
+// The working folder lies inside a folder that other users may change (write to it without
+// the sticky bit, or own it): they could put a folder of theirs in its place; %1 its name.
+inline constexpr int kMessageWorkingFolderParentShared = 2210;
 // A producer's request cut to its size limit: the status line names the length made (%1 ms).
 inline constexpr int kMessageLengthLimited = 2250;
 

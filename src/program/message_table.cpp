@@ -162,6 +162,9 @@ void LoadMessageTable(MessageTable& table) {
       "La carpeta de trabajo pertenece a otro usuario o otros usuarios pueden escribir en ella; Tarvelo no "
       "la usa. Corrija sus permisos o indique otra con TARVELO_DIR: %1";
   m[kMessageWorkingFolderNotMade] = "No puedo crear la carpeta de trabajo. Indique una con TARVELO_DIR: %1";
+  m[kMessageWorkingFolderParentShared] =
+      "La carpeta de trabajo está dentro de una carpeta que otros usuarios pueden cambiar; Tarvelo no la usa. "
+      "Indique otra con TARVELO_DIR: %1";
   // A text file too long for a dialog's text box, and a text file that cannot be read.
   m[kMessageLargeTextShown] =
       "Archivo %1: %2 líneas. Se muestran las %3 primeras; al aceptar se importa el archivo entero.";

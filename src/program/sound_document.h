@@ -124,6 +124,12 @@ struct ViewState {
 struct WorkFile {
   std::string path;              // empty when no free name was found
   std::string programDirectory;  // with its trailing separator
+  // The directory opened once at start-up: every working file is made and opened relative
+  // to it. -1 where none was opened (paths are then taken as they are).
+  int folderFd = -1;
+  // The working file held open with an exclusive lock for the whole run, so that another
+  // instance can tell it from one a dead instance left behind. -1 when none.
+  int lockFd = -1;
 };
 
 }  // namespace tarvelo

@@ -91,6 +91,13 @@ TEST(ProgramDirectory, EnvironmentOverridesThenWritableExecutableDirectoryThenPe
   EXPECT_EQ(ProgramDirectory(exeDir + "/tarvelo"), dir.file("forced") + "/");
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("forced")));
   ::unsetenv("TARVELO_DIR");
+  // Beside the executable only in a folder others cannot even read: a 0755 one would show
+  // every recording to them.
+  ::chmod(exeDir.c_str(), 0755);
+  ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+  EXPECT_EQ(ProgramDirectory(exeDir + "/tarvelo"), dir.file("data") + "/tarvelo/");
+  ::unsetenv("XDG_DATA_HOME");
+  ::chmod(exeDir.c_str(), 0700);
   EXPECT_EQ(ProgramDirectory(exeDir + "/tarvelo"), exeDir + "/");
   if (::geteuid() != 0) {  // root may write anywhere
     ::chmod(exeDir.c_str(), 0555);
@@ -100,7 +107,7 @@ TEST(ProgramDirectory, EnvironmentOverridesThenWritableExecutableDirectoryThenPe
     ASSERT_EQ(::stat(dir.file("data/tarvelo").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ::unsetenv("XDG_DATA_HOME");
-    ::chmod(exeDir.c_str(), 0755);
+    ::chmod(exeDir.c_str(), 0700);
   }
 }
 
@@ -108,6 +115,7 @@ TEST(ProgramDirectory, AnInstalledProgramKeepsItsWorkingFilesPerUserEvenWhereItM
   test::TempDir dir;
   const std::string bin = dir.file("usr/bin");
   std::filesystem::create_directories(bin);
+  std::filesystem::permissions(bin, std::filesystem::perms::owner_all);
   std::filesystem::create_directories(dir.file("usr/share/metainfo"));
   ::unsetenv("TARVELO_DIR");
   ::setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);

@@ -171,6 +171,87 @@ TEST(OwnFiles, SymbolicLinksAreNeverFollowed) {
   EXPECT_EQ(count, -1);
 }
 
+// The folder as the window takes it at start-up: chosen, opened once, its descriptor kept.
+void TakeFolder(test::TestSession& s, const WorkingFolder& folder) {
+  s.state.workFile.programDirectory = folder.directory;
+  s.state.workFile.folderFd = folder.folderFd;
+}
+
+TEST(WorkingFolder, EveryFileTheProgramMakesIsTheUsersAlone) {
+  test::TempDir dir;
+  // A folder named by TARVELO_DIR that others may read is made private.
+  std::filesystem::create_directory(dir.file("work"));
+  ::chmod(dir.file("work").c_str(), 0755);
+  ScopedEnv forced("TARVELO_DIR", dir.file("work").c_str());
+  test::TestSession s;
+  TakeFolder(s, ChooseProgramDirectory("/nowhere/tarvelo"));
+  ASSERT_EQ(s.state.workFile.programDirectory, dir.file("work") + "/");
+  EXPECT_EQ(Mode(dir.file("work")), 0700u);
+  ChooseWorkFile(s.state);
+  EXPECT_EQ(Mode(s.state.workFile.path), 0600u) << "the reserved working file";
+  ::unlink(s.state.workFile.path.c_str());
+  s.state.document.formatCode = 0;
+  FinishWaveFile(s.state, BeginWaveFile(s.state, kSynthesisMessages, kSynthesisIcopText));
+  EXPECT_EQ(Mode(s.state.workFile.path), 0600u) << "a working file made anew by a producer";
+  const std::string exchange = FourierExchangePath(s.state);
+  ASSERT_EQ(WriteFourierExchangeFile(s.state, exchange, {"11025", "8", "0"}), 0);
+  EXPECT_EQ(Mode(exchange), 0600u) << "the exchange file";
+  ReleaseWorkFile(s.state);
+  ::close(s.state.workFile.folderFd);
+}
+
+TEST(WorkingFolder, AFolderSwappedAfterStartUpIsNeverWrittenTo) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.file("work"));
+  ScopedEnv forced("TARVELO_DIR", dir.file("work").c_str());
+  test::TestSession s;
+  TakeFolder(s, ChooseProgramDirectory("/nowhere/tarvelo"));
+  ChooseWorkFile(s.state);
+  // Someone who may write to the parent moves the folder away and puts one of theirs there.
+  std::filesystem::rename(dir.file("work"), dir.file("moved"));
+  std::filesystem::create_directory(dir.file("work"));
+  s.state.document.formatCode = 0;
+  s.state.envelope.durationMs = 10;
+  s.state.expressionTexts.channel1 = "100";
+  WriteSynthesis(s.state, kSynthesisExpressions);
+  EXPECT_TRUE(s.state.document.isOpen);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("work"))) << "nothing in the folder put in its place";
+  EXPECT_GT(std::filesystem::file_size(dir.file("moved/~ZARP001.TMP")), 134u);
+  ResetDocument(s.state);
+  ReleaseWorkFile(s.state);
+  ::close(s.state.workFile.folderFd);
+}
+
+TEST(WorkingFolder, AForcedFolderUnderAParentOthersMayChangeIsRefused) {
+  test::TempDir dir;
+  const std::string parent = dir.file("shared");
+  std::filesystem::create_directory(parent);
+  const std::string work = parent + "/work";
+  struct Case {
+    mode_t parentMode;
+    int message;
+  } cases[] = {{0777, kMessageWorkingFolderParentShared},
+               {01777, 0},                                 // sticky, as /tmp: no one renames it
+               {0755, 0}};
+  for (const Case& c : cases) {
+    ::chmod(parent.c_str(), c.parentMode);
+    ScopedEnv forced("TARVELO_DIR", work.c_str());
+    const WorkingFolder folder = ChooseProgramDirectory("/nowhere/tarvelo");
+    EXPECT_EQ(folder.message, c.message) << std::oct << c.parentMode;
+    if (c.message != 0) EXPECT_EQ(folder.folder, work);
+    if (folder.folderFd >= 0) ::close(folder.folderFd);
+    // A link to the folder is judged by where it really lies.
+    std::filesystem::create_directory_symlink(work, dir.file("link"));
+    ScopedEnv linked("TARVELO_DIR", dir.file("link").c_str());
+    const WorkingFolder throughLink = ChooseProgramDirectory("/nowhere/tarvelo");
+    EXPECT_EQ(throughLink.message, c.message) << "through a link, " << std::oct << c.parentMode;
+    if (throughLink.folderFd >= 0) ::close(throughLink.folderFd);
+    std::filesystem::remove(dir.file("link"));
+  }
+  test::TestSession s;
+  EXPECT_FALSE(MessageText(s.state, kMessageWorkingFolderParentShared).empty());
+}
+
 TEST(OwnFiles, AWorkingFileThatWentIsMadeAnew) {
   test::TempDir dir;
   const std::string path = dir.file("~ZARP001.TMP");

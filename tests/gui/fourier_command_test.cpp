@@ -173,6 +173,7 @@ TEST(FourierCommand, UnwritableExchangeFileStartsNothing) {
   s.Produce(MakeWave(1, 8, 11025, 5000, Sine(50, 100)));
   Select(s, 10, 0, 100);
   s.state.workFile.programDirectory = s.dir.file("missing") + "/";
+  s.state.workFile.folderFd = -1;  // the folder's name alone, as if it had gone
   AnswerCount("8");
   s.window->cm_CalculoCoeficientesFourierClick();
   ASSERT_EQ(s.services.boxes.size(), 1u);

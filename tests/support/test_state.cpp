@@ -15,6 +15,8 @@ TempDir::TempDir() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     auto p = std::filesystem::temp_directory_path() / ("tarvelo-test-" + std::to_string(rd()));
     if (std::filesystem::create_directory(p)) {
+      // Private, as the program wants its working folder.
+      std::filesystem::permissions(p, std::filesystem::perms::owner_all);
       path_ = p;
       return;
     }

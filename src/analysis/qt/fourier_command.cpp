@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "analysis/fourier.h"
 #include "analysis/qt/fourier_count_dialog.h"
+#include "document/document.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "synth/qt/partial_synthesis_flow.h"
@@ -54,7 +58,8 @@ bool ResynthesizeFourierExchange(ProgramState& state, QWidget* window, FileDialo
   const std::string path = FourierExchangePath(state);
   if (ReadFourierExchangeFile(state, path, state.fourierCoefficientCount) != 0) return false;
   const bool made = SynthesizePartials(state, window, dialogs);
-  std::remove(path.c_str());
+  const FolderEntry entry = WorkingEntry(state, path);
+  ::unlinkat(entry.folderFd, entry.name.c_str(), 0);
   return made;
 }
 

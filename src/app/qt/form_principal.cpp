@@ -255,6 +255,7 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   ResetDocument(state_);
   const WorkingFolder folder = ChooseProgramDirectory(executablePath);
   state_.workFile.programDirectory = folder.directory;
+  state_.workFile.folderFd = folder.folderFd;
   if (folder.message != 0) refusedFolderText_ = FillMessage(MessageText(state_, folder.message), {folder.folder});
   ChooseWorkFile(state_);
 
