@@ -1,5 +1,6 @@
 #include "audio/recording.h"
 
+#include <algorithm>
 #include <new>
 
 #include "audio/listening.h"
@@ -86,6 +87,7 @@ void StartRecording(ProgramState& state, std::int32_t channels, std::int32_t bit
   a.header1 = {a.buffer1.data(), a.bufferBytes, 0, 0};
   a.header2 = {a.buffer2.data(), a.bufferBytes, 0, 0};
   a.bytesRecorded = 0;
+  a.bytesSinceSizes = 0;
   a.limitReached = false;
   a.deviceFailed = false;
 
@@ -136,6 +138,14 @@ void OnWaveInData(ProgramState& state) {
     a.endOfRange = true;
   } else {
     a.bytesRecorded += header.bytesRecorded;
+    a.bytesSinceSizes += header.bytesRecorded;
+    const std::int64_t halfSecond = std::int64_t(state.document.sampleRate) * state.document.channels *
+                                    (state.document.bitsPerSample / 8) / 2;
+    if (a.bytesSinceSizes >= std::max<std::int64_t>(1, halfSecond)) {
+      // A kill or a power cut leaves a file that reads as what was recorded until now.
+      state.document.file.WriteSizesSoFar(state.document.riffChunk, state.document.dataChunk);
+      a.bytesSinceSizes = 0;
+    }
     if (std::int64_t(a.bytesRecorded) + a.bufferBytes > kRecordingLimitBytes) {
       a.endOfRange = true;
       a.limitReached = true;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -145,6 +146,17 @@ void ChooseWorkFile(ProgramState& state) {
     }
     if (errno != EEXIST) return;  // the directory takes no files: no name is free
   }
+}
+
+void NameWorkingSound(const ProgramState& state) {
+  constexpr const char* kNameAttribute = "user.tarvelo.name";
+  const int fd = state.workFile.lockFd;
+  if (fd < 0) return;
+  const std::string& name = state.document.documentName;
+  if (state.document.isOpen && !name.empty() && name != state.workFile.path)
+    ::fsetxattr(fd, kNameAttribute, name.data(), name.size(), 0);  // where the file system takes it
+  else
+    ::fremovexattr(fd, kNameAttribute);
 }
 
 void ReleaseWorkFile(ProgramState& state) {

@@ -36,6 +36,10 @@ FolderEntry WorkingEntry(const ProgramState& state, const std::string& path);
 // reserves it by creating it empty (0600, locked), so that a second instance cannot take
 // the same one. WorkFile.path stays empty when none is free.
 void ChooseWorkFile(ProgramState& state);
+// Keeps the name the working file's sound goes by (a converted file's, the name it was saved
+// under) with the file itself, so that the question after a crash can tell it; a sound with
+// no name of its own has none.
+void NameWorkingSound(const ProgramState& state);
 // At the end of the program: a working file that never received a sound is removed.
 void ReleaseWorkFile(ProgramState& state);
 

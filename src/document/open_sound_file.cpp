@@ -7,6 +7,7 @@
 #include "program/program_state.h"
 #include "document/audio_decoder.h"
 #include "document/document.h"
+#include "document/undo_history.h"
 #include "document/wave_reader.h"
 
 namespace tarvelo {
@@ -36,6 +37,7 @@ void ShowReadResult(ProgramState& state, int result) {
   }
   if (state.document.documentName != state.workFile.path)
     state.host->SetCaption(WindowCaption(state, state.document.documentName));
+  if (ShowsWorkFile(state)) NameWorkingSound(state);
 }
 
 // Where a decoding is written until it is complete: beside the working file.

@@ -12,6 +12,7 @@
 #include "program/program_state.h"
 #include "document/document.h"
 #include "document/open_sound_file.h"
+#include "document/undo_history.h"
 #include "view/layout.h"
 #include "program/message_numbers.h"
 #include "platform/file_reading.h"
@@ -148,6 +149,7 @@ bool SaveIfModified(ProgramState& state, FileDialogs& dialogs) {
 
 bool NewSound(ProgramState& state, FileDialogs& dialogs) {
   if (!SaveIfModified(state, dialogs)) return false;
+  KeepSoundForUndo(state);
   ResetDocument(state);
   state.host->Repaint();
   state.host->SetCaption(WindowCaption(state, ""));
@@ -160,9 +162,11 @@ void OpenCommand(ProgramState& state, FileDialogs& dialogs) {
   const std::optional<std::string> name = dialogs.ChooseSoundToOpen();
   if (!name) return;
   const std::string shownName = state.document.documentName;
+  KeepSoundForUndo(state);
   state.document.documentName = *name;
   if (!OpenSoundFile(state, *name)) {
     // Not decoded: the sound shown before stays, with its name and its modified flag.
+    WithdrawSoundFromUndo(state);
     state.document.documentName = shownName;
     return;
   }
@@ -175,7 +179,8 @@ void OpenDroppedFile(ProgramState& state, FileDialogs& dialogs, const std::strin
   const std::string name = path.substr(0, kMaxNameLength);
   if (IsAudioBusy(state)) return;
   if (!SaveIfModified(state, dialogs)) return;
-  OpenSoundFile(state, name);
+  KeepSoundForUndo(state);
+  if (!OpenSoundFile(state, name)) WithdrawSoundFromUndo(state);  // not decoded: the sound stays
 }
 
 std::string WithWavExtension(const std::string& name) {
@@ -214,6 +219,7 @@ bool SaveSoundAs(ProgramState& state) {
   SoundDocument& doc = state.document;
   if (CopyWorkFile(state, doc.documentName) == kCopyDone) {
     state.host->SetCaption(WindowCaption(state, doc.documentName));
+    NameWorkingSound(state);
     return true;
   }
   doc.documentName = state.workFile.path;

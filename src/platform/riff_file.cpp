@@ -287,6 +287,16 @@ RiffStatus RiffFile::Ascend(ChunkInfo& chunk) {
   return RiffStatus::Ok;
 }
 
+bool RiffFile::WriteSizesSoFar(const ChunkInfo& riff, const ChunkInfo& data) {
+  if (fd_ < 0 || !writing_ || position_ < data.dataOffset) return false;
+  for (const ChunkInfo* chunk : {&data, &riff}) {
+    std::uint8_t sizeBytes[4];
+    PutLittleEndian32(sizeBytes, std::uint32_t(position_ - chunk->dataOffset));
+    if (::pwrite(fd_, sizeBytes, sizeof sizeBytes, off_t(chunk->dataOffset - 4)) != sizeof sizeBytes) return false;
+  }
+  return ::fdatasync(fd_) == 0;
+}
+
 RiffStatus RiffFile::CreateChunk(ChunkInfo& chunk, CreateMode mode) {
   if (fd_ < 0 || !writing_) return RiffStatus::NotOpen;
   if (mode == CreateMode::Riff) chunk.id = kRiff;

@@ -68,6 +68,8 @@ class RiffFile {
   bool Create(const FolderEntry& entry);
   void Close();
   bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
+  // The open file's descriptor, -1 for none or a memory buffer; the file keeps it.
+  int Descriptor() const { return fd_; }
 
   // Bytes read (fewer at the end), or -1 on a read error.
   std::int64_t Read(void* buffer, std::size_t count);
@@ -99,6 +101,11 @@ class RiffFile {
   RiffStatus Ascend(ChunkInfo& chunk);
   // Writes a header for chunk.id (RIFF or LIST with chunk.type) at the current position.
   RiffStatus CreateChunk(ChunkInfo& chunk, CreateMode mode);
+  // While writing the last chunk of the file (data, inside the RIFF chunk): puts into both
+  // headers the sizes they would have if the file ended here, without moving, and flushes
+  // the file to the disk, so that a file cut short by a kill or a power cut reads as a whole
+  // sound of what was written. Ascend writes the final sizes over them.
+  bool WriteSizesSoFar(const ChunkInfo& riff, const ChunkInfo& data);
 
  private:
   int fd_ = -1;

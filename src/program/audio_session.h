@@ -33,6 +33,9 @@ struct AudioSession {
   bool limitReached = false;
   bool deviceFailed = false;  // the recording was cut short by its device
   LiveInput listening;        // the input heard without recording
+  // Bytes recorded since the file's sizes were last written into its headers; they are
+  // written every half second of sound.
+  std::int64_t bytesSinceSizes = 0;
 };
 
 }  // namespace tarvelo

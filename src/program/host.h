@@ -28,6 +28,8 @@ class Host {
   // The open state changed: recompute which commands are enabled.
   virtual void EnableCommands() {}
   virtual void SetCaption(std::string_view) {}
+  // The caption shown now, so that Undo can show it again.
+  virtual std::string Caption() const { return {}; }
   // The application title shown on notice boxes.
   virtual std::string ApplicationTitle() const { return "Tarvelo"; }
   // The wave-audio devices; null when there are none, and every open then fails.

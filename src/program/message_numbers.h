@@ -128,6 +128,13 @@ inline constexpr int kMessageRecordingProgress = 2192;
 // The working folder lies inside a folder that other users may change (write to it without
 // the sticky bit, or own it): they could put a folder of theirs in its place; %1 its name.
 inline constexpr int kMessageWorkingFolderParentShared = 2210;
+// Undo brought back a file read where it lies that has changed since: it shows it as it is
+// now; %1 the file's name.
+inline constexpr int kMessageUndoFileChanged = 2211;
+// A sound a session that ended without closing left behind: its name (%1, or 2213 when it
+// had none), the date it was last written (%2) and its length (%3); Yes, No or Cancel.
+inline constexpr int kMessageLeftOverSound = 2212;
+inline constexpr int kMessageLeftOverNoName = 2213;
 // A producer's request cut to its size limit: the status line names the length made (%1 ms).
 inline constexpr int kMessageLengthLimited = 2250;
 

@@ -165,6 +165,12 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageWorkingFolderParentShared] =
       "La carpeta de trabajo está dentro de una carpeta que otros usuarios pueden cambiar; Tarvelo no la usa. "
       "Indique otra con TARVELO_DIR: %1";
+  m[kMessageLeftOverSound] =
+      "Se ha encontrado un sonido sin guardar de una sesión anterior que no se cerró normalmente.\n\n"
+      "Nombre: %1\nFecha: %2\nDuración: %3\n\n"
+      "¿Desea recuperarlo? Sí: lo abre como sonido actual. No: lo borra. Cancelar: lo conserva para la próxima vez.";
+  m[kMessageLeftOverNoName] = "(sin nombre)";
+  m[kMessageUndoFileChanged] = "El archivo ha cambiado desde que se abrió; se muestra tal como está ahora: %1";
   // A text file too long for a dialog's text box, and a text file that cannot be read.
   m[kMessageLargeTextShown] =
       "Archivo %1: %2 líneas. Se muestran las %3 primeras; al aceptar se importa el archivo entero.";

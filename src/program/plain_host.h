@@ -23,6 +23,7 @@ class PlainHost : public Host {
   BoxAnswer ShowBox(BoxKind kind, std::string_view title, std::string_view text) override;
   bool PollAbort() override;
   void SetCaption(std::string_view text) override { caption = std::string(text); }
+  std::string Caption() const override { return caption; }
   void EnableCommands() override { ++enableCount; }
   void Repaint() override { ++repaintCount; }
   WaveAudio* WaveDevices() override { return waveAudio; }

@@ -7,6 +7,7 @@
 #include "program/sound_document.h"
 #include "program/host.h"
 #include "program/synth_records.h"
+#include "program/undo_records.h"
 
 namespace tarvelo {
 
@@ -23,6 +24,7 @@ struct ProgramState {
   SynthEnvelope envelope;
   ExpressionTexts expressionTexts;
   ParameterTable parameters;
+  UndoRecords undo;
   // K: the count typed in the Fourier dialog, or the one read from the exchange file.
   std::int32_t fourierCoefficientCount = 0;
   // The coefficient graph's axes: amplitude at the top, frequency at the tenth grid line.

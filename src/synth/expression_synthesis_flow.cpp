@@ -4,6 +4,7 @@
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "document/document.h"
+#include "document/undo_history.h"
 #include "synth/synthesis_writer.h"
 
 namespace tarvelo {
@@ -26,6 +27,7 @@ int TakeOverExpressionSettings(ProgramState& state, FormatCode code, const std::
 }
 
 int SynthesizeNewSound(ProgramState& state, int mode) {
+  KeepSoundForUndo(state);
   ResetDocument(state);
   state.host->Repaint();
   state.host->EnableCommands();

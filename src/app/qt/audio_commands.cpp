@@ -9,6 +9,7 @@
 #include "audio/playback.h"
 #include "audio/recording.h"
 #include "document/format_code.h"
+#include "document/undo_history.h"
 #include "files/file_commands.h"
 #include "program/message_table.h"
 
@@ -22,7 +23,11 @@ void RecordCommand(CommandContext& context) {
   const bool relisten = IsListening(context.state) && live.formatCode != *code;
   live.formatCode = *code;
   StartRecording(context.state, format.channels, format.bitsPerSample, format.sampleRate,
-                 [&context] { return SaveIfModified(context.state, context.services); });
+                 [&context] {
+                   if (!SaveIfModified(context.state, context.services)) return false;
+                   KeepSoundForUndo(context.state);
+                   return true;
+                 });
   // The panel shows the sound as it is being recorded.
   if (relisten && context.state.audio.recordingDevice) {
     StopListening(context.state);

@@ -147,6 +147,8 @@ void QtHost::SetCaption(std::string_view text) {
   if (window_ != nullptr) window_->setWindowTitle(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
+std::string QtHost::Caption() const { return window_ != nullptr ? window_->windowTitle().toStdString() : std::string(); }
+
 WaveAudio* QtHost::WaveDevices() {
   if (waveDevices_ != nullptr) return waveDevices_;
   if (!systemDevices_) systemDevices_ = std::make_unique<QtWaveAudio>();

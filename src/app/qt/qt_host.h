@@ -28,6 +28,7 @@ class QtHost : public Host {
   void Repaint() override;
   void EnableCommands() override;
   void SetCaption(std::string_view text) override;
+  std::string Caption() const override;
   // The system's devices through Qt Multimedia, unless SetWaveDevices put others in place.
   WaveAudio* WaveDevices() override;
   // Queued to the main window, whose handler gives it to the engine from the event loop.
