@@ -187,6 +187,15 @@ void OnWaveInFailed(ProgramState& state) {
   StopAudio(state);
 }
 
+void StopRecordingKeepingTake(ProgramState& state) {
+  const bool recording = bool(state.audio.recordingDevice);
+  CloseAudioDevicesAtExit(state);
+  if (!recording) return;
+  OpenSoundFile(state, state.workFile.path);
+  state.document.modified = state.document.isOpen && state.document.sampleCount > 0;
+  state.host->EnableCommands();
+}
+
 void CloseAudioDevicesAtExit(ProgramState& state) {
   AudioSession& a = state.audio;
   SoundDocument& doc = state.document;

@@ -26,5 +26,8 @@ void OnWaveInFailed(ProgramState& state);
 // it returns is appended and the file gets its chunk sizes, so the recording stays a valid
 // WAV file. Nothing is asked and nothing is opened: the program is ending.
 void CloseAudioDevicesAtExit(ProgramState& state);
+// The same, and the take then becomes the current sound, modified (an empty take is none),
+// so that closing asks about it and a program ended by a signal keeps its file.
+void StopRecordingKeepingTake(ProgramState& state);
 
 }  // namespace tarvelo

@@ -118,19 +118,30 @@ TEST(AudioWindow, CancelledFormatDialogStartsNothing) {
   EXPECT_TRUE(s.services.boxes.empty()) << "no save question before the dialog is accepted";
 }
 
-TEST(AudioWindow, ClosingTheWindowWhileRecordingKeepsAValidFile) {
+// The close box, Alt+F4 and Ctrl+Q all close the window: a class recording is never lost
+// to the user in the hidden working folder.
+TEST(AudioWindow, ClosingTheWindowWhileRecordingKeepsTheTakeAndAsksAboutIt) {
   AudioWindow s;
   s.services.recordingFormats.push_back(0);
   s.Click("cm_Registrar");
   ASSERT_TRUE(s.audio.inputOpen());
   s.audio.Capture(std::vector<std::uint8_t>(3000, 0x90));
-  s.window->close();
+  s.window->show();
+  s.services.answers.push_back(BoxAnswer::Cancel);
+  EXPECT_FALSE(s.window->close()) << "Cancel keeps the window open";
   EXPECT_FALSE(s.audio.inputOpen());
-  EXPECT_TRUE(s.services.boxes.empty());
+  ASSERT_EQ(s.services.boxes.size(), 1u);
+  EXPECT_EQ(s.services.boxes[0].text, MessageText(s.state, 2999));
+  EXPECT_TRUE(s.state.document.isOpen) << "the take is the current sound";
+  EXPECT_TRUE(s.state.document.modified);
+  EXPECT_EQ(s.state.document.sampleCount, 3000);
+  EXPECT_TRUE(s.Enabled("cm_FileSaveAs"));
   const auto file = ReadBytes(s.state.workFile.path);
   ASSERT_EQ(file.size(), 134u + 3000u);
   EXPECT_EQ(Get32(file, 4), file.size() - 8);
   EXPECT_EQ(Get32(file, 130), 3000u);
+  s.services.answers.push_back(BoxAnswer::No);
+  EXPECT_TRUE(s.window->close());
 }
 
 TEST(AudioWindow, NoDevicesGive2013And2005AtOnce) {

@@ -451,6 +451,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
       {"&Archivo",
        {"&Nuevo", "&Abrir", "&Importar archivo no WAV", "&Guardar como", "Im&primir", "&Copiar en el portapapeles", "-",
         "Ejecutar: nuevo Tarvelo", "-", "&Salir"}},
+      {"&Edición", {"&Deshacer", "&Rehacer"}},
       {"&Sintetizar",
        {"Sonido mediante funciones &matemáticas", "Sonido mediante &parciales",
         "Canción a partir de una partitura textual", "-", "Cálculo coeficientes de Fourier"}},

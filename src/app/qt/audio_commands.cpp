@@ -51,7 +51,7 @@ void StopCommand(CommandContext& context) { StopAudio(context.state); }
 
 void CloseAudioCommand(CommandContext& context) {
   const bool busy = IsAudioBusy(context.state) || IsListening(context.state);
-  CloseAudioDevicesAtExit(context.state);
+  StopRecordingKeepingTake(context.state);
   if (!busy) return;
   // The sound server's client library finishes with the closed stream before the program
   // ends (Qt 6.4 aborts in that library otherwise); no user input runs meanwhile.

@@ -39,7 +39,9 @@
 #include "analysis/spectrogram_view.h"
 #include "document/document.h"
 #include "document/format_code.h"
+#include "document/undo_history.h"
 #include "files/file_commands.h"
+#include "files/working_files.h"
 #include "document/open_sound_file.h"
 #include "files/qt/region_output.h"
 #include "view/layout.h"
@@ -138,6 +140,9 @@ const Command kCommands[] = {
      Enabling::IdleWithSound},
     {"cm_ParametrosEspectrograma", "Parámetros del espectrograma...", nullptr, 0, nullptr, 0,
      &TFormPrincipal::cm_ParametrosEspectrogramaClick, Enabling::IdleWithSound},
+    // Undo and Redo of the commands that replace the sound; enabled by what they can bring back.
+    {"cm_EditUndo", "&Deshacer", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EditUndoClick},
+    {"cm_EditRedo", "&Rehacer", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EditRedoClick},
 };
 
 // What a playback command of the table plays.
@@ -296,6 +301,12 @@ void TFormPrincipal::BuildMenus() {
   archivo->addSeparator();
   add(archivo, "cm_Exit");
 
+  // Undo and Redo of the commands that replace the sound.
+  QMenu* edicion = menuBar()->addMenu("&Edición");
+  edicion->setObjectName("MenuEdicion");
+  add(edicion, "cm_EditUndo");
+  add(edicion, "cm_EditRedo");
+
   QMenu* sintetizar = menuBar()->addMenu("&Sintetizar");
   sintetizar->setObjectName("MenuSintetizar");
   for (const char* name : {"cm_Sintetizar", "cm_SintetizarNoArmonicos", "MenuSintetitzarCanso"}) add(sintetizar, name);
@@ -346,6 +357,8 @@ void TFormPrincipal::BuildKeys() {
       {"cm_Espectro", Qt::Key_F4}};
   // Space plays or stops: of its two items only one is ever enabled.
   for (const auto& [name, keys] : commandKeys) items_.at(name)->setShortcut(keys);
+  items_.at("cm_EditUndo")->setShortcut(Qt::CTRL | Qt::Key_Z);
+  items_.at("cm_EditRedo")->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
   const std::pair<Qt::Key, ViewMove> viewKeys[] = {
       {Qt::Key_Left, ViewMove::TenthBack}, {Qt::Key_Right, ViewMove::TenthForward},
       {Qt::Key_PageUp, ViewMove::PageBack}, {Qt::Key_PageDown, ViewMove::PageForward},
@@ -488,6 +501,8 @@ void TFormPrincipal::EnableCommands() {
   }
   items_.at("cm_Escuchar_Entrada")->setChecked(listening);
   if (spectrogramPane_ != nullptr) LayoutPanels();  // the pane shows only over an open sound
+  SetCommandEnabled("cm_EditUndo", nullptr, idle && CanUndo(state_));
+  SetCommandEnabled("cm_EditRedo", nullptr, idle && CanRedo(state_));
 }
 
 CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, services_}; }
@@ -506,8 +521,15 @@ void TFormPrincipal::StartUp() {
     return;
   }
   if (commandLineText_ != "NOABOUT") services_.ShowAbout();
-  // A name longer than the original 255 characters is opened whole.
-  if (!commandLineText_.empty() && commandLineText_ != "NOABOUT") OpenSoundFile(state_, commandLineText_);
+  // What a session that did not close left behind, before anything else is opened.
+  OfferLeftOverSounds(state_);
+  EnableCommands();
+  // A name longer than the original 255 characters is opened whole. A recovered sound is
+  // asked about first, and kept for Undo.
+  if (!commandLineText_.empty() && commandLineText_ != "NOABOUT" && SaveIfModified(state_, services_)) {
+    KeepSoundForUndo(state_);
+    OpenSoundFile(state_, commandLineText_);
+  }
 }
 
 void TFormPrincipal::cm_FileNewClick() {
@@ -677,6 +699,16 @@ void TFormPrincipal::cm_ParametrosEspectrogramaClick() {
   spectrogramPane_->SetNoteAxis(spectrogramDialog_->noteAxis);
 }
 
+void TFormPrincipal::cm_EditUndoClick() {
+  if (Undo(state_)) RepaintView();
+  EnableCommands();
+}
+
+void TFormPrincipal::cm_EditRedoClick() {
+  if (Redo(state_)) RepaintView();
+  EnableCommands();
+}
+
 void TFormPrincipal::DropFile(const QString& path) { OpenDroppedFile(state_, services_, path.toStdString()); }
 
 void TFormPrincipal::dragEnterEvent(QDragEnterEvent* event) {
@@ -692,11 +724,12 @@ void TFormPrincipal::dropEvent(QDropEvent* event) {
 
 void TFormPrincipal::closeEvent(QCloseEvent* event) {
   if (!quitWithoutQuestion_) {
-    // A running device ends first: a recording is completed in the working file, as the
-    // close completes it, and a playback falls silent before the question.
+    // A running device ends first: a recording stops and its take becomes the current,
+    // modified sound that the question asks about; a playback falls silent.
     if (IsAudioBusy(state_)) {
       CommandContext context = Context();
       CloseAudioCommand(context);
+      RepaintView();
     }
     if (!FormCloseQuery()) {
       event->ignore();

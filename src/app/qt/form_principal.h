@@ -46,6 +46,9 @@ class TFormPrincipal : public QMainWindow {
   void StartUp();
   // False when a second instance's resynthesis failed: the program then ends at once.
   bool RunMessageLoop() const { return runMessageLoop_; }
+  // True when a termination signal ended the program, asking nothing: its unsaved sound's
+  // files then stay for the next start.
+  bool EndedWithoutQuestion() const { return quitWithoutQuestion_; }
 
   // Enables the commands for the current state: open sound, summary selection, busy.
   void EnableCommands();
@@ -92,6 +95,8 @@ class TFormPrincipal : public QMainWindow {
   void cm_ParametrosEspectrogramaClick();
   SpectrumWindow* Spectrum() const { return spectrumWindow_; }
   SpectrogramPane* Spectrogram() const { return spectrogramPane_; }
+  void cm_EditUndoClick();
+  void cm_EditRedoClick();
 
   // A termination signal: the program ends through the normal close, without a question,
   // as soon as the event loop waits again with no dialog open.

@@ -16,6 +16,7 @@
 #include "app/qt/termination_signals.h"
 #include "app/qt/window_services.h"
 #include "document/document.h"
+#include "files/working_files.h"
 #include "platform/own_files.h"
 
 namespace {
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
   if (openManual && window.RunMessageLoop()) window.MenuManualClick();
   int result = 0;
   if (window.RunMessageLoop()) result = QApplication::exec();
-  tarvelo::ReleaseWorkFile(state);
+  // After the close question the working files go; ended by a signal, an unsaved sound's stay.
+  tarvelo::EndWorkingFiles(state, window.EndedWithoutQuestion());
   mainWindow = nullptr;
   host.Attach(nullptr);
   services.Detach();
