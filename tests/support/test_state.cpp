@@ -1,5 +1,9 @@
 #include "support/test_state.h"
 
+#include "document/document.h"
+
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +13,28 @@
 
 
 namespace tarvelo::test {
+
+bool UseWorkingFolder(ProgramState& state, const std::string& dir) {
+  const char* old = std::getenv("TARVELO_DIR");
+  const std::string before = old != nullptr ? old : "";
+  ::setenv("TARVELO_DIR", dir.c_str(), 1);
+  const WorkingFolder folder = ChooseProgramDirectory("/nowhere/tarvelo");
+  if (old != nullptr)
+    ::setenv("TARVELO_DIR", before.c_str(), 1);
+  else
+    ::unsetenv("TARVELO_DIR");
+  state.workFile.programDirectory = folder.directory;
+  state.workFile.folderFd = folder.folderFd;
+  ChooseWorkFile(state);
+  return folder.message == 0;
+}
+
+void LeaveWorkingFolder(ProgramState& state) {
+  for (int* fd : {&state.workFile.lockFd, &state.workFile.folderFd}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
+}
 
 TempDir::TempDir() {
   std::random_device rd;

@@ -18,6 +18,12 @@ struct TestSession {
 };
 
 
+// The working folder dir taken as the window takes it at start-up (through TARVELO_DIR):
+// opened, its descriptor kept, a working file chosen and locked. False when refused.
+bool UseWorkingFolder(ProgramState& state, const std::string& dir);
+// Closes the folder's and the working file's descriptors, as the end of the program does.
+void LeaveWorkingFolder(ProgramState& state);
+
 // A fresh directory under the system's temporary directory, removed with the object.
 class TempDir {
  public:
