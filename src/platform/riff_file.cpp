@@ -77,7 +77,10 @@ bool RiffFile::Create(const std::string& path) { return Create(FolderEntry{AT_FD
 
 bool RiffFile::Create(const FolderEntry& entry) {
   Close();
-  fd_ = OpenOwnFileForRewriting(entry);  // Close cuts it where the writing ends
+  // A working file starts empty: were it written over, a kill halfway would leave the old
+  // sound's bytes after the new ones, and the next start would offer them as one sound.
+  // Elsewhere the file is written over and Close cuts it where the writing ends.
+  fd_ = entry.folderFd != AT_FDCWD ? OpenOwnFileForWriting(entry) : OpenOwnFileForRewriting(entry);
   writing_ = true;
   position_ = 0;
   written_ = 0;
