@@ -24,6 +24,7 @@
 
 #include "engine/selection_test_sound.h"
 #include "gui_session.h"
+#include "files/working_files.h"
 #include "support/idle_devices.h"
 
 namespace tarvelo::test {
@@ -104,37 +105,88 @@ TEST(Closing, TerminationSignalQuitsWithoutAQuestionOnceTheDialogIsGone) {
   EXPECT_FALSE(t.window->isVisible());
 }
 
+// Starts the program itself over the working folder dir, offscreen, with one argument.
+pid_t StartProgram(const TempDir& dir, const char* argument) {
+  // The environment is made before the fork: the child only calls exec.
+  std::vector<std::string> variables = {"TARVELO_DIR=" + dir.path().string(), "QT_QPA_PLATFORM=offscreen"};
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "TARVELO_DIR=", 12) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+      variables.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execle(TARVELO_GUI_PATH, TARVELO_GUI_PATH, argument, static_cast<char*>(nullptr), envp.data());
+    ::_exit(127);
+  }
+  return child;
+}
+
+// Sends signal once the program has made its working file and waits for its end: true when
+// it left through its normal end with status 0.
+bool EndedNormallyBy(pid_t child, int signal, const std::string& workFile) {
+  for (int i = 0; i < 200 && !std::filesystem::exists(workFile); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(std::filesystem::exists(workFile));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a signal before the loop waits for it
+  ::kill(child, signal);
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The program itself, ended by SIGTERM or SIGINT: it leaves through the normal end, which
 // also removes the still empty working file.
 TEST(Closing, SignalsEndTheProgramNormally) {
   for (int signal : {SIGTERM, SIGINT}) {
     TempDir dir;
-    // The environment is made before the fork: the child only calls exec.
-    std::vector<std::string> variables = {"TARVELO_DIR=" + dir.path().string(), "QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e != nullptr; ++e)
-      if (std::strncmp(*e, "TARVELO_DIR=", 12) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-        variables.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& v : variables) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    const pid_t child = ::fork();
+    const pid_t child = StartProgram(dir, "NOABOUT");
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::execle(TARVELO_GUI_PATH, TARVELO_GUI_PATH, "NOABOUT", static_cast<char*>(nullptr), envp.data());
-      ::_exit(127);
-    }
     const std::string workFile = dir.file("~ZARP001.TMP");
-    for (int i = 0; i < 200 && !std::filesystem::exists(workFile); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(std::filesystem::exists(workFile));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a signal before the loop waits for it
-    ::kill(child, signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << "signal " << signal << " ended it at once";
-    if (WIFEXITED(status)) EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(EndedNormallyBy(child, signal, workFile)) << "signal " << signal;
     EXPECT_FALSE(std::filesystem::exists(workFile)) << "the empty working file is released";
   }
+}
+
+// A modified sound (here the converted copy of a 24-bit file) outlives a signal or a logout:
+// its working file stays, with the name it had, and the next start offers it.
+TEST(Closing, ASignalKeepsTheUnsavedSoundForTheNextStart) {
+  TempDir dir, files;
+  const std::string deep = files.file("clase.wav");
+  std::vector<std::uint8_t> wave = MakeWave(2, 16, 48000, 4800, [](std::int32_t n, int) { return n % 1000; });
+  WriteBytes(deep, wave);
+  // Made 24-bit by hand: the same frames, a zero low byte each.
+  std::vector<std::uint8_t> deep24(wave.begin(), wave.begin() + 44);
+  for (std::size_t i = 44; i + 1 < wave.size(); i += 2) deep24.insert(deep24.end(), {0, wave[i], wave[i + 1]});
+  const std::uint32_t data = std::uint32_t(deep24.size() - 44);
+  auto put = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int k = 0; k < n; ++k) deep24[at + std::size_t(k)] = std::uint8_t(v >> (8 * k));
+  };
+  put(4, data + 36, 4);
+  put(28, 48000 * 6, 4);
+  put(32, 6, 2);
+  put(34, 24, 2);
+  put(40, data, 4);
+  WriteBytes(deep, deep24);
+  const pid_t child = StartProgram(dir, deep.c_str());
+  ASSERT_GE(child, 0);
+  const std::string workFile = dir.file("~ZARP001.TMP");
+  EXPECT_TRUE(EndedNormallyBy(child, SIGTERM, workFile));
+  ASSERT_TRUE(std::filesystem::exists(workFile)) << "the unsaved copy stays";
+  GuiSession next;  // started again over the same folder
+  LeaveWorkingFolder(next.state);
+  ASSERT_TRUE(UseWorkingFolder(next.state, dir.path().string()));
+  next.services.answers.push_back(BoxAnswer::Yes);
+  next.window->StartUp();
+  ASSERT_EQ(next.services.boxes.size(), 1u);
+  const std::string& question = next.services.boxes[0].text;
+  EXPECT_NE(question.find("0,1 s"), std::string::npos) << question;
+  EXPECT_NE(question.find(deep), std::string::npos) << "the name it had: " << question;
+  EXPECT_EQ(next.state.document.sampleCount, 4800);
+  EXPECT_TRUE(next.state.document.modified);
+  ResetDocument(next.state);
+  EndWorkingFiles(next.state, false);
 }
 
 TEST(StartUp, AWorkingFolderOthersMayWriteToIsRefused) {
