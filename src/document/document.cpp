@@ -159,17 +159,4 @@ void NameWorkingSound(const ProgramState& state) {
     ::fremovexattr(fd, kNameAttribute);
 }
 
-void ReleaseWorkFile(ProgramState& state) {
-  WorkFile& work = state.workFile;
-  if (!work.path.empty()) {
-    const FolderEntry entry = WorkingEntry(state, work.path);
-    struct stat info {};
-    if (::fstatat(entry.folderFd, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-        info.st_size == 0)
-      ::unlinkat(entry.folderFd, entry.name.c_str(), 0);
-  }
-  if (work.lockFd >= 0) ::close(work.lockFd);
-  work.lockFd = -1;
-}
-
 }  // namespace tarvelo

@@ -40,7 +40,5 @@ void ChooseWorkFile(ProgramState& state);
 // under) with the file itself, so that the question after a crash can tell it; a sound with
 // no name of its own has none.
 void NameWorkingSound(const ProgramState& state);
-// At the end of the program: a working file that never received a sound is removed.
-void ReleaseWorkFile(ProgramState& state);
 
 }  // namespace tarvelo

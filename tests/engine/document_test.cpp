@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "document/document.h"
+#include "files/working_files.h"
 #include "document/format_code.h"
 #include "program/application.h"
 #include "support/test_state.h"
@@ -60,12 +61,12 @@ TEST(ChooseWorkFile, TakesTheFirstFreeNameAndReservesIt) {
   // A second instance started at once must not take the same file.
   ChooseWorkFile(second.state);
   EXPECT_EQ(second.state.workFile.path, dir.file("~ZARP004.TMP"));
-  // An unused working file goes at the end; one that holds a sound stays.
+  // Both go at a normal end.
   test::WriteBytes(second.state.workFile.path, {1, 2, 3});
-  ReleaseWorkFile(first.state);
-  ReleaseWorkFile(second.state);
+  EndWorkingFiles(first.state, false);
+  EndWorkingFiles(second.state, false);
   EXPECT_FALSE(std::filesystem::exists(first.state.workFile.path));
-  EXPECT_TRUE(std::filesystem::exists(second.state.workFile.path));
+  EXPECT_FALSE(std::filesystem::exists(second.state.workFile.path));
 }
 
 TEST(ChooseWorkFile, NamesRunToThreeDigitsAndStayEmptyWhenAllAreTaken) {

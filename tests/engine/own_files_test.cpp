@@ -16,6 +16,7 @@
 #include "document/document.h"
 #include "document/wave_writer.h"
 #include "files/file_commands.h"
+#include "files/working_files.h"
 #include "platform/own_files.h"
 #include "support/file_size_limit.h"
 #include "support/test_state.h"
@@ -196,7 +197,7 @@ TEST(WorkingFolder, EveryFileTheProgramMakesIsTheUsersAlone) {
   const std::string exchange = FourierExchangePath(s.state);
   ASSERT_EQ(WriteFourierExchangeFile(s.state, exchange, {"11025", "8", "0"}), 0);
   EXPECT_EQ(Mode(exchange), 0600u) << "the exchange file";
-  ReleaseWorkFile(s.state);
+  EndWorkingFiles(s.state, false);
   ::close(s.state.workFile.folderFd);
 }
 
@@ -218,7 +219,7 @@ TEST(WorkingFolder, AFolderSwappedAfterStartUpIsNeverWrittenTo) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.file("work"))) << "nothing in the folder put in its place";
   EXPECT_GT(std::filesystem::file_size(dir.file("moved/~ZARP001.TMP")), 134u);
   ResetDocument(s.state);
-  ReleaseWorkFile(s.state);
+  EndWorkingFiles(s.state, false);
   ::close(s.state.workFile.folderFd);
 }
 
