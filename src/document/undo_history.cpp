@@ -6,6 +6,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "document/document.h"
 #include "document/number_text.h"
 #include "document/open_sound_file.h"
@@ -16,6 +18,13 @@
 namespace tarvelo {
 
 namespace {
+
+// The selections a kept sound brings back with it.
+constexpr std::pair<std::int32_t KeptSound::*, std::int32_t ViewState::*> kKeptSelection[] = {
+    {&KeptSound::selectionMode, &ViewState::selectionMode},   {&KeptSound::selectionAnchor, &ViewState::selectionAnchor},
+    {&KeptSound::selectionEnd, &ViewState::selectionEnd},     {&KeptSound::previewState, &ViewState::previewState},
+    {&KeptSound::previewStart, &ViewState::previewStart},     {&KeptSound::previewEnd, &ViewState::previewEnd},
+};
 
 bool SameInode(int a, int b) {
   struct stat x {}, y {};
@@ -65,12 +74,7 @@ bool Capture(ProgramState& state, KeptSound& kept) {
   kept.convertedFrom = doc.convertedFrom;
   kept.modified = doc.modified;
   kept.viewStart = view.viewStart;
-  kept.selectionMode = view.selectionMode;
-  kept.selectionAnchor = view.selectionAnchor;
-  kept.selectionEnd = view.selectionEnd;
-  kept.previewState = view.previewState;
-  kept.previewStart = view.previewStart;
-  kept.previewEnd = view.previewEnd;
+  for (const auto& [keptField, viewField] : kKeptSelection) kept.*keptField = view.*viewField;
   if (!doc.isOpen) {
     kept.source = KeptSound::Source::Nothing;
     return true;
@@ -135,12 +139,7 @@ void Restore(ProgramState& state, KeptSound& kept) {
       view.viewStart = kept.viewStart;
       LoadView(state, view.viewStart, kViewFrames);
     }
-    view.selectionMode = kept.selectionMode;
-    view.selectionAnchor = kept.selectionAnchor;
-    view.selectionEnd = kept.selectionEnd;
-    view.previewState = kept.previewState;
-    view.previewStart = kept.previewStart;
-    view.previewEnd = kept.previewEnd;
+    for (const auto& [keptField, viewField] : kKeptSelection) view.*viewField = kept.*keptField;
     if (!doc.convertedFrom.empty()) {
       state.host->SetStatusLine(1, MessageText(state, kMessageConverted));
       state.host->SetStatusLine(2, doc.convertedFrom);
