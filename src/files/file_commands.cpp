@@ -86,12 +86,12 @@ int CopyInto(ProgramState& state, const std::string& destination) {
   } catch (const std::bad_alloc&) {
     return kCopyNoBuffer;
   }
-  const std::string& source = state.workFile.path;
+  const FolderEntry work = WorkingEntry(state, state.workFile.path);  // through the folder opened at start-up
   {
-    FileDescriptor probe(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor probe(::openat(work.folderFd, work.name.c_str(), O_RDONLY | O_CLOEXEC));
     if (!probe.valid()) return kCopyNoWorkFile;
   }
-  FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor in(::openat(work.folderFd, work.name.c_str(), O_RDONLY | O_CLOEXEC));
   if (!in.valid()) return kCopyNoWorkFile;
 
   struct stat named {}, own {};
