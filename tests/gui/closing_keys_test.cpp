@@ -139,7 +139,7 @@ bool EndedNormallyBy(pid_t child, int signal, const std::string& workFile) {
 // The program itself, ended by SIGTERM or SIGINT: it leaves through the normal end, which
 // also removes the still empty working file.
 TEST(Closing, SignalsEndTheProgramNormally) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     TempDir dir;
     const pid_t child = StartProgram(dir, "NOABOUT");
     ASSERT_GE(child, 0);

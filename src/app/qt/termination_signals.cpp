@@ -32,11 +32,14 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGINT, &action, nullptr);
+  // The terminal or the session that started it went away.
+  ::sigaction(SIGHUP, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
   delete notifier_;
   for (int& fd : signalPipe) {
     if (fd >= 0) ::close(fd);

@@ -7,8 +7,8 @@ class QSocketNotifier;
 
 namespace tarvelo::gui {
 
-// SIGTERM and SIGINT (a logout, Ctrl+C in a terminal) reach the main thread as a call of
-// onSignal from the event loop, through a socket pair that the handler writes one byte to.
+// SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, the terminal closed) reach the main thread
+// as a call of onSignal from the event loop, through a socket pair that the handler writes one byte to.
 // One instance at a time; the default handlers return when it goes.
 class TerminationSignals : public QObject {
   Q_OBJECT
