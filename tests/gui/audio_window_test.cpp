@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -127,8 +128,12 @@ TEST(AudioWindow, ClosingTheWindowWhileRecordingKeepsTheTakeAndAsksAboutIt) {
   ASSERT_TRUE(s.audio.inputOpen());
   s.audio.Capture(std::vector<std::uint8_t>(3000, 0x90));
   s.window->show();
+  QApplication::setActiveWindow(s.window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+  EXPECT_FALSE(s.window->MenuItem("cm_Exit")->isEnabled());
   s.services.answers.push_back(BoxAnswer::Cancel);
-  EXPECT_FALSE(s.window->close()) << "Cancel keeps the window open";
+  QTest::keyClick(s.window.get(), Qt::Key_Q, Qt::ControlModifier);  // "&Salir"'s key, while it is disabled
+  EXPECT_TRUE(s.window->isVisible()) << "Cancel keeps the window open";
   EXPECT_FALSE(s.audio.inputOpen());
   ASSERT_EQ(s.services.boxes.size(), 1u);
   EXPECT_EQ(s.services.boxes[0].text, MessageText(s.state, 2999));

@@ -357,6 +357,13 @@ void TFormPrincipal::BuildKeys() {
       {"cm_Espectro", Qt::Key_F4}};
   // Space plays or stops: of its two items only one is ever enabled.
   for (const auto& [name, keys] : commandKeys) items_.at(name)->setShortcut(keys);
+  // "&Salir" is disabled while a device runs; its key still closes the window then, as the
+  // close box does, and the close keeps a recording's take.
+  closeWhileBusy_ = new QAction(this);
+  closeWhileBusy_->setShortcut(Qt::CTRL | Qt::Key_Q);
+  closeWhileBusy_->setEnabled(false);
+  connect(closeWhileBusy_, &QAction::triggered, this, &TFormPrincipal::close);
+  addAction(closeWhileBusy_);
   items_.at("cm_EditUndo")->setShortcut(Qt::CTRL | Qt::Key_Z);
   items_.at("cm_EditRedo")->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
   const std::pair<Qt::Key, ViewMove> viewKeys[] = {
@@ -501,6 +508,7 @@ void TFormPrincipal::EnableCommands() {
   }
   items_.at("cm_Escuchar_Entrada")->setChecked(listening);
   if (spectrogramPane_ != nullptr) LayoutPanels();  // the pane shows only over an open sound
+  if (closeWhileBusy_ != nullptr) closeWhileBusy_->setEnabled(busy);
   SetCommandEnabled("cm_EditUndo", nullptr, idle && CanUndo(state_));
   SetCommandEnabled("cm_EditRedo", nullptr, idle && CanRedo(state_));
 }

@@ -143,6 +143,7 @@ class TFormPrincipal : public QMainWindow {
   QPlainTextEdit* memoCoeficientsDeFourier_ = nullptr;
   QPlainTextEdit* memoArxiuNoWavText_ = nullptr;
   std::map<QString, QAction*> items_;
+  QAction* closeWhileBusy_ = nullptr;  // Ctrl+Q while "&Salir" is disabled
   std::map<QString, QToolButton*> buttons_;
   std::string commandLineText_;
   std::string executablePath_;
