@@ -1,11 +1,13 @@
 #include "document/undo_history.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "document/document.h"
@@ -32,9 +34,9 @@ bool SameInode(int a, int b) {
          x.st_ino == y.st_ino;
 }
 
-bool Rename(const ProgramState& state, const std::string& from, const std::string& to) {
+bool Rename(const ProgramState& state, const std::string& from, const std::string& to, unsigned flags = 0) {
   const FolderEntry a = WorkingEntry(state, from), b = WorkingEntry(state, to);
-  return ::renameat(a.folderFd, a.name.c_str(), b.folderFd, b.name.c_str()) == 0;
+  return ::renameat2(a.folderFd, a.name.c_str(), b.folderFd, b.name.c_str(), flags) == 0;
 }
 
 void Remove(const ProgramState& state, const std::string& path) {
@@ -81,8 +83,12 @@ bool Capture(ProgramState& state, KeptSound& kept) {
   }
   if (ShowsWorkFile(state)) {
     kept.source = KeptSound::Source::WorkingCopy;
-    kept.path = KeptPath(state);
-    if (!Rename(state, state.workFile.path, kept.path)) return false;
+    // Never over a name taken: a sound a dead instance kept under it may wait there.
+    for (int attempt = 0;; ++attempt) {
+      kept.path = KeptPath(state);
+      if (Rename(state, state.workFile.path, kept.path, RENAME_NOREPLACE)) break;
+      if (errno != EEXIST || attempt == 999) return false;
+    }
     kept.fd = state.workFile.lockFd;
     RenewWorkFile(state);
     return true;

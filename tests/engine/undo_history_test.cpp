@@ -104,6 +104,19 @@ TEST(Undo, BringsBackEachReplacedSoundExactlyAndRedoReturns) {
   EXPECT_EQ(u.Files().size(), 2u) << "the working file and the one kept sound";
 }
 
+TEST(Undo, AKeptSoundNeverTakesTheNameOfOneADeadInstanceLeft) {
+  UndoSession u;
+  const std::string waiting = u.s.state.workFile.path.substr(0, u.s.state.workFile.path.size() - 4) + "-1.TMP";
+  const std::vector<std::uint8_t> left = {1, 2, 3};
+  WriteBytes(waiting, left);
+  u.Synthesize("1");
+  const auto first = u.Shown();
+  u.Synthesize("2");
+  EXPECT_EQ(ReadBytes(waiting), left);
+  ASSERT_TRUE(Undo(u.s.state));
+  EXPECT_EQ(u.Shown(), first);
+}
+
 TEST(Undo, KeepsTwentyStepsAndMore) {
   UndoSession u;
   u.s.state.envelope.durationMs = 20;
