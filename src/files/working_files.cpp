@@ -177,6 +177,7 @@ int RecoverLeftOverSound(ProgramState& state, LeftOverSound& sound) {
   if (!sound.formerName.empty()) {
     doc.documentName = sound.formerName;
     state.host->SetCaption(WindowCaption(state, sound.formerName));
+    NameWorkingSound(state);  // still known after another crash
   }
   state.host->EnableCommands();
   return 0;

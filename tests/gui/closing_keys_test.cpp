@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -185,6 +186,11 @@ TEST(Closing, ASignalKeepsTheUnsavedSoundForTheNextStart) {
   EXPECT_NE(question.find(deep), std::string::npos) << "the name it had: " << question;
   EXPECT_EQ(next.state.document.sampleCount, 4800);
   EXPECT_TRUE(next.state.document.modified);
+  EXPECT_NE(next.host.Caption().find(deep), std::string::npos) << "the caption names it";
+  char kept[4096] = {};
+  EXPECT_EQ(::fgetxattr(next.state.workFile.lockFd, "user.tarvelo.name", kept, sizeof kept - 1), ssize_t(deep.size()))
+      << "the file keeps its name for the question after another crash";
+  EXPECT_EQ(std::string(kept), deep);
   ResetDocument(next.state);
   EndWorkingFiles(next.state, false);
 }
