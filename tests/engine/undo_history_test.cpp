@@ -16,7 +16,7 @@
 #include "engine/selection_test_sound.h"
 #include "files/file_commands.h"
 #include "files/working_files.h"
-#include "platform/scripted_wave_audio.h"
+#include "support/tools/scripted_wave_audio.h"
 #include "synth/expression_synthesis_flow.h"
 #include "synth/synthesis_writer.h"
 
@@ -159,7 +159,7 @@ TEST(Undo, AFileReadWhereItLiesComesBackByName) {
   ASSERT_TRUE(Undo(u.s.state));
   EXPECT_EQ(u.s.state.document.sampleCount, 100);
   ASSERT_FALSE(u.s.host.boxes.empty());
-  EXPECT_EQ(u.s.host.boxes.back().text, MessageText(u.s.state, kMessageUndoFileChanged) + wav);
+  EXPECT_EQ(u.s.host.boxes.back().text, FillMessage(MessageText(u.s.state, kMessageUndoFileChanged), {wav}));
 }
 
 TEST(Undo, NothingWhileARecordingRuns) {

@@ -26,7 +26,7 @@
 #include "files/file_commands.h"
 #include "files/working_files.h"
 #include "import/text_import.h"
-#include "platform/scripted_wave_audio.h"
+#include "support/tools/scripted_wave_audio.h"
 #include "score/song_writer.h"
 #include "support/wav_builder.h"
 #include "synth/expression_synthesis_flow.h"
