@@ -536,7 +536,7 @@ void TFormPrincipal::StartUp() {
   // asked about first, and kept for Undo.
   if (!commandLineText_.empty() && commandLineText_ != "NOABOUT" && SaveIfModified(state_, services_)) {
     KeepSoundForUndo(state_);
-    OpenSoundFile(state_, commandLineText_);
+    if (!OpenSoundFile(state_, commandLineText_)) WithdrawSoundFromUndo(state_);
   }
 }
 
