@@ -1,14 +1,18 @@
 #include "document/open_sound_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 
 #include "program/program_state.h"
 #include "document/audio_decoder.h"
 #include "document/document.h"
 #include "document/undo_history.h"
 #include "document/wave_reader.h"
+#include "platform/own_files.h"
 
 namespace tarvelo {
 
@@ -55,8 +59,22 @@ bool OpenThroughDecoder(ProgramState& state, const std::string& path, int reader
   int result = workFile.empty() ? kMessageConversionNotWritten : 0;
   if (result == 0 && !input.OpenRead(path)) result = kMessageCannotRead;
   const std::string decoding = DecodingPath(workFile);
+  const FolderEntry decodingEntry = WorkingEntry(state, decoding);
   // A left-over of an earlier run is replaced; a file of another user's is never written into.
-  if (result == 0 && ::unlink(decoding.c_str()) != 0 && errno != ENOENT) result = kMessageConversionNotWritten;
+  // The copy is locked from its creation: renamed over the working file, it takes the lock
+  // with it, so no other instance ever sees the shown sound as left behind.
+  int decodingLock = -1;
+  if (result == 0) {
+    if (::unlinkat(decodingEntry.folderFd, decodingEntry.name.c_str(), 0) != 0 && errno != ENOENT)
+      result = kMessageConversionNotWritten;
+    else if ((decodingLock = CreateOwnFile(decodingEntry)) < 0 || ::flock(decodingLock, LOCK_EX | LOCK_NB) != 0)
+      result = kMessageConversionNotWritten;
+  }
+  auto dropDecoding = [&] {
+    ::unlinkat(decodingEntry.folderFd, decodingEntry.name.c_str(), 0);
+    if (decodingLock >= 0) ::close(decodingLock);
+    decodingLock = -1;
+  };
   DecodedSource source;
   if (result == 0) {
     state.host->SetWaitCursor(true);
@@ -65,8 +83,8 @@ bool OpenThroughDecoder(ProgramState& state, const std::string& path, int reader
     result = DecoderReport(DecodeToWaveFile(state, input, path, decoding, source), readerMessage, path);
     input.Close();
     state.host->SetWaitCursor(false);
-    if (result != 0) ::unlink(decoding.c_str());
   }
+  if (result != 0) dropDecoding();
   if (IsDecoderRefusal(result)) {
     state.host->SetStatusLine(1, "");
     state.host->SetStatusLine(2, "");
@@ -82,11 +100,15 @@ bool OpenThroughDecoder(ProgramState& state, const std::string& path, int reader
     return true;
   }
   state.host->Repaint();
-  if (std::rename(decoding.c_str(), workFile.c_str()) != 0) {
-    ::unlink(decoding.c_str());
+  const FolderEntry workEntry = WorkingEntry(state, workFile);
+  if (::renameat(decodingEntry.folderFd, decodingEntry.name.c_str(), workEntry.folderFd, workEntry.name.c_str()) != 0) {
+    dropDecoding();
     ShowReadResult(state, kMessageConversionNotWritten);
     return true;
   }
+  // The old working file's inode is gone with its name; the copy's lock now holds the name.
+  if (state.workFile.lockFd >= 0) ::close(state.workFile.lockFd);
+  state.workFile.lockFd = decodingLock;
   state.host->SetStatusLine(1, MessageText(state, kMessageOpening));
   state.host->SetWaitCursor(true);
   result = ShowDecodedCopy(state, path, source);

@@ -1,5 +1,9 @@
 // Sounds that go through the decoder, checked against ffmpeg's own decoding of the same files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <random>
@@ -119,6 +123,25 @@ TEST_F(Decoder, EveryFormatOpensWithFfmpegsSamplesOfItsFirstTwoChannels) {
       }
     EXPECT_EQ(mismatches, 0u) << c.name;
   }
+}
+
+// The decoded copy replaces the working file by a rename: the instance's lock must go with
+// it, or another instance would take the shown sound for one left behind.
+TEST_F(Decoder, TheDecodedWorkingFileStaysLockedAndPrivate) {
+  ASSERT_TRUE(Make("voz.m4a", Tones(44100, 1), "-c:a aac"));
+  const int held = ::open(s.state.workFile.path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  s.state.workFile.lockFd = held;
+  ASSERT_TRUE(OpenSoundFile(s.state, dir.file("voz.m4a")));
+  ASSERT_TRUE(s.state.document.isOpen);
+  const int other = ::open(s.state.workFile.path.c_str(), O_RDONLY);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the shown sound's file is held";
+  struct stat info {};
+  ASSERT_EQ(::fstat(other, &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ::close(other);
 }
 
 TEST_F(Decoder, CommandLineToolPrintsTheSourceAndDecodesToAWavFile) {
