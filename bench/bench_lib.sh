@@ -104,7 +104,13 @@ start_private_pulseaudio() {
 # turn (one, the other, one, ...), so that a change in the machine's load falls on both
 # alike; prints the fastest run of each, "ONE OTHER", clocked as best_wall_seconds does.
 best_wall_seconds_alternating() {
-  local runs="$1" sep="$2"; shift 2
+  _best_alternating _wall_seconds '%.4f %.4f\n' "$@"
+}
+
+# _best_alternating MEASURE FORMAT N SEP command... SEP other...: the two above, with MEASURE
+# giving one run's figure.
+_best_alternating() {
+  local measure="$1" format="$2" runs="$3" sep="$4"; shift 4
   local one=() other=() second=0 arg
   for arg in "$@"; do
     if [ "$second" = 0 ] && [ "$arg" = "$sep" ]; then second=1; continue; fi
@@ -112,10 +118,10 @@ best_wall_seconds_alternating() {
   done
   local bestOne="" bestOther=""
   for _ in $(seq "$runs"); do
-    bestOne=$(_lower "$bestOne" "$(_wall_seconds "${one[@]}")")
-    bestOther=$(_lower "$bestOther" "$(_wall_seconds "${other[@]}")")
+    bestOne=$(_lower "$bestOne" "$("$measure" "${one[@]}")")
+    bestOther=$(_lower "$bestOther" "$("$measure" "${other[@]}")")
   done
-  printf '%.4f %.4f\n' "$bestOne" "$bestOther"
+  printf "$format" "$bestOne" "$bestOther"
 }
 
 # _cpu_seconds command...: one run's processor time (user + system, of every thread), in
@@ -139,16 +145,5 @@ best_cpu_seconds() {
 # best_cpu_seconds_alternating N SEP command... SEP other...: as best_wall_seconds_alternating,
 # in processor time ("ONE OTHER").
 best_cpu_seconds_alternating() {
-  local runs="$1" sep="$2"; shift 2
-  local one=() other=() second=0 arg
-  for arg in "$@"; do
-    if [ "$second" = 0 ] && [ "$arg" = "$sep" ]; then second=1; continue; fi
-    if [ "$second" = 0 ]; then one+=("$arg"); else other+=("$arg"); fi
-  done
-  local bestOne="" bestOther=""
-  for _ in $(seq "$runs"); do
-    bestOne=$(_lower "$bestOne" "$(_cpu_seconds "${one[@]}")")
-    bestOther=$(_lower "$bestOther" "$(_cpu_seconds "${other[@]}")")
-  done
-  printf '%.3f %.3f\n' "$bestOne" "$bestOther"
+  _best_alternating _cpu_seconds '%.3f %.3f\n' "$@"
 }
