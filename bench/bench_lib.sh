@@ -104,7 +104,13 @@ start_private_pulseaudio() {
 # turn (one, the other, one, ...), so that a change in the machine's load falls on both
 # alike; prints the fastest run of each, "ONE OTHER", clocked as best_wall_seconds does.
 best_wall_seconds_alternating() {
-  local runs="$1" sep="$2"; shift 2
+  _best_alternating _wall_seconds '%.4f %.4f\n' "$@"
+}
+
+# _best_alternating MEASURE FORMAT N SEP command... SEP other...: the two above, with MEASURE
+# giving one run's figure.
+_best_alternating() {
+  local measure="$1" format="$2" runs="$3" sep="$4"; shift 4
   local one=() other=() second=0 arg
   for arg in "$@"; do
     if [ "$second" = 0 ] && [ "$arg" = "$sep" ]; then second=1; continue; fi
@@ -112,8 +118,32 @@ best_wall_seconds_alternating() {
   done
   local bestOne="" bestOther=""
   for _ in $(seq "$runs"); do
-    bestOne=$(_lower "$bestOne" "$(_wall_seconds "${one[@]}")")
-    bestOther=$(_lower "$bestOther" "$(_wall_seconds "${other[@]}")")
+    bestOne=$(_lower "$bestOne" "$("$measure" "${one[@]}")")
+    bestOther=$(_lower "$bestOther" "$("$measure" "${other[@]}")")
   done
-  printf '%.4f %.4f\n' "$bestOne" "$bestOther"
+  printf "$format" "$bestOne" "$bestOther"
+}
+
+# _cpu_seconds command...: one run's processor time (user + system, of every thread), in
+# seconds. A shared machine's load stretches the wall clock of a parallel command far more
+# than the work it does, so the comparison scripts report this beside the wall clock.
+# (The shell's own clock of its child, to the millisecond; /usr/bin/time gives hundredths.)
+_cpu_seconds() {
+  local TIMEFORMAT='%3U %3S' times
+  times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+  echo "$times" | awk '{ print $1 + $2 }'
+}
+
+# best_cpu_seconds N command...: the least processor time of N runs, in seconds.
+best_cpu_seconds() {
+  local runs="$1"; shift
+  local best=""
+  for _ in $(seq "$runs"); do best=$(_lower "$best" "$(_cpu_seconds "$@")"); done
+  printf '%.3f\n' "$best"
+}
+
+# best_cpu_seconds_alternating N SEP command... SEP other...: as best_wall_seconds_alternating,
+# in processor time ("ONE OTHER").
+best_cpu_seconds_alternating() {
+  _best_alternating _cpu_seconds '%.3f %.3f\n' "$@"
 }

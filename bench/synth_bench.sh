@@ -9,7 +9,9 @@
 #   than praat (skipped when praat is not installed) and at least 10x faster than sox.
 # - partial synthesis of 500 partials into the largest sound; target under 0.5 s of CPU.
 # Each figure is the best of RUNS runs, wall clock read by the shell (the machine may be
-# shared: the best run is the one least disturbed); the program and sox run in turn. A summary of every ratio ends the output.
+# shared: the best run is the one least disturbed); the program and sox run in turn, and
+# their processor time (user + system) is reported too, which the load does not stretch.
+# A summary of every ratio ends the output.
 # TARVELO_CLI names the binary when it is not in build/. Exit status 1 when a target is missed.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,19 +31,6 @@ cat >"$WORK/make.praat" <<PRAAT
 Create Sound from formula: "tone", 1, 0, $SAMPLES / 44100, 44100, "100/32768*sin(2*pi*440*x)"
 Save as WAV file: "$WORK/praat.wav"
 PRAAT
-
-# The best CPU seconds (user + system) of N runs of a command.
-best_cpu_seconds() {
-  local runs="$1"; shift
-  local best=""
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%U %S' -o "$WORK/cpu" "$@" >/dev/null 2>&1
-    local t
-    t=$(awk '{ print $1 + $2 }' "$WORK/cpu")
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
-  done
-  printf '%.3f\n' "$best"
-}
 
 # Every run must make the sound it is timed for.
 "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav" | grep -q '^sampleCount=524288$'
@@ -67,6 +56,12 @@ else
   echo "praat is not installed: no comparison with it"
 fi
 check synth_expr_faster_than_sox "$(ratio "$soxs" "$ours")" '>=' 10
+# The processor time of both, in turn: what the load of a shared machine does not stretch.
+read -r oursCpu soxCpu < <(best_cpu_seconds_alternating "$RUNS" --then-- \
+  "$CLI" synth-expr --format 10 --ms 20000 --c1 '100*SIN(2*PI*440*X/44100)' -o "$WORK/ours.wav" --then-- \
+  sox -D -r 44100 -n -b 16 -c 1 "$WORK/sox.wav" synth "$LENGTH" sine 440)
+echo "tarvelo_synth_expr_cpu_s=$oursCpu sox_cpu_s=$soxCpu (sox / tarvelo: $(ratio "$soxCpu" "$oursCpu")x)"
+summary+=("synth_expr_cpu_s=$oursCpu sox_cpu_s=$soxCpu")
 
 # 500 partials, harmonics of 37 Hz with falling amplitudes, then the terminator row.
 for k in $(seq 1 500); do printf '%d\t%d\r\n' $((k * 37)) $((20000 / k + 1)); done >"$WORK/partials.txt"

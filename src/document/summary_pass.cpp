@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <type_traits>
 #include <vector>
@@ -86,6 +87,7 @@ constexpr std::int64_t kSegmentBytes = 256 * 1024;  // fits a core's own cache w
 constexpr std::int64_t kThreadedFromBytes = 8 << 20;
 // Ranges up to this many frames are read whole rather than through the levels.
 constexpr std::int64_t kDirectFrames = 16384;
+constexpr std::int64_t kDirectPieceBytes = 64 * 1024;  // read at a time when they are
 
 // Entry k of a level: block k / (2 x channels), channel (k / 2) % channels, min then max.
 inline std::int32_t Entry(const SummaryLevel& level, std::size_t k) {
@@ -181,20 +183,23 @@ bool DirectColumns(const FrameSource& source, std::span<const std::int64_t> edge
   const FrameFormat& format = source.Format();
   const ExtremesFunction extremes = ExtremesFor(format);
   const std::int64_t from = edges.front(), to = edges.back();
-  const std::int64_t pieceFrames = (1 << 20) / format.blockAlign;
-  std::vector<std::uint8_t> buffer(std::size_t(std::min(to - from, pieceFrames) * format.blockAlign));
+  // Pieces that stay in a core's cache, through one buffer that is not cleared first (a
+  // whole megabyte was, and its first touch cost more than reading the frames into it).
+  const std::int64_t pieceFrames = kDirectPieceBytes / format.blockAlign;
+  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(
+      std::size_t(std::min(to - from, pieceFrames) * format.blockAlign));
   std::size_t first = 0;  // the first column that may reach into the piece
   for (std::int64_t p0 = from; p0 < to; p0 += pieceFrames) {
     const std::int64_t p1 = std::min(to, p0 + pieceFrames);
     const std::int64_t got =
-        source.ReadBytes(p0 * format.blockAlign, buffer.data(), std::size_t((p1 - p0) * format.blockAlign));
+        source.ReadBytes(p0 * format.blockAlign, buffer.get(), std::size_t((p1 - p0) * format.blockAlign));
     if (got < 0) return false;
     const std::int64_t end = p0 + got / format.blockAlign;
     while (first < columns.size() && edges[first + 1] <= p0) ++first;
     for (std::size_t c = first; c < columns.size() && edges[c] < end; ++c) {
       const std::int64_t a = std::max(edges[c], p0), b = std::min(edges[c + 1], end);
       ColumnExtremes& e = columns[c];
-      if (b > a) extremes(buffer.data(), a - p0, b - p0, e.max1, e.min1, e.max2, e.min2);
+      if (b > a) extremes(buffer.get(), a - p0, b - p0, e.max1, e.min1, e.max2, e.min2);
     }
     if (end < p1) break;  // the file ends here
   }
@@ -349,8 +354,11 @@ bool QueryColumns(const FrameSource& source, const FrameSummary& summary, std::i
 
 SummaryReading DefaultSummaryReading(const FrameFormat& format) {
   SummaryReading reading;
-  reading.segmentFrames = kSegmentBytes / format.blockAlign;
+  // Read on one thread, a short sound goes through a smaller buffer, touched for the first
+  // time in fewer pages.
+  reading.segmentFrames = kDirectPieceBytes / format.blockAlign;
   if (format.frames * format.blockAlign >= kThreadedFromBytes) {
+    reading.segmentFrames = kSegmentBytes / format.blockAlign;
     const std::int64_t segments = (format.frames + reading.segmentFrames - 1) / reading.segmentFrames;
     reading.threads = std::max(1, int(WorkerPool::WorkersFor(segments)));
   }

@@ -85,6 +85,13 @@ std::int32_t ExpressionChannels::Fill(std::int32_t first, std::int32_t n, std::u
     if (stereo_) EvaluateExpressionFrames(channel2_, x, m, y2, status2);
     // At each frame channel 1 is evaluated first, so its failure is the one reported.
     int good = 0;
+    // Eight statuses at a time up to the word that holds a failure, then frame by frame.
+    for (; good + 8 <= m; good += 8) {
+      std::uint64_t word1 = 0, word2 = 0;
+      std::memcpy(&word1, status1 + good, sizeof word1);
+      if (stereo_) std::memcpy(&word2, status2 + good, sizeof word2);
+      if ((word1 | word2) != 0) break;
+    }
     while (good < m && status1[good] == 0 && (!stereo_ || status2[good] == 0)) ++good;
     std::uint8_t* at = out + std::size_t(done) * std::size_t(block_);
     const int sample = sixteen_ ? 2 : 1;

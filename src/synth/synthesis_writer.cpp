@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -140,6 +141,15 @@ inline std::uint64_t SumBits(double v) {
 
 void PutSamples16(const double* v, int n, std::uint8_t* out, int stride) {
   if (AllRoundedByTheSum(v, n)) {
+    if (std::endian::native == std::endian::little && stride == 2) {
+      // Mono: the samples lie side by side, low byte first as the processor keeps them, in a
+      // loop the compiler makes several samples at a time.
+      for (int j = 0; j < n; ++j) {
+        const auto u = std::uint16_t(SumBits(v[j]));
+        std::memcpy(out + 2 * j, &u, sizeof u);
+      }
+      return;
+    }
     for (int j = 0; j < n; ++j, out += stride) {
       const auto u = std::uint16_t(SumBits(v[j]));
       out[0] = std::uint8_t(u);
