@@ -136,6 +136,24 @@ TEST(Undo, KeepsTwentyStepsAndMore) {
   }
 }
 
+// An open the decoder refuses leaves the shown sound in the working file, so that Save As
+// still writes it, and no step to undo.
+TEST(Undo, AnOpenTheDecoderRefusesKeepsTheShownSoundInTheWorkingFile) {
+  UndoSession u;
+  u.Synthesize("1000*SIN(X/5)");
+  const auto shown = u.Shown();
+  const std::string noise = (u.dir.path() / "ruido.mp3").string();
+  WriteBytes(noise, std::vector<std::uint8_t>(5000, 0x55));
+  NoDialogs dialogs;
+  dialogs.open = noise;
+  u.s.state.document.modified = false;  // no save question on the way
+  OpenCommand(u.s.state, dialogs);
+  EXPECT_TRUE(u.s.state.document.isOpen);
+  EXPECT_EQ(u.Shown(), shown);
+  EXPECT_FALSE(CanUndo(u.s.state));
+  EXPECT_EQ(u.Files().size(), 2u) << "the working file and the noise, nothing kept";
+}
+
 TEST(Undo, AFileReadWhereItLiesComesBackByName) {
   UndoSession u;
   const std::string wav = u.dir.file("tono.wav");
