@@ -183,7 +183,11 @@ std::int16_t FloatTo16(double value) {
 
 int ConvertToWorkFile(ProgramState& state, RiffFile& source, std::uint32_t dataSize, const SourceFormat& format,
                       const std::string& original) {
-  const std::string& path = state.workFile.path;
+  return ConvertToFile(state, source, dataSize, format, original, state.workFile.path);
+}
+
+int ConvertToFile(ProgramState& state, RiffFile& source, std::uint32_t dataSize, const SourceFormat& format,
+                  const std::string& original, const std::string& path) {
   if (path.empty() || SameFile(path, original)) return kMessageConversionNotWritten;
   RiffFile out;
   if (!out.Create(WorkingEntry(state, path))) return kMessageConversionNotWritten;

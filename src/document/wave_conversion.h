@@ -69,5 +69,8 @@ std::int16_t FloatTo16(double value);
 // that the working file itself is never converted over itself.
 int ConvertToWorkFile(ProgramState& state, RiffFile& source, std::uint32_t dataSize, const SourceFormat& format,
                       const std::string& original);
+// The same into another file of the program's own folder (a sound pasted from elsewhere).
+int ConvertToFile(ProgramState& state, RiffFile& source, std::uint32_t dataSize, const SourceFormat& format,
+                  const std::string& original, const std::string& path);
 
 }  // namespace tarvelo

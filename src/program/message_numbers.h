@@ -135,6 +135,26 @@ inline constexpr int kMessageUndoFileChanged = 2211;
 // had none), the date it was last written (%2) and its length (%3); Yes, No or Cancel.
 inline constexpr int kMessageLeftOverSound = 2212;
 inline constexpr int kMessageLeftOverNoName = 2213;
+// The edit commands: the progress line; an edit that needs frames and has none, or a range
+// past the end; Escape during an edit; the sound clipboard empty, unreadable or not
+// written; a sound that would pass a WAV file's size; a gain or a peak out of range; the
+// selection not saved; the two dialogs' captions and labels.
+inline constexpr int kMessageEditProgress = 2230;
+inline constexpr int kMessageEditEmptyRange = 2231;
+inline constexpr int kMessageEditOutsideSound = 2232;
+inline constexpr int kMessageEditAborted = 2233;
+inline constexpr int kMessageClipboardEmpty = 2234;
+inline constexpr int kMessageClipboardNotRead = 2235;
+inline constexpr int kMessageClipboardNotWritten = 2236;
+inline constexpr int kMessageEditTooLong = 2237;
+inline constexpr int kMessageGainOutOfRange = 2238;
+inline constexpr int kMessagePeakOutOfRange = 2239;
+inline constexpr int kMessageSelectionNotSaved = 2240;
+inline constexpr int kMessageGainCaption = 2241;
+inline constexpr int kMessageGainLabel = 2242;
+inline constexpr int kMessageNormalizeCaption = 2243;
+inline constexpr int kMessageNormalizeLabel = 2244;
+inline constexpr int kMessageSaveSelectionCaption = 2245;
 // A producer's request cut to its size limit: the status line names the length made (%1 ms).
 inline constexpr int kMessageLengthLimited = 2250;
 

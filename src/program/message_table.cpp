@@ -199,6 +199,22 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageDecodeProgress] = "Decodificando el archivo";
   m[kMessageDecoded] =
       "Se muestra una copia decodificada; el archivo original no cambia. Guardar como la conserva como WAV.";
+  m[kMessageEditProgress] = "Editando el sonido";
+  m[kMessageEditEmptyRange] = "Seleccione antes una parte del sonido.";
+  m[kMessageEditOutsideSound] = "La selección queda fuera del sonido.";
+  m[kMessageEditAborted] = "Edición interrumpida por el usuario. El sonido queda como estaba.";
+  m[kMessageClipboardEmpty] = "El portapapeles de sonido está vacío.";
+  m[kMessageClipboardNotRead] = "No puedo leer el sonido a pegar.";
+  m[kMessageClipboardNotWritten] = "No puedo escribir el portapapeles de sonido.";
+  m[kMessageEditTooLong] = "El sonido resultante superaría el tamaño máximo de un archivo WAV.";
+  m[kMessageGainOutOfRange] = "La ganancia ha de ser un número entre -100 y 100 dB.";
+  m[kMessagePeakOutOfRange] = "El pico ha de ser un número entre -100 y 0 dBFS.";
+  m[kMessageSelectionNotSaved] = "No puedo guardar la selección en el archivo indicado.";
+  m[kMessageGainCaption] = "Ganancia en dB";
+  m[kMessageGainLabel] = "Ganancia (dB):";
+  m[kMessageNormalizeCaption] = "Normalizar";
+  m[kMessageNormalizeLabel] = "Pico (dBFS):";
+  m[kMessageSaveSelectionCaption] = "Guardar selección como";
   m[kMessageRecordingCutShort] =
       "La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. "
       "Se conserva lo grabado hasta ese momento.";

@@ -1,0 +1,209 @@
+#include "edit/edit_commands.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/open_sound_file.h"
+#include "document/wave_reader.h"
+#include "document/wave_writer.h"
+#include "program/program_state.h"
+#include "view/view_moves.h"
+
+namespace tarvelo {
+
+namespace {
+
+// "~ZARP003.TMP" gives "~ZARP003" + suffix.
+std::string BesideWorkFile(const ProgramState& state, const char* suffix) {
+  std::string stem = state.workFile.path;
+  if (stem.empty()) return stem;
+  if (stem.size() > 4) stem.resize(stem.size() - 4);
+  return stem + suffix;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Writes the plan into a temporary file beside destination and renames it over it.
+int WritePlanTo(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
+                const std::string& destination, int notWritten) {
+  if (destination.empty() || IsLink(destination)) return notWritten;
+  std::string temporary = destination + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());  // 0600, a name of its own
+  if (fd < 0) return notWritten;
+  ::close(fd);
+  int result = WriteEditPieces(state, pieces, format, temporary);
+  if (result == 0 && ::rename(temporary.c_str(), destination.c_str()) != 0) result = notWritten;
+  if (result != 0) ::unlink(temporary.c_str());
+  return result;
+}
+
+// The frames of the current sound that a range of columns lo..hi covers.
+FrameRange ColumnsAsFrames(const ViewState& view, std::int64_t lo, std::int64_t hi, std::int64_t frames) {
+  const std::int64_t first = std::clamp<std::int64_t>(ColumnFrame(view, lo), 0, frames);
+  const std::int64_t last = std::clamp<std::int64_t>(ColumnFrame(view, hi), first, frames);
+  return {first, last - first, 0};
+}
+
+void Finish(ProgramState& state, int result) {
+  state.host->SetStatusLine(1, "");
+  state.host->SetStatusLine(2, "");
+  ReportError(state, result);
+}
+
+}  // namespace
+
+bool SelectedFrames(const ProgramState& state, FrameRange& range) {
+  const ViewState& view = state.view;
+  const std::int64_t frames = state.document.sampleCount;
+  if (view.selectionMode != 0) {
+    range = ColumnsAsFrames(view, std::min(view.selectionAnchor, view.selectionEnd),
+                            std::max(view.selectionAnchor, view.selectionEnd), frames);
+    range.channel = view.selectionMode == 1 || view.selectionMode == 2 ? view.selectionMode : 0;
+    return true;
+  }
+  if (view.previewState != 0) {
+    const std::int64_t first = std::clamp<std::int64_t>(view.previewStart, 0, frames);
+    const std::int64_t last = view.previewState == 2 ? std::clamp<std::int64_t>(view.previewEnd, first, frames) : first;
+    range = {first, last - first, 0};
+    return true;
+  }
+  range = {std::clamp<std::int64_t>(view.viewStart, 0, frames), 0, 0};
+  return false;
+}
+
+void SelectFrames(ProgramState& state, const FrameRange& range) {
+  ViewState& view = state.view;
+  const std::int64_t frames = state.document.sampleCount;
+  const std::int64_t first = std::clamp<std::int64_t>(range.first, 0, frames);
+  const std::int64_t end = std::clamp<std::int64_t>(range.first + range.count, first, frames);
+  const std::int64_t shown = std::int64_t(std::llround(kViewFrames * view.framesPerColumn));
+  view.dragging = false;
+  view.previewState = 0;
+  view.selectionMode = 0;
+  if (end - first <= shown && !(first >= view.viewStart && end <= view.viewStart + shown))
+    SetViewMapping(state, first, view.framesPerColumn);
+  if (end - first > shown || FrameColumn(view, end) > kViewFrames) {
+    view.previewState = end > first ? 2 : 1;
+    view.previewStart = std::int32_t(first);
+    view.previewEnd = std::int32_t(end);
+  } else {
+    const int channels = state.document.channels;
+    view.selectionMode = channels == 1 ? 10 : range.channel == 1 || range.channel == 2 ? range.channel : 20;
+    view.selectionAnchor = std::int32_t(FrameColumn(view, first));
+    view.selectionEnd = std::int32_t(FrameColumn(view, end));
+  }
+  state.host->Repaint();
+  state.host->EnableCommands();
+}
+
+std::string EditFilePath(const ProgramState& state) { return BesideWorkFile(state, ".EDT"); }
+std::string SoundClipboardPath(const ProgramState& state) { return BesideWorkFile(state, ".CLP"); }
+std::string PasteScratchPath(const ProgramState& state) { return BesideWorkFile(state, ".PEG"); }
+
+void RemoveEditFiles(const ProgramState& state) {
+  for (const std::string& path : {EditFilePath(state), SoundClipboardPath(state), PasteScratchPath(state)})
+    if (!path.empty() && !IsLink(path)) ::unlink(path.c_str());
+}
+
+void KeepSoundBeforeEdit(ProgramState&) {
+  // Filled by the undo history: the sound shown now becomes the newest step.
+}
+
+bool SoundClipboardHolds(const ProgramState& state) {
+  struct stat info {};
+  const std::string path = SoundClipboardPath(state);
+  return !path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+int CopyToSoundClipboard(ProgramState& state, const FrameRange& range) {
+  if (!state.document.isOpen) return 0;
+  const FrameSource source = FrameSource::Of(state.document);
+  std::vector<EditPiece> pieces;
+  int result = PlanEdit(state, source, {EditOperation::Copy, {range.first, range.count, 0}}, pieces);
+  if (result == 0) {
+    result = WritePlanTo(state, pieces, EditFormatOf(source), SoundClipboardPath(state), kMessageClipboardNotWritten);
+    if (result == kSynthesisMessages.fileNotOpened || result == kSynthesisMessages.dataNotWritten)
+      result = kMessageClipboardNotWritten;
+  }
+  Finish(state, result);
+  return result;
+}
+
+int WriteEditTo(ProgramState& state, const EditRequest& request, const std::string& destination) {
+  const FrameSource source = FrameSource::Of(state.document);
+  std::vector<EditPiece> pieces;
+  int result = PlanEdit(state, source, request, pieces);
+  if (result == 0) result = WritePlanTo(state, pieces, EditFormatOf(source), destination, kSynthesisMessages.fileNotOpened);
+  return result;
+}
+
+int EditCurrentSound(ProgramState& state, EditRequest request) {
+  SoundDocument& doc = state.document;
+  if (!doc.isOpen || IsAudioBusy(state)) return 0;
+  state.host->SetWaitCursor(true);
+  int result = 0;
+  if (request.operation == EditOperation::Cut) result = CopyToSoundClipboard(state, request.range);
+  OtherSound clipboard;
+  if (result == 0 && request.operation == EditOperation::Paste) {
+    result = SoundClipboardHolds(state) ? clipboard.Open(state, SoundClipboardPath(state), PasteScratchPath(state))
+                                        : kMessageClipboardEmpty;
+    if (result != 0 && result != kMessageClipboardEmpty) result = kMessageClipboardNotRead;
+    request.pasted = &clipboard.Frames();
+  }
+  const std::string edited = EditFilePath(state);
+  if (result == 0) {
+    const FrameSource source = FrameSource::Of(doc);
+    std::vector<EditPiece> pieces;
+    result = PlanEdit(state, source, request, pieces);
+    if (result == 0) result = WriteEditPieces(state, pieces, EditFormatOf(source), edited);
+  }
+  if (result != 0) {
+    state.host->SetWaitCursor(false);
+    if (request.operation != EditOperation::Cut || result != kMessageClipboardNotWritten) Finish(state, result);
+    return result;
+  }
+
+  // What the user sees after the edit: the same name and view, the changed range selected.
+  FrameRange selected = request.range;
+  switch (request.operation) {
+    case EditOperation::Cut:
+    case EditOperation::Delete: selected.count = 0; break;
+    case EditOperation::Trim: selected.first = 0; break;
+    case EditOperation::Paste: selected.count = request.pasted->Format().frames; break;
+    default: break;
+  }
+  if (request.operation == EditOperation::Normalize || request.operation == EditOperation::Cut ||
+      request.operation == EditOperation::Delete || request.operation == EditOperation::Trim ||
+      request.operation == EditOperation::Paste)
+    selected.channel = 0;
+  const std::string name = doc.documentName;
+  const std::int32_t viewStart = state.view.viewStart;
+  const double framesPerColumn = state.view.framesPerColumn;
+
+  KeepSoundBeforeEdit(state);
+  if (::rename(edited.c_str(), state.workFile.path.c_str()) != 0) {
+    ::unlink(edited.c_str());
+    state.host->SetWaitCursor(false);
+    Finish(state, kSynthesisMessages.fileNotOpened);
+    return kSynthesisMessages.fileNotOpened;
+  }
+  OpenSoundFile(state, state.workFile.path);
+  state.host->SetWaitCursor(false);
+  if (!doc.isOpen) return 2014;
+  doc.modified = true;
+  doc.documentName = name;
+  state.host->SetCaption(WindowCaption(state, name == state.workFile.path ? "" : name));
+  if (request.operation != EditOperation::Trim) SetViewMapping(state, std::min(viewStart, doc.sampleCount), framesPerColumn);
+  SelectFrames(state, selected);
+  return 0;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "edit/sound_edit.h"
+
+namespace tarvelo {
+
+struct ProgramState;
+
+// The selection as frames of the sound: a channel selection (from the first frame of its
+// left column up to the first frame of its right one, on its channel), else the strip's
+// range (both channels); a single point is an empty range where it lies. None gives
+// false, and the range then starts at the view's first frame.
+bool SelectedFrames(const ProgramState& state, FrameRange& range);
+// Shows a range as the selection: in the channel areas when it fits the view (the view
+// moved to it if it is not already in sight), otherwise in the strip.
+void SelectFrames(ProgramState& state, const FrameRange& range);
+
+// The files of the edits, in the working folder beside the working file: the sound each
+// edit writes before it becomes the current one, the sound clipboard (a WAV file), and a
+// sound taken from elsewhere converted for pasting.
+std::string EditFilePath(const ProgramState& state);
+std::string SoundClipboardPath(const ProgramState& state);
+std::string PasteScratchPath(const ProgramState& state);
+// Removes them at the end of the program.
+void RemoveEditFiles(const ProgramState& state);
+
+// Called with the sound shown now, once its edit is written and before it replaces it:
+// the place where the edit becomes a step the user can undo.
+void KeepSoundBeforeEdit(ProgramState& state);
+
+// Edits the current sound: the new sound is written to a file of its own and only then
+// becomes the current one, in the working file, modified, under the name it had, with the
+// view where it was and the changed (pasted, remaining) range selected. Cut also puts the
+// frames in the sound clipboard first; Paste takes it from there (request.pasted unused).
+// Nothing is changed on a failure, which is reported. 0 or the message.
+int EditCurrentSound(ProgramState& state, EditRequest request);
+
+// Puts the frames of range (both channels) into the sound clipboard. 0 or the message
+// (reported).
+int CopyToSoundClipboard(ProgramState& state, const FrameRange& range);
+bool SoundClipboardHolds(const ProgramState& state);
+
+// Writes the result of request on the current sound as a WAV file at destination, through
+// a temporary file beside it renamed over it once complete; a symbolic link at destination
+// is refused. The current sound is not changed. 0 or the message (not reported).
+int WriteEditTo(ProgramState& state, const EditRequest& request, const std::string& destination);
+
+}  // namespace tarvelo
