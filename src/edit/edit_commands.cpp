@@ -166,6 +166,7 @@ int EditCurrentSound(ProgramState& state, EditRequest request) {
     if (result == 0) result = WriteEditPieces(state, pieces, EditFormatOf(source), edited);
   }
   if (result != 0) {
+    ::unlink(edited.c_str());
     state.host->SetWaitCursor(false);
     if (request.operation != EditOperation::Cut || result != kMessageClipboardNotWritten) Finish(state, result);
     return result;
