@@ -137,10 +137,11 @@ int CopyToSoundClipboard(ProgramState& state, const FrameRange& range) {
   return result;
 }
 
-int WriteEditTo(ProgramState& state, const EditRequest& request, const std::string& destination) {
-  const FrameSource source = FrameSource::Of(state.document);
+int WriteEditTo(ProgramState& state, const FrameSource& source, const EditRequest& request,
+                const std::string& destination, std::int64_t* frames) {
   std::vector<EditPiece> pieces;
   int result = PlanEdit(state, source, request, pieces);
+  if (frames != nullptr) *frames = PlannedFrames(pieces);
   if (result == 0) result = WritePlanTo(state, pieces, EditFormatOf(source), destination, kSynthesisMessages.fileNotOpened);
   return result;
 }

@@ -42,9 +42,11 @@ int EditCurrentSound(ProgramState& state, EditRequest request);
 int CopyToSoundClipboard(ProgramState& state, const FrameRange& range);
 bool SoundClipboardHolds(const ProgramState& state);
 
-// Writes the result of request on the current sound as a WAV file at destination, through
-// a temporary file beside it renamed over it once complete; a symbolic link at destination
-// is refused. The current sound is not changed. 0 or the message (not reported).
-int WriteEditTo(ProgramState& state, const EditRequest& request, const std::string& destination);
+// Writes the result of request on the sound source holds as a WAV file at destination,
+// through a temporary file beside it renamed over it once complete; a symbolic link at
+// destination is refused. 0 or the message (not reported); frames receives the frames
+// written.
+int WriteEditTo(ProgramState& state, const FrameSource& source, const EditRequest& request,
+                const std::string& destination, std::int64_t* frames = nullptr);
 
 }  // namespace tarvelo

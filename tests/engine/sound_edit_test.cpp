@@ -59,7 +59,9 @@ struct EditFixture {
     EXPECT_EQ(bytes.size(), 134 + size + (size & 1));
     return {bytes.begin() + 134, bytes.begin() + 134 + size};
   }
-  int Write(const EditRequest& request, const std::string& out) { return WriteEditTo(state, request, out); }
+  int Write(const EditRequest& request, const std::string& out) {
+    return WriteEditTo(state, FrameSource::Of(state.document), request, out);
+  }
 };
 
 std::vector<std::int32_t> Ramp(int n, int step = 37, int bias = -9000) {

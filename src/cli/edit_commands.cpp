@@ -1,0 +1,98 @@
+// tarvelo-cli edit: the window's edits of a sound, for scripts.
+#include <cmath>
+
+#include "cli/cli.h"
+#include "edit/edit_commands.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+// "FIRST,COUNT" as a range of frames.
+FrameRange ParseRange(const std::string& text, const std::string& what) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) throw UsageError{what + " needs FIRST,COUNT"};
+  return {ParseInt(text.substr(0, comma), what), ParseInt(text.substr(comma + 1), what), 0};
+}
+
+int RunEdit(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  const std::string out = args.require("o");
+  static const std::pair<const char*, EditOperation> kRangeOptions[] = {
+      {"cut", EditOperation::Delete},      {"trim", EditOperation::Trim},
+      {"silence", EditOperation::Silence}, {"fade-in", EditOperation::FadeIn},
+      {"fade-out", EditOperation::FadeOut},
+  };
+  Session session;
+  ProgramState& state = session.state;
+  ScratchWorkFile scratch(state, "tarvelo-edit");
+  OtherSound sound;
+  if (const int opened = sound.Open(state, args.positionals()[0], state.workFile.path); opened != 0)
+    return Fail(state, opened);
+  const std::int64_t frames = sound.Frames().Format().frames;
+
+  EditRequest request;
+  int chosen = 0;
+  const int channel = args.has("channel") ? ParseInt(*args.get("channel"), "--channel") : 0;
+  if (channel < 0 || channel > 2) throw UsageError{"--channel must be 1 or 2"};
+  for (const auto& [name, operation] : kRangeOptions) {
+    if (const auto value = args.get(name)) {
+      request.operation = operation;
+      request.range = ParseRange(*value, std::string("--") + name);
+      ++chosen;
+    }
+  }
+  if (const auto db = args.get("gain")) {
+    request.operation = EditOperation::Gain;
+    request.gainDb = ParseDouble(*db, "--gain");
+    if (!(std::fabs(request.gainDb) <= 100)) return Fail(state, kMessageGainOutOfRange);
+    ++chosen;
+  }
+  if (const auto peak = args.get("normalize")) {
+    request.operation = EditOperation::Normalize;
+    request.peakDbfs = ParseDouble(*peak, "--normalize");
+    if (!(request.peakDbfs <= 0 && request.peakDbfs >= -100)) return Fail(state, kMessagePeakOutOfRange);
+    ++chosen;
+  }
+  if (args.has("invert")) {
+    request.operation = EditOperation::Invert;
+    ++chosen;
+  }
+  OtherSound inserted;
+  ScratchWorkFile insertedCopy(state, "tarvelo-insert");
+  if (const auto value = args.get("insert")) {
+    const auto comma = value->find(',');
+    if (comma == std::string::npos) throw UsageError{"--insert needs FRAME,OTHER.wav"};
+    request.operation = EditOperation::Paste;
+    request.range = {ParseInt(value->substr(0, comma), "--insert"), 0, 0};
+    if (inserted.Open(state, value->substr(comma + 1), state.workFile.path) != 0)
+      return Fail(state, kMessageClipboardNotRead);
+    request.pasted = &inserted.Frames();
+    ++chosen;
+  }
+  if (chosen != 1) throw UsageError{"give exactly one of --cut --trim --silence --fade-in --fade-out --gain --normalize --invert --insert"};
+  // The whole sound unless a range was given.
+  if (request.operation == EditOperation::Gain || request.operation == EditOperation::Normalize ||
+      request.operation == EditOperation::Invert)
+    request.range = {0, frames, 0};
+  request.range.channel = channel;
+
+  std::int64_t written = 0;
+  const int result = WriteEditTo(state, sound.Frames(), request, out, &written);
+  if (result != 0) return Fail(state, result);
+  Print("result", "0");
+  Print("sampleCount", std::to_string(written));
+  Print("dataSize", std::to_string(written * sound.Frames().Format().blockAlign));
+  return 0;
+}
+
+const Registration edit{{"edit",
+                         "FILE -o OUT (--cut FIRST,COUNT | --trim FIRST,COUNT | --silence FIRST,COUNT | "
+                         "--fade-in FIRST,COUNT | --fade-out FIRST,COUNT | --gain DB | --normalize DBFS | --invert | "
+                         "--insert FRAME,OTHER.wav) [--channel 1|2]",
+                         {"invert"},
+                         RunEdit}};
+
+}  // namespace
+
+}  // namespace tarvelo::cli
