@@ -1,6 +1,4 @@
 // tarvelo-cli edit: the window's edits of a sound, for scripts.
-#include <cmath>
-
 #include "cli/cli.h"
 #include "edit/edit_commands.h"
 
@@ -45,13 +43,13 @@ int RunEdit(const Arguments& args) {
   if (const auto db = args.get("gain")) {
     request.operation = EditOperation::Gain;
     request.gainDb = ParseDouble(*db, "--gain");
-    if (!(std::fabs(request.gainDb) <= 100)) return Fail(state, kMessageGainOutOfRange);
+    if (const int refused = CheckGain(request.gainDb)) return Fail(state, refused);
     ++chosen;
   }
   if (const auto peak = args.get("normalize")) {
     request.operation = EditOperation::Normalize;
     request.peakDbfs = ParseDouble(*peak, "--normalize");
-    if (!(request.peakDbfs <= 0 && request.peakDbfs >= -100)) return Fail(state, kMessagePeakOutOfRange);
+    if (const int refused = CheckPeak(request.peakDbfs)) return Fail(state, refused);
     ++chosen;
   }
   if (args.has("invert")) {

@@ -208,4 +208,21 @@ int EditCurrentSound(ProgramState& state, EditRequest request) {
   return 0;
 }
 
+bool ParseLevel(const std::string& text, double& value) {
+  std::string t = text;
+  for (char& c : t)
+    if (c == ',' || c == '\'') c = '.';
+  const auto begin = t.find_first_not_of(" \t");
+  const auto end = t.find_last_not_of(" \t");
+  if (begin == std::string::npos) return false;
+  t = t.substr(begin, end - begin + 1);
+  char* stop = nullptr;
+  value = std::strtod(t.c_str(), &stop);
+  return stop == t.c_str() + t.size() && std::isfinite(value) &&
+         t.find_first_of("xXnNiI") == std::string::npos;  // no hexadecimal, nan or inf
+}
+
+int CheckGain(double db) { return db >= -100 && db <= 100 ? 0 : kMessageGainOutOfRange; }
+int CheckPeak(double dbfs) { return dbfs >= -100 && dbfs <= 0 ? 0 : kMessagePeakOutOfRange; }
+
 }  // namespace tarvelo

@@ -49,4 +49,11 @@ bool SoundClipboardHolds(const ProgramState& state);
 int WriteEditTo(ProgramState& state, const FrameSource& source, const EditRequest& request,
                 const std::string& destination, std::int64_t* frames = nullptr);
 
+// A level typed by the user (blanks around it; a comma, point or apostrophe as the decimal
+// separator): false when it is no number.
+bool ParseLevel(const std::string& text, double& value);
+// 0, or the message that refuses the value: a gain of -100..100 dB, a peak of -100..0 dBFS.
+int CheckGain(double db);
+int CheckPeak(double dbfs);
+
 }  // namespace tarvelo

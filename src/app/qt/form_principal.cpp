@@ -37,6 +37,8 @@
 #include "analysis/qt/spectrogram_pane.h"
 #include "analysis/qt/spectrum_window.h"
 #include "analysis/spectrogram_view.h"
+#include "app/qt/edit_menu.h"
+#include "edit/edit_commands.h"
 #include "document/document.h"
 #include "document/format_code.h"
 #include "document/undo_history.h"
@@ -301,11 +303,13 @@ void TFormPrincipal::BuildMenus() {
   archivo->addSeparator();
   add(archivo, "cm_Exit");
 
-  // Undo and Redo of the commands that replace the sound.
+  // Undo and Redo of the commands that replace the sound, then the edits of the sound.
   QMenu* edicion = menuBar()->addMenu("&Edición");
   edicion->setObjectName("MenuEdicion");
   add(edicion, "cm_EditUndo");
   add(edicion, "cm_EditRedo");
+  editMenu_ = new EditMenu(state_, services_, this, edicion);
+  for (const auto& [name, action] : editMenu_->Items()) items_[name] = action;
 
   QMenu* sintetizar = menuBar()->addMenu("&Sintetizar");
   sintetizar->setObjectName("MenuSintetizar");
@@ -508,6 +512,7 @@ void TFormPrincipal::EnableCommands() {
   }
   items_.at("cm_Escuchar_Entrada")->setChecked(listening);
   if (spectrogramPane_ != nullptr) LayoutPanels();  // the pane shows only over an open sound
+  if (editMenu_ != nullptr) editMenu_->EnableCommands();
   if (closeWhileBusy_ != nullptr) closeWhileBusy_->setEnabled(busy);
   SetCommandEnabled("cm_EditUndo", nullptr, idle && CanUndo(state_));
   SetCommandEnabled("cm_EditRedo", nullptr, idle && CanRedo(state_));
@@ -755,6 +760,7 @@ void TFormPrincipal::FormClose() {
   // recording completed.
   CommandContext context = Context();
   CloseAudioCommand(context);
+  RemoveEditFiles(state_);
   state_.document.viewBuffer.clear();
   state_.document.viewBuffer.shrink_to_fit();
 }

@@ -26,6 +26,7 @@ class LiveInputPanel;
 class SpectrumWindow;
 class SpectrogramPane;
 class SpectrogramParametersDialog;
+class EditMenu;
 
 // The main window. Its client area (1024 x 725, white) holds the picture of the sound;
 // the tool bar SpeedBar and the status bar PanelStatusBar lie over it, so painting and mouse
@@ -142,6 +143,7 @@ class TFormPrincipal : public QMainWindow {
   QLabel* labelStatus2_ = nullptr;
   QPlainTextEdit* memoCoeficientsDeFourier_ = nullptr;
   QPlainTextEdit* memoArxiuNoWavText_ = nullptr;
+  EditMenu* editMenu_ = nullptr;  // the "&Edición" menu's edits
   std::map<QString, QAction*> items_;
   QAction* closeWhileBusy_ = nullptr;  // Ctrl+Q while "&Salir" is disabled
   std::map<QString, QToolButton*> buttons_;
