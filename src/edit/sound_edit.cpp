@@ -82,6 +82,57 @@ class Progress {
   int percent_ = 0;
 };
 
+
+// Rounds half to even in the processor's default mode, for |v| below 2^51: the addition
+// leaves no fraction, the subtraction takes the rounded value back. Exact, and a loop of it
+// runs as vector instructions.
+inline double RoundEven(double v) {
+  constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
+  return (v + kShift) - kShift;
+}
+
+// The change of a piece over n frames of values in place, the frames being done.. of it.
+void ChangeFrames(std::int32_t* values, std::int64_t n, int channels, const EditPiece& piece, std::int64_t done,
+                  int bits) {
+  if (piece.change == SampleChange::Copy) return;
+  const int firstChannel = piece.channel == 0 ? 0 : piece.channel - 1;
+  const int stride = piece.channel == 0 ? 1 : channels;
+  const std::int64_t count = piece.channel == 0 ? n * channels : n;
+  std::int32_t* v = values + firstChannel;
+  const double high = bits == 8 ? 127.0 : 32767.0;
+  if (piece.change == SampleChange::Gain && std::isfinite(piece.factor)) {
+    // Clipping before rounding gives the same as after, the limits being whole numbers.
+    for (std::int64_t i = 0; i < count; ++i) {
+      const double x = std::clamp(double(v[i * stride]) * piece.factor, -high - 1, high);
+      v[i * stride] = std::int32_t(RoundEven(x));
+    }
+    return;
+  }
+  for (std::int64_t i = 0; i < count; ++i) {
+    const std::int64_t frame = done + (piece.channel == 0 ? i / channels : i);
+    v[i * stride] = ChangeSample(v[i * stride], piece.change, piece.factor, frame, piece.count, bits);
+  }
+}
+
+// Frames of another layout in the document's: a mono sound into both channels, a stereo one
+// as the mean of its two (rounded half to even), then the sample size, then the change.
+void ConvertFrames(const std::int32_t* in, std::int64_t n, const FrameFormat& from, const FrameFormat& to,
+                   const EditPiece& piece, std::int64_t done, std::int32_t* out) {
+  for (std::int64_t f = 0; f < n; ++f) {
+    const std::int32_t* a = in + f * from.channels;
+    std::int32_t* b = out + f * to.channels;
+    if (from.channels == to.channels) {
+      for (int c = 0; c < to.channels; ++c) b[c] = a[c];
+    } else if (to.channels == 2) {
+      b[0] = b[1] = a[0];
+    } else {
+      b[0] = std::int32_t(RoundDivide(std::int64_t(a[0]) + a[1], 2));
+    }
+    for (int c = 0; c < to.channels; ++c) b[c] = Resize(b[c], from.bitsPerSample, to.bitsPerSample);
+  }
+  ChangeFrames(out, n, to.channels, piece, done, to.bitsPerSample);
+}
+
 }  // namespace
 
 std::int32_t ChangeSample(std::int32_t value, SampleChange change, double factor, std::int64_t index,
@@ -162,25 +213,13 @@ int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, c
           result = 2014;
           break;
         }
-        for (std::int64_t f = 0; f < n; ++f) {
-          const std::int32_t* a = &in[std::size_t(f * from.channels)];
-          std::int32_t* b = &values[std::size_t(f * outChannels)];
-          // Channels as the document has them: a mono sound into both, a stereo one as the
-          // mean of its two, rounded half to even.
-          if (from.channels == outChannels) {
-            for (int c = 0; c < outChannels; ++c) b[c] = a[c];
-          } else if (outChannels == 2) {
-            b[0] = b[1] = a[0];
-          } else {
-            b[0] = std::int32_t(RoundDivide(std::int64_t(a[0]) + a[1], 2));
-          }
-          for (int c = 0; c < outChannels; ++c) {
-            b[c] = Resize(b[c], from.bitsPerSample, outBits);
-            if (piece.channel == 0 || piece.channel == c + 1)
-              b[c] = ChangeSample(b[c], piece.change, piece.factor, done + f, piece.count, outBits);
-          }
+        if (SameLayout(from, format)) {
+          ChangeFrames(in.data(), n, outChannels, piece, done, outBits);
+          Encode(in.data(), n * outChannels, outBits, bytes.data());
+        } else {
+          ConvertFrames(in.data(), n, from, format, piece, done, values.data());
+          Encode(values.data(), n * outChannels, outBits, bytes.data());
         }
-        Encode(values.data(), n * outChannels, outBits, bytes.data());
       }
       if (!out.Write(bytes.data(), size)) {
         result = kSynthesisMessages.dataNotWritten;
