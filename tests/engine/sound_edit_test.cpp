@@ -1,6 +1,5 @@
 // The edits of a sound: what each writes, frame for frame, and what it leaves alone.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <csignal>
@@ -218,20 +217,7 @@ TEST(SoundEdit, RangesThatAreEmptyOrOutsideTheSoundAreRefusedAndWriteNothing) {
   }
 }
 
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    IgnoreFileSizeSignal();
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
+using test::FileSizeLimit;
 
 // Escape halfway and a full disk both leave an earlier file of the name as it was, and the
 // current sound too; an edit in the window changes nothing of the sound.
