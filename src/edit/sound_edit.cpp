@@ -203,16 +203,23 @@ int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, c
         break;
       }
       const std::size_t size = std::size_t(n * format.blockAlign);
+      // Frames a file lacks before its data chunk ends are silence, as the view shows them.
       if (raw) {
-        if (piece.source->ReadBytes((piece.first + done) * from.blockAlign, bytes.data(), size) != std::int64_t(size)) {
+        const std::int64_t got = piece.source->ReadBytes((piece.first + done) * from.blockAlign, bytes.data(), size);
+        if (got < 0) {
           result = 2014;
           break;
         }
+        const std::size_t whole = std::size_t(got - got % from.blockAlign);
+        std::fill(bytes.begin() + std::ptrdiff_t(whole), bytes.begin() + std::ptrdiff_t(size),
+                  std::uint8_t(from.bitsPerSample == 8 ? 128 : 0));
       } else {
-        if (piece.source->ReadFrames(piece.first + done, n, in.data()) != n) {
+        const std::int64_t got = piece.source->ReadFrames(piece.first + done, n, in.data());
+        if (got < 0) {
           result = 2014;
           break;
         }
+        std::fill(in.begin() + std::ptrdiff_t(got * from.channels), in.begin() + std::ptrdiff_t(n * from.channels), 0);
         if (SameLayout(from, format)) {
           ChangeFrames(in.data(), n, outChannels, piece, done, outBits);
           Encode(in.data(), n * outChannels, outBits, bytes.data());
@@ -244,9 +251,10 @@ double NormalizeFactor(ProgramState& state, const FrameSource& source, std::int6
   for (std::int64_t done = 0; done < count;) {
     const std::int64_t n = std::min(kBlockFrames, count - done);
     if (state.host->PollAbort()) return -2;
-    if (source.ReadFrames(first + done, n, values.data()) != n) return -1;
+    const std::int64_t got = source.ReadFrames(first + done, n, values.data());
+    if (got < 0) return -1;
     std::int32_t low = 0, high = 0;
-    for (std::int64_t i = 0; i < n * format.channels; ++i) {
+    for (std::int64_t i = 0; i < got * format.channels; ++i) {
       low = std::min(low, values[std::size_t(i)]);
       high = std::max(high, values[std::size_t(i)]);
     }

@@ -39,9 +39,10 @@ struct EditPiece {
 // Writes the pieces one after another as a WAV file of the program's own layout in format
 // (channels, bits, rate; a piece of another source format is converted to it) into path,
 // created anew without following a link, through bounded buffers, with the progress in the
-// first status line and Escape through the host. 0, or the message: 2018-2021 for a file
-// that cannot be created or written (a full disk), 2014 when the sound cannot be read,
-// kMessageEditAborted. The file is left empty after a failure.
+// first status line and Escape through the host. Frames a file lacks before its data chunk
+// ends are written as silence. 0, or the message: 2018-2021 for a file that cannot be
+// created or written (a full disk), 2014 on a read error, kMessageEditAborted,
+// kMessageEditTooLong. The file is left empty after a failure.
 int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
                     const std::string& path);
 
@@ -50,7 +51,7 @@ std::int32_t ChangeSample(std::int32_t value, SampleChange change, double factor
                           std::int64_t count, int bits);
 
 // The factor that brings the largest magnitude of the frames to peakDbfs below full scale
-// (127 or 32767); 1 for silence. -1 when the frames cannot be read.
+// (127 or 32767); 1 for silence. -1 when the frames cannot be read, -2 after Escape.
 double NormalizeFactor(ProgramState& state, const FrameSource& source, std::int64_t first, std::int64_t count,
                        double peakDbfs);
 

@@ -217,6 +217,37 @@ TEST(SoundEdit, RangesThatAreEmptyOrOutsideTheSoundAreRefusedAndWriteNothing) {
   }
 }
 
+// A data chunk that claims more than the file holds: the frames it lacks are silence, as
+// the view shows them; a sound past a WAV file's sizes is refused before anything is made.
+TEST(SoundEdit, FramesTheFileLacksAreSilenceAndATooLongSoundIsRefused) {
+  for (int bits : {8, 16}) {
+    SCOPED_TRACE(bits);
+    const std::vector<std::uint8_t> samples = bits == 8 ? std::vector<std::uint8_t>{1, 2, 3, 4} : Samples16({1, 2, 3, 4});
+    EditFixture f(1, bits, samples);
+    auto bytes = WavBuilder().Format(1, 22050, bits).Data(samples).Bytes();
+    bytes.resize(bytes.size() - samples.size() / 2);
+    test::WriteBytes(f.input, bytes);
+    OpenSoundFile(f.state, f.input);
+    ASSERT_EQ(f.state.document.sampleCount, 4);
+    const std::string out = f.dir.file("out.wav");
+    ASSERT_EQ(f.Write({EditOperation::Trim, {0, 4, 0}}, out), 0);
+    ASSERT_EQ(f.Write({EditOperation::Invert, {1, 3, 0}}, out), 0);
+    const auto data = f.Data(out, 1, bits);
+    if (bits == 8)
+      EXPECT_EQ(data, (std::vector<std::uint8_t>{1, 254, 128, 128}));  // -126 becomes 126
+    else
+      EXPECT_EQ(Values16(data), (std::vector<std::int32_t>{1, -2, 0, 0}));
+
+    const FrameSource source = FrameSource::Of(f.state.document);
+    FrameFormat huge = EditFormatOf(source);
+    huge.channels = 2;
+    huge.blockAlign = 4;
+    const std::vector<EditPiece> pieces{{&source, 0, 600000000}, {&source, 0, 600000000}};
+    EXPECT_EQ(WriteEditPieces(f.state, pieces, huge, out + "2"), kMessageEditTooLong);
+    EXPECT_FALSE(std::filesystem::exists(out + "2"));
+  }
+}
+
 using test::FileSizeLimit;
 
 // Escape halfway and a full disk both leave an earlier file of the name as it was, and the
