@@ -62,37 +62,14 @@ struct HeaderOutcome {
 // Steps 2 to 8 of the reader: the RIFF structure, the format and the data chunk; the file
 // is left at the first sample byte.
 HeaderOutcome ReadHeader(SoundDocument& doc) {
-  RiffFile& file = doc.file;
+  WaveFileHeader header;
   HeaderOutcome outcome;
-  auto refuse = [&](int message) {
-    outcome.message = message;
-    return outcome;
-  };
-  if (file.Descend(doc.riffChunk, nullptr, DescendMode::Next) != RiffStatus::Ok || doc.riffChunk.id != FourCC("RIFF"))
-    return refuse(kMessageNotRiff);
-  if (doc.riffChunk.type != kWave) return refuse(kMessageNotWave);
-  doc.fmtChunk.id = FourCC("fmt ");
-  if (file.Descend(doc.fmtChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok)
-    return refuse(kMessageNoFormat);
-  // Channels, rate and bits lie in the first 16 bytes; a shorter record would lend the next
-  // chunk's name to them.
-  if (doc.fmtChunk.size < 16) {
-    doc.refusedValue = doc.fmtChunk.size;
-    return refuse(kMessageShortFormat);
-  }
-  // Only a read error refuses the format: a file that ends inside it has no data chunk
-  // after it either, which the search below reports. 40 bytes hold an extensible record.
-  std::uint8_t formatBytes[40] = {};
-  const std::size_t formatSize = std::min<std::size_t>(doc.fmtChunk.size, sizeof formatBytes);
-  if (file.Read(formatBytes, formatSize) < 0) return refuse(kMessageFormatReadFailed);
-  file.Ascend(doc.fmtChunk);
-  doc.dataChunk.id = FourCC("data");
-  if (file.Descend(doc.dataChunk, &doc.riffChunk, DescendMode::FindChunk) != RiffStatus::Ok)
-    return refuse(kMessageNoData);
-
-  auto format = ReadSourceFormat({formatBytes, formatSize}, doc.refusedValue);
-  if (const int* message = std::get_if<int>(&format)) return refuse(*message);
-  outcome.format = std::get<SourceFormat>(format);
+  outcome.message = ReadWaveFileHeader(doc.file, header, doc.refusedValue);
+  doc.riffChunk = header.riff;
+  doc.fmtChunk = header.fmt;
+  doc.dataChunk = header.data;
+  if (outcome.message != 0) return outcome;
+  outcome.format = header.format;
   outcome.convert = !outcome.format.ShownAsItLies();
   return outcome;
 }
@@ -209,6 +186,32 @@ int ShowDecodedCopy(ProgramState& state, const std::string& path, const DecodedS
   const int result = ShowWorkingCopy(state, path, DecodingSummary(state, source));
   if (state.document.isOpen) state.document.decodedSource = source.Name();
   return result;
+}
+
+int ReadWaveFileHeader(RiffFile& file, WaveFileHeader& header, std::int64_t& refused) {
+  if (file.Descend(header.riff, nullptr, DescendMode::Next) != RiffStatus::Ok || header.riff.id != FourCC("RIFF"))
+    return kMessageNotRiff;
+  if (header.riff.type != kWave) return kMessageNotWave;
+  header.fmt.id = FourCC("fmt ");
+  if (file.Descend(header.fmt, &header.riff, DescendMode::FindChunk) != RiffStatus::Ok) return kMessageNoFormat;
+  // Channels, rate and bits lie in the first 16 bytes; a shorter record would lend the next
+  // chunk's name to them.
+  if (header.fmt.size < 16) {
+    refused = header.fmt.size;
+    return kMessageShortFormat;
+  }
+  // Only a read error refuses the format: a file that ends inside it has no data chunk
+  // after it either, which the search below reports. 40 bytes hold an extensible record.
+  std::uint8_t formatBytes[40] = {};
+  const std::size_t formatSize = std::min<std::size_t>(header.fmt.size, sizeof formatBytes);
+  if (file.Read(formatBytes, formatSize) < 0) return kMessageFormatReadFailed;
+  file.Ascend(header.fmt);
+  header.data.id = FourCC("data");
+  if (file.Descend(header.data, &header.riff, DescendMode::FindChunk) != RiffStatus::Ok) return kMessageNoData;
+  auto format = ReadSourceFormat({formatBytes, formatSize}, refused);
+  if (const int* message = std::get_if<int>(&format)) return *message;
+  header.format = std::get<SourceFormat>(format);
+  return 0;
 }
 
 int ReadWaveFile(ProgramState& state, const std::string& path) {

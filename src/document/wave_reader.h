@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "document/wave_conversion.h"
+#include "platform/riff_file.h"
+
 namespace tarvelo {
 
 struct ProgramState;
@@ -30,6 +33,14 @@ int DecoderReport(int decoded, int readerMessage, const std::string& path);
 // Shows a decoded copy that is already complete in the working file, under the original's
 // name: modified, with the summary of what was decoded.
 int ShowDecodedCopy(ProgramState& state, const std::string& path, const DecodedSource& source);
+// The chunks and the format of a WAV file open in file, which is left at its first sample
+// byte. 0, or the message that refuses it (2008-2012, 2044, 2049-2051); refused receives the
+// value the message names.
+struct WaveFileHeader {
+  ChunkInfo riff, fmt, data;
+  SourceFormat format;
+};
+int ReadWaveFileHeader(RiffFile& file, WaveFileHeader& header, std::int64_t& refused);
 
 // Loads frames start .. start+count-1 into the view. 0, 2014 on a read error, or -count
 // after a short read.

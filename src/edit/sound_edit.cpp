@@ -8,6 +8,7 @@
 
 #include "document/number_text.h"
 #include "document/wave_conversion.h"
+#include "document/wave_reader.h"
 #include "document/wave_writer.h"
 #include "platform/own_files.h"
 #include "program/program_state.h"
@@ -318,25 +319,13 @@ int PlanEdit(ProgramState& state, const FrameSource& source, const EditRequest& 
 
 int OtherSound::OpenShown(const std::string& path, bool convert, ProgramState* state, const std::string& scratch) {
   if (!file_.OpenRead(path)) return 2007;
-  ChunkInfo riff, fmt, data;
-  if (file_.Descend(riff, nullptr, DescendMode::Next) != RiffStatus::Ok || riff.id != FourCC("RIFF")) return 2008;
-  if (riff.type != FourCC("WAVE")) return 2009;
-  fmt.id = FourCC("fmt ");
-  if (file_.Descend(fmt, &riff, DescendMode::FindChunk) != RiffStatus::Ok) return 2010;
-  if (fmt.size < 16) return kMessageShortFormat;
-  std::uint8_t formatBytes[40] = {};
-  const std::size_t formatSize = std::min<std::size_t>(fmt.size, sizeof formatBytes);
-  if (file_.Read(formatBytes, formatSize) < 0) return 2011;
-  file_.Ascend(fmt);
-  data.id = FourCC("data");
-  if (file_.Descend(data, &riff, DescendMode::FindChunk) != RiffStatus::Ok) return 2012;
+  WaveFileHeader header;
   std::int64_t refused = 0;
-  const auto read = ReadSourceFormat({formatBytes, formatSize}, refused);
-  if (const int* message = std::get_if<int>(&read)) return *message;
-  const SourceFormat& found = std::get<SourceFormat>(read);
+  if (const int message = ReadWaveFileHeader(file_, header, refused)) return message;
+  const SourceFormat& found = header.format;
   if (!found.ShownAsItLies()) {
     if (!convert) return kMessageConversionNotWritten;
-    const int converted = ConvertToFile(*state, file_, data.size, found, path, scratch);
+    const int converted = ConvertToFile(*state, file_, header.data.size, found, path, scratch);
     file_.Close();
     if (converted != 0) return converted;
     return OpenShown(scratch, false, nullptr, scratch);
@@ -346,7 +335,7 @@ int OtherSound::OpenShown(const std::string& path, bool convert, ProgramState* s
   format.bitsPerSample = found.bitsPerSample;
   format.sampleRate = found.sampleRate;
   format.blockAlign = found.channels * found.bitsPerSample / 8;
-  format.frames = std::min<std::int64_t>(data.size / std::uint32_t(format.blockAlign),
+  format.frames = std::min<std::int64_t>(header.data.size / std::uint32_t(format.blockAlign),
                                          std::numeric_limits<std::int32_t>::max());
   format.dataOffset = file_.Position();
   source_ = FrameSource(file_, format);
