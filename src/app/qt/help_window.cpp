@@ -32,9 +32,9 @@ QString ResourcePath(const QString& language, const QString& file) {
 }  // namespace
 
 QStringList ManualPageFiles() {
-  return {"index.html",      "ventana.html",     "resumen.html",  "presentacion.html", "reproducir.html",
-          "expresiones.html", "parciales.html",  "partitura.html", "importar.html",     "fourier.html",
-          "leccion1.html",   "leccion2.html",    "leccion3.html"};
+  return {"index.html",       "ventana.html",   "resumen.html",   "presentacion.html", "reproducir.html",
+          "editar.html",      "expresiones.html", "parciales.html", "partitura.html",  "importar.html",
+          "fourier.html",     "leccion1.html",  "leccion2.html",  "leccion3.html"};
 }
 
 QString HelpWindow::PageHtml(const QString& language, const QString& file) {
