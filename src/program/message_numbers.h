@@ -154,7 +154,6 @@ inline constexpr int kMessageGainCaption = 2241;
 inline constexpr int kMessageGainLabel = 2242;
 inline constexpr int kMessageNormalizeCaption = 2243;
 inline constexpr int kMessageNormalizeLabel = 2244;
-inline constexpr int kMessageSaveSelectionCaption = 2245;
 // A producer's request cut to its size limit: the status line names the length made (%1 ms).
 inline constexpr int kMessageLengthLimited = 2250;
 

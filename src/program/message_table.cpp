@@ -214,7 +214,6 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageGainLabel] = "Ganancia (dB):";
   m[kMessageNormalizeCaption] = "Normalizar";
   m[kMessageNormalizeLabel] = "Pico (dBFS):";
-  m[kMessageSaveSelectionCaption] = "Guardar selección como";
   m[kMessageRecordingCutShort] =
       "La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. "
       "Se conserva lo grabado hasta ese momento.";

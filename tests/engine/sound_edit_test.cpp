@@ -258,6 +258,13 @@ TEST(SoundEdit, AnAbortOrAFullDiskLeavesEverythingAsItWas) {
   EditFixture f(1, 16, Samples16(values));
   const std::string out = f.dir.file("out.wav");
   test::WriteBytes(out, {1, 2, 3});
+  // Every 5 % in order, each before the block that reaches it is written.
+  ASSERT_EQ(f.Write({EditOperation::Invert, {0, kFrames, 0}}, out), 0);
+  const auto& history = f.session.host.statusHistory;
+  ASSERT_GE(history.size(), 20u);
+  for (int k = 0; k < 20; ++k)
+    EXPECT_EQ(history[history.size() - 20 + std::size_t(k)], "Editando el sonido " + std::to_string(5 * k) + " %");
+  test::WriteBytes(out, {1, 2, 3});
   f.session.host.pollsBeforeAbort = 2;
   EXPECT_EQ(f.Write({EditOperation::Invert, {0, kFrames, 0}}, out), kMessageEditAborted);
   EXPECT_EQ(test::ReadBytes(out), (std::vector<std::uint8_t>{1, 2, 3}));
