@@ -24,6 +24,7 @@ inline float FastLog2(float x) {
 }
 
 constexpr int kColumnsPerRead = 128;
+constexpr int kColumnsPerRun = 64;  // kColumnsPerRead is a multiple of it
 
 }  // namespace
 
@@ -81,7 +82,8 @@ SpectrogramWorker::SpectrogramWorker(const SpectrogramParameters& parameters)
       window_(WindowCoefficients(parameters.window, parameters.size)),
       frames_(std::size_t(std::int64_t(kColumnsPerRead - 1) * std::max(parameters.hop, 1) + parameters.size)),
       power_(std::size_t(parameters.size / 2 + 1)),
-      levels_(std::size_t(parameters.size / 2 + 1)) {
+      levels_(std::size_t(parameters.size / 2 + 1)),
+      gathered_(std::size_t(parameters.size / 2 + 1) * kColumnsPerRun) {
   double sum = 0;
   for (float v : window_) sum += v;
   gainSquared_ = float(4.0 / (sum * sum));
@@ -127,7 +129,22 @@ bool SpectrogramWorker::Compute(const AnalysisFrames& source, std::int64_t first
       if (rowStride == 1) {
         std::copy_n(levels_.data(), rows, cell);
       } else {
-        for (int r = 0; r < rows; ++r) cell[std::ptrdiff_t(r) * rowStride] = levels_[std::size_t(r)];
+        // Gathered row by row, then written out a run of columns per row at a time: one cell
+        // per row and column straight into the picture costs a page per row for every cell.
+        std::uint8_t* gathered = gathered_.data() + (c % kColumnsPerRun);
+        for (int r = 0; r < rows; ++r) gathered[std::size_t(r) * kColumnsPerRun] = levels_[std::size_t(r)];
+        if (const int run = c % kColumnsPerRun + 1; run == kColumnsPerRun || c + 1 == n) {
+          std::uint8_t* left = cell - std::ptrdiff_t(run - 1) * columnStride;
+          for (int r = 0; r < rows; ++r) {
+            const std::uint8_t* from = gathered_.data() + std::size_t(r) * kColumnsPerRun;
+            std::uint8_t* to = left + std::ptrdiff_t(r) * rowStride;
+            if (columnStride == 1) {
+              std::copy_n(from, run, to);
+            } else {
+              for (int k = 0; k < run; ++k) to[std::ptrdiff_t(k) * columnStride] = from[k];
+            }
+          }
+        }
       }
     }
     done += n;

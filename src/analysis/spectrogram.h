@@ -60,6 +60,7 @@ class SpectrogramWorker {
   std::vector<float> frames_;
   std::vector<float> power_;          // one column's
   std::vector<std::uint8_t> levels_;
+  std::vector<std::uint8_t> gathered_;  // a run of columns' levels, row after row
   float gainSquared_ = 0;
 };
 
