@@ -199,7 +199,7 @@ int EditCurrentSound(ProgramState& state, EditRequest request) {
   }
   OpenSoundFile(state, state.workFile.path);
   state.host->SetWaitCursor(false);
-  if (!doc.isOpen) return 2014;
+  if (!doc.isOpen) return kMessageReadFailed;
   doc.modified = true;
   doc.documentName = name;
   state.host->SetCaption(WindowCaption(state, name == state.workFile.path ? "" : name));

@@ -208,7 +208,7 @@ int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, c
       if (raw) {
         const std::int64_t got = piece.source->ReadBytes((piece.first + done) * from.blockAlign, bytes.data(), size);
         if (got < 0) {
-          result = 2014;
+          result = kMessageReadFailed;
           break;
         }
         const std::size_t whole = std::size_t(got - got % from.blockAlign);
@@ -217,7 +217,7 @@ int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, c
       } else {
         const std::int64_t got = piece.source->ReadFrames(piece.first + done, n, in.data());
         if (got < 0) {
-          result = 2014;
+          result = kMessageReadFailed;
           break;
         }
         std::fill(in.begin() + std::ptrdiff_t(got * from.channels), in.begin() + std::ptrdiff_t(n * from.channels), 0);
@@ -303,7 +303,7 @@ int PlanEdit(ProgramState& state, const FrameSource& source, const EditRequest& 
     case EditOperation::Normalize: {
       const double factor = NormalizeFactor(state, source, r.first, r.count, request.peakDbfs);
       if (factor == -2) return kMessageEditAborted;
-      if (factor < 0) return 2014;
+      if (factor < 0) return kMessageReadFailed;
       changed(SampleChange::Gain, factor, 0);
       break;
     }
@@ -318,7 +318,7 @@ int PlanEdit(ProgramState& state, const FrameSource& source, const EditRequest& 
 }
 
 int OtherSound::OpenShown(const std::string& path, bool convert, ProgramState* state, const std::string& scratch) {
-  if (!file_.OpenRead(path)) return 2007;
+  if (!file_.OpenRead(path)) return kMessageCannotRead;
   WaveFileHeader header;
   std::int64_t refused = 0;
   if (const int message = ReadWaveFileHeader(file_, header, refused)) return message;
