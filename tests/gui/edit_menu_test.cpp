@@ -93,6 +93,36 @@ TEST_F(EditMenuTest, CutAndPasteByKeysRestoreTheSoundAndSelectWhatChanged) {
   EXPECT_EQ(state.view.selectionEnd, 10);
 }
 
+// A drag over channel 2 of a stereo sound silences that channel alone; a fade over both.
+TEST_F(EditMenuTest, OneChannelOfAStereoSoundIsEditedAlone) {
+  Open(2, 16, 22050, 5000, [](std::int32_t n, int c) { return c == 0 ? 1000 + n : -1000 - n; });
+  Drag(100, 200, 500);  // below channel 2's zero row
+  ASSERT_EQ(state.view.selectionMode, 2);
+  Key(Qt::Key_L, Qt::ControlModifier);
+  auto frames = [&] {
+    const auto bytes = ReadBytes(state.workFile.path);
+    std::vector<std::pair<int, int>> out;
+    for (std::size_t i = 134; i + 3 < bytes.size(); i += 4)
+      out.emplace_back(std::int16_t(Get16(bytes, i)), std::int16_t(Get16(bytes, i + 2)));
+    return out;
+  };
+  auto edited = frames();
+  ASSERT_EQ(edited.size(), 5000u);
+  EXPECT_EQ(edited[99], std::make_pair(1099, -1099));
+  EXPECT_EQ(edited[100], std::make_pair(1100, 0));
+  EXPECT_EQ(edited[199], std::make_pair(1199, 0));
+  EXPECT_EQ(edited[200], std::make_pair(1200, -1200));
+  EXPECT_EQ(state.view.selectionMode, 2);  // still that channel's range
+
+  Drag(0, 4, 300);  // both channels
+  ASSERT_EQ(state.view.selectionMode, 20);
+  window.MenuItem("cm_EditFadeIn")->trigger();
+  edited = frames();
+  EXPECT_EQ(edited[0], std::make_pair(0, 0));
+  EXPECT_EQ(edited[2], std::make_pair(501, -501));  // 1002 / 2
+  EXPECT_EQ(edited[4], std::make_pair(1004, -1004));
+}
+
 TEST_F(EditMenuTest, GainAsksItsLevelAndRefusesOneOutOfRange) {
   Open(1, 16, 11025, 5000, [](std::int32_t n, int) { return n % 2 == 0 ? 1000 : 20000; });
   Drag(10, 20);
