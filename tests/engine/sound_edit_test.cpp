@@ -124,6 +124,44 @@ TEST(SoundEdit, EachOperationChangesItsRangeAloneAndKeepsTheRestByteForByte) {
   }
 }
 
+// Changes that cross the edit's blocks of frames, on random samples: each sample as the
+// one-sample rule makes it, the fade's position counted across the blocks.
+TEST(SoundEdit, ChangesAcrossBlocksMatchTheSampleRule) {
+  constexpr std::int64_t kFrames = 600000;
+  const auto noise = test::RandomBytes(std::size_t(kFrames * 4), 7);
+  EditFixture f(2, 16, noise);
+  const std::vector<std::int32_t> in = Values16(noise);
+  const struct {
+    EditOperation op;
+    SampleChange change;
+    int channel;
+    double db;
+  } cases[] = {
+      {EditOperation::FadeOut, SampleChange::FadeOut, 0, 0}, {EditOperation::FadeIn, SampleChange::FadeIn, 1, 0},
+      {EditOperation::Gain, SampleChange::Gain, 0, -3.3},    {EditOperation::Gain, SampleChange::Gain, 2, 7.7},
+      {EditOperation::Invert, SampleChange::Invert, 0, 0},
+  };
+  const std::int64_t first = 1000, count = kFrames - 3000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.op));
+    const std::string out = f.dir.file("out.wav");
+    ASSERT_EQ(f.Write({c.op, {first, count, c.channel}, c.db}, out), 0);
+    const auto values = Values16(f.Data(out, 2, 16));
+    ASSERT_EQ(values.size(), in.size());
+    const double factor = std::pow(10.0, c.db / 20.0);
+    std::int64_t wrong = 0;
+    for (std::int64_t i = 0; i < std::int64_t(in.size()); ++i) {
+      const std::int64_t frame = i / 2;
+      const int channel = int(i % 2) + 1;
+      const bool changed = frame >= first && frame < first + count && (c.channel == 0 || c.channel == channel);
+      const std::int32_t expected =
+          changed ? ChangeSample(in[std::size_t(i)], c.change, factor, frame - first, count, 16) : in[std::size_t(i)];
+      wrong += values[std::size_t(i)] != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // Fades and the 16-to-8-bit conversion round half to even, the 8-bit limits clip about 128.
 TEST(SoundEdit, RoundingIsHalfToEvenAndClipsAtTheFormatsLimits) {
   EXPECT_EQ(ChangeSample(1, SampleChange::FadeIn, 1, 1, 2, 16), 0);   // 0.5
