@@ -10,6 +10,7 @@
 #include "edit/edit_commands.h"
 #include "edit/sound_edit.h"
 #include "platform/own_files.h"
+#include "support/file_size_limit.h"
 #include "support/test_state.h"
 #include "support/wav_builder.h"
 

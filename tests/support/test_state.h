@@ -44,19 +44,6 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 std::string RunCommand(const std::string& command, int* exitCode = nullptr);
 bool HaveProgram(const std::string& name);
 
-// A size limit (ulimit -f) for this process, lifted again at the end of the scope; a write
-// past it fails instead of ending the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(unsigned long long bytes);
-  ~FileSizeLimit();
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  unsigned long long oldSoft_ = 0, oldHard_ = 0;
-};
-
 // Little-endian helpers for crafting and checking files.
 void Put16(std::vector<std::uint8_t>& b, std::uint16_t v);
 // n bytes of a fixed pseudo-random sequence for a seed.
