@@ -21,12 +21,15 @@ int RunEdit(const Arguments& args) {
       {"silence", EditOperation::Silence}, {"fade-in", EditOperation::FadeIn},
       {"fade-out", EditOperation::FadeOut},
   };
+  const std::string& in = args.positionals()[0];
   Session session;
   ProgramState& state = session.state;
+  if (RefusedInput(state, in)) return 1;
+  // Files of other formats are edited through a converted copy, as they are shown.
   ScratchWorkFile scratch(state, "tarvelo-edit");
+  const std::string copy = state.workFile.path;
   OtherSound sound;
-  if (const int opened = sound.Open(state, args.positionals()[0], state.workFile.path); opened != 0)
-    return Fail(state, opened);
+  if (const int opened = sound.Open(state, in, copy); opened != 0) return Fail(state, opened);
   const std::int64_t frames = sound.Frames().Format().frames;
 
   EditRequest request;
@@ -63,8 +66,9 @@ int RunEdit(const Arguments& args) {
     if (comma == std::string::npos) throw UsageError{"--insert needs FRAME,OTHER.wav"};
     request.operation = EditOperation::Paste;
     request.range = {ParseInt(value->substr(0, comma), "--insert"), 0, 0};
-    if (inserted.Open(state, value->substr(comma + 1), state.workFile.path) != 0)
-      return Fail(state, kMessageClipboardNotRead);
+    const std::string other = value->substr(comma + 1);
+    if (RefusedInput(state, other)) return 1;
+    if (inserted.Open(state, other, state.workFile.path) != 0) return Fail(state, kMessageClipboardNotRead);
     request.pasted = &inserted.Frames();
     ++chosen;
   }
@@ -75,8 +79,11 @@ int RunEdit(const Arguments& args) {
     request.range = {0, frames, 0};
   request.range.channel = channel;
 
+  OutputFile output;
+  if (const int refused = output.Begin(state, out)) return FailNamed(state, refused, out);
   std::int64_t written = 0;
-  const int result = WriteEditTo(state, sound.Frames(), request, out, &written);
+  int result = WriteEdit(state, sound.Frames(), request, state.workFile.path, &written);
+  if (result == 0) result = output.Commit();
   if (result != 0) return Fail(state, result);
   Print("result", "0");
   Print("sampleCount", std::to_string(written));

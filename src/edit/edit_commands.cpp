@@ -31,17 +31,14 @@ bool IsLink(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-// Writes the plan into a temporary file beside destination and renames it over it.
-int WritePlanTo(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
-                const std::string& destination, int notWritten) {
-  if (destination.empty() || IsLink(destination)) return notWritten;
-  std::string temporary = destination + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());  // 0600, a name of its own
-  if (fd < 0) return notWritten;
-  ::close(fd);
-  int result = WriteEditPieces(state, pieces, format, temporary);
-  if (result == 0 && ::rename(temporary.c_str(), destination.c_str()) != 0) result = notWritten;
-  if (result != 0) ::unlink(temporary.c_str());
+// Writes the plan into a file of its own beside path and renames it over path, so that a
+// failure leaves what path held.
+int WritePlanBeside(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
+                    const std::string& path, int notWritten) {
+  const std::string next = path + "N";
+  int result = WriteEditPieces(state, pieces, format, next);
+  if (result == 0 && ::rename(next.c_str(), path.c_str()) != 0) result = notWritten;
+  if (result != 0) ::unlink(next.c_str());
   return result;
 }
 
@@ -109,7 +106,8 @@ std::string SoundClipboardPath(const ProgramState& state) { return BesideWorkFil
 std::string PasteScratchPath(const ProgramState& state) { return BesideWorkFile(state, ".PEG"); }
 
 void RemoveEditFiles(const ProgramState& state) {
-  for (const std::string& path : {EditFilePath(state), SoundClipboardPath(state), PasteScratchPath(state)})
+  for (const std::string& path :
+       {EditFilePath(state), SoundClipboardPath(state), SoundClipboardPath(state) + "N", PasteScratchPath(state)})
     if (!path.empty() && !IsLink(path)) ::unlink(path.c_str());
 }
 
@@ -129,7 +127,7 @@ int CopyToSoundClipboard(ProgramState& state, const FrameRange& range) {
   std::vector<EditPiece> pieces;
   int result = PlanEdit(state, source, {EditOperation::Copy, {range.first, range.count, 0}}, pieces);
   if (result == 0) {
-    result = WritePlanTo(state, pieces, EditFormatOf(source), SoundClipboardPath(state), kMessageClipboardNotWritten);
+    result = WritePlanBeside(state, pieces, EditFormatOf(source), SoundClipboardPath(state), kMessageClipboardNotWritten);
     if (result == kSynthesisMessages.fileNotOpened || result == kSynthesisMessages.dataNotWritten)
       result = kMessageClipboardNotWritten;
   }
@@ -137,12 +135,12 @@ int CopyToSoundClipboard(ProgramState& state, const FrameRange& range) {
   return result;
 }
 
-int WriteEditTo(ProgramState& state, const FrameSource& source, const EditRequest& request,
-                const std::string& destination, std::int64_t* frames) {
+int WriteEdit(ProgramState& state, const FrameSource& source, const EditRequest& request, const std::string& path,
+              std::int64_t* frames) {
   std::vector<EditPiece> pieces;
   int result = PlanEdit(state, source, request, pieces);
   if (frames != nullptr) *frames = PlannedFrames(pieces);
-  if (result == 0) result = WritePlanTo(state, pieces, EditFormatOf(source), destination, kSynthesisMessages.fileNotOpened);
+  if (result == 0) result = WriteEditPieces(state, pieces, EditFormatOf(source), path);
   return result;
 }
 

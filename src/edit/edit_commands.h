@@ -42,12 +42,11 @@ int EditCurrentSound(ProgramState& state, EditRequest request);
 int CopyToSoundClipboard(ProgramState& state, const FrameRange& range);
 bool SoundClipboardHolds(const ProgramState& state);
 
-// Writes the result of request on the sound source holds as a WAV file at destination,
-// through a temporary file beside it renamed over it once complete; a symbolic link at
-// destination is refused. 0 or the message (not reported); frames receives the frames
-// written.
-int WriteEditTo(ProgramState& state, const FrameSource& source, const EditRequest& request,
-                const std::string& destination, std::int64_t* frames = nullptr);
+// Writes the result of request on the sound source holds as a WAV file into path (a
+// temporary file the caller puts in place), without following a link. The current sound is
+// not changed. 0 or the message (not reported); frames receives the frames written.
+int WriteEdit(ProgramState& state, const FrameSource& source, const EditRequest& request, const std::string& path,
+              std::int64_t* frames = nullptr);
 
 // A level typed by the user (blanks around it; a comma, point or apostrophe as the decimal
 // separator): false when it is no number.

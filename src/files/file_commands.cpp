@@ -195,9 +195,16 @@ bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs) {
     ShowNotice(state, kMessageNothingToSave);
     return false;
   }
+  const std::optional<std::string> name = ChooseSaveDestination(state, dialogs);
+  if (!name) return false;
+  state.document.documentName = *name;
+  return SaveSoundAs(state);
+}
+
+std::optional<std::string> ChooseSaveDestination(ProgramState& state, FileDialogs& dialogs) {
   for (;;) {
     const std::optional<std::string> chosen = dialogs.ChooseSaveName();
-    if (!chosen) return false;
+    if (!chosen) return std::nullopt;
     const std::string name = WithWavExtension(*chosen);
     if (CheckReplaceable(name) == ReplaceRefusal::Link) {
       ShowInfoBox(state, FillMessage(MessageText(state, kMessageLinkRefused), {name}));
@@ -210,8 +217,7 @@ bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs) {
         state.host->ShowBox(BoxKind::YesNo, state.host->ApplicationTitle(),
                             FillMessage(MessageText(state, kMessageReplaceQuestion), {name})) != BoxAnswer::Yes)
       continue;
-    state.document.documentName = name;
-    return SaveSoundAs(state);
+    return name;
   }
 }
 

@@ -38,6 +38,9 @@ void OpenDroppedFile(ProgramState& state, FileDialogs& dialogs, const std::strin
 // asked again after a symbolic link (refused) or a "No" to replacing the file the ".wav"
 // rule names. True when the sound was saved.
 bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs);
+// The save dialog until it gives a name that may be written (the ".wav" rule applied, a
+// link refused, a name the rule changed asked about); nothing when cancelled.
+std::optional<std::string> ChooseSaveDestination(ProgramState& state, FileDialogs& dialogs);
 
 // A name whose last four characters hold no '.' gets ".wav"; toque.wa stays as it is.
 std::string WithWavExtension(const std::string& name);

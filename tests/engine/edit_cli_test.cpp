@@ -75,7 +75,7 @@ TEST(EditCli, ResultsRefusalsAndASafeOutput) {
   test::WriteBytes(target, {9});
   ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
   int code = -1;
-  EXPECT_EQ(Cli("edit '" + in + "' -o '" + link + "' --invert", &code).substr(0, 12), "result=2018\n");
+  EXPECT_EQ(Cli("edit '" + in + "' -o '" + link + "' --invert", &code).substr(0, 12), "result=2101\n");
   EXPECT_EQ(code, 1);
   EXPECT_EQ(test::ReadBytes(target), (std::vector<std::uint8_t>{9}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 5);

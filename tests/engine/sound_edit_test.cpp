@@ -10,6 +10,7 @@
 #include "edit/edit_commands.h"
 #include "edit/sound_edit.h"
 #include "platform/own_files.h"
+#include "platform/replacing_file.h"
 #include "support/file_size_limit.h"
 #include "support/test_state.h"
 #include "support/wav_builder.h"
@@ -59,8 +60,12 @@ struct EditFixture {
     EXPECT_EQ(bytes.size(), 134 + size + (size & 1));
     return {bytes.begin() + 134, bytes.begin() + 134 + size};
   }
+  // As the fronts write a user's file: whole, through a temporary beside it, or not at all.
   int Write(const EditRequest& request, const std::string& out) {
-    return WriteEditTo(state, FrameSource::Of(state.document), request, out);
+    ReplacingFile file;
+    if (file.Begin(out) != ReplaceRefusal::None) return -1;
+    const int result = WriteEdit(state, FrameSource::Of(state.document), request, file.temporary());
+    return result == 0 && !file.Commit() ? -1 : result;
   }
 };
 

@@ -18,6 +18,7 @@
 #include "edit/edit_commands.h"
 #include "files/file_commands.h"
 #include "platform/qt/dialog_frame.h"
+#include "platform/replacing_file.h"
 #include "program/program_state.h"
 
 namespace tarvelo::gui {
@@ -158,11 +159,17 @@ void EditMenu::cm_EditSaveSelectionClick() {
     ReportError(state_, kMessageEditEmptyRange);
     return;
   }
-  const std::optional<std::string> chosen = services_.ChooseSaveName();
-  if (!chosen) return;
+  const std::optional<std::string> name = ChooseSaveDestination(state_, services_);
+  if (!name) return;
   range.channel = 0;
-  const int result = WriteEditTo(state_, FrameSource::Of(state_.document), {EditOperation::Trim, range},
-                                 WithWavExtension(*chosen));
+  // Written whole or not at all, as Save As writes.
+  ReplacingFile file;
+  if (const ReplaceRefusal refusal = file.Begin(*name); refusal != ReplaceRefusal::None) {
+    ShowInfoBox(state_, CopyResultText(state_, CopyResultOf(refusal), *name));
+    return;
+  }
+  int result = WriteEdit(state_, FrameSource::Of(state_.document), {EditOperation::Trim, range}, file.temporary());
+  if (result == 0 && !file.Commit()) result = kMessageSelectionNotSaved;
   state_.host->SetStatusLine(1, "");
   if (result == kMessageEditAborted || result == kMessageEditTooLong)
     ReportError(state_, result);
