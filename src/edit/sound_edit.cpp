@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "document/audio_decoder.h"
 #include "document/number_text.h"
 #include "document/wave_conversion.h"
 #include "document/wave_reader.h"
@@ -321,7 +322,17 @@ int OtherSound::OpenShown(const std::string& path, bool convert, ProgramState* s
   if (!file_.OpenRead(path)) return kMessageCannotRead;
   WaveFileHeader header;
   std::int64_t refused = 0;
-  if (const int message = ReadWaveFileHeader(file_, header, refused)) return message;
+  if (const int message = ReadWaveFileHeader(file_, header, refused)) {
+    // Another kind of sound file, or a WAV file of a compressed encoding: decoded first, as
+    // the opening decodes it.
+    file_.Close();
+    if (!convert || ReaderRefusalForDecoder(path) == 0) return message;
+    RiffFile input;
+    if (!input.OpenRead(path)) return message;
+    DecodedSource decoded;
+    if (const int failed = DecodeToWaveFile(*state, input, path, scratch, decoded)) return failed;
+    return OpenShown(scratch, false, nullptr, scratch);
+  }
   const SourceFormat& found = header.format;
   if (!found.ShownAsItLies()) {
     if (!convert) return kMessageConversionNotWritten;

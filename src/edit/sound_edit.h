@@ -86,12 +86,13 @@ bool FitsWaveFile(std::int64_t frames, const FrameFormat& format);
 // The format an edit of source writes: its channels, size and rate.
 FrameFormat EditFormatOf(const FrameSource& source);
 
-// Another WAV file open for reading as frames. One the program does not show as it lies
-// (24 bits, floats, 3+ channels) is first converted into scratch as the opening of a file
-// converts it (8-bit stays 8-bit, any other size becomes 16-bit, the first two channels).
+// Another sound file open for reading as frames. One the program does not show as it lies
+// is first converted into scratch as the opening converts it: a WAV file of 24 bits, floats
+// or 3+ channels (8-bit stays 8-bit, any other size becomes 16-bit, the first two
+// channels), another kind of file or encoding decoded to 16 bits.
 class OtherSound {
  public:
-  // 0, or the reader's message (2007-2012, 2014, 2044, 2049-2051, 2054).
+  // 0, or the reader's or the decoder's message.
   int Open(ProgramState& state, const std::string& path, const std::string& scratch);
   const FrameSource& Frames() const { return source_; }
 

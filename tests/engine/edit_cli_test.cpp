@@ -36,6 +36,11 @@ TEST(EditCli, TrimGainAndInvertGiveSoxsSamples) {
       {"--gain 4", "gain 4"},  // clips
       {"--invert", "vol -1"},
   };
+  // Another kind of sound file, decoded as the opening decodes it.
+  const std::string flac = dir.file("otro.flac");
+  RunCommand("sox -n -r 44100 -b 16 -c 1 '" + flac + "' synth 0.1 sine 880");
+  EXPECT_EQ(Cli("edit '" + in + "' -o '" + dir.file("con.wav") + "' --insert 0,'" + flac + "'"),
+            "result=0\nsampleCount=48510\ndataSize=194040\n");
   for (const auto& row : rows) {
     SCOPED_TRACE(row.ours);
     const std::string ours = dir.file("ours.wav"), theirs = dir.file("theirs.wav");
