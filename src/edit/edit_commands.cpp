@@ -2,13 +2,17 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "document/document.h"
 #include "document/open_sound_file.h"
+#include "document/undo_history.h"
 #include "document/wave_reader.h"
 #include "document/wave_writer.h"
 #include "program/program_state.h"
@@ -111,9 +115,22 @@ void RemoveEditFiles(const ProgramState& state) {
     if (!path.empty() && !IsLink(path)) ::unlink(path.c_str());
 }
 
-void KeepSoundBeforeEdit(ProgramState&) {
-  // Filled by the undo history: the sound shown now becomes the newest step.
+void KeepSoundBeforeEdit(ProgramState& state) { KeepSoundForUndo(state); }
+
+namespace {
+
+// The edited sound, renamed over the working file, becomes the one this instance holds
+// locked, as the working file always is.
+void LockRenamedWorkFile(ProgramState& state) {
+  WorkFile& work = state.workFile;
+  const FolderEntry entry = WorkingEntry(state, work.path);
+  const int fd = ::openat(entry.folderFd, entry.name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+  if (work.lockFd >= 0) ::close(work.lockFd);
+  work.lockFd = fd;
 }
+
+}  // namespace
 
 bool SoundClipboardHolds(const ProgramState& state) {
   struct stat info {};
@@ -195,11 +212,13 @@ int EditCurrentSound(ProgramState& state, EditRequest request) {
     Finish(state, kSynthesisMessages.fileNotOpened);
     return kSynthesisMessages.fileNotOpened;
   }
+  LockRenamedWorkFile(state);
   OpenSoundFile(state, state.workFile.path);
   state.host->SetWaitCursor(false);
   if (!doc.isOpen) return kMessageReadFailed;
   doc.modified = true;
   doc.documentName = name;
+  NameWorkingSound(state);
   state.host->SetCaption(WindowCaption(state, name == state.workFile.path ? "" : name));
   if (request.operation != EditOperation::Trim) SetViewMapping(state, std::min(viewStart, doc.sampleCount), framesPerColumn);
   SelectFrames(state, selected);

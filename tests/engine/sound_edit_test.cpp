@@ -9,6 +9,7 @@
 #include "document/open_sound_file.h"
 #include "edit/edit_commands.h"
 #include "edit/sound_edit.h"
+#include "document/undo_history.h"
 #include "platform/own_files.h"
 #include "platform/replacing_file.h"
 #include "support/file_size_limit.h"
@@ -412,6 +413,48 @@ TEST(SoundEdit, TheSelectionAsFrames) {
   EXPECT_EQ(view.selectionMode, 0);
   EXPECT_EQ(view.previewState, 2);
   EXPECT_EQ(view.previewEnd, 5005);
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// Each edit is one step back: Undo brings the sound before it, its name, flag and
+// selection; Redo the edited one, byte for byte.
+TEST(SoundEdit, EachEditIsOneUndoStep) {
+  test::TempDir dir;
+  test::TestSession session;
+  ProgramState& state = session.state;
+  ASSERT_TRUE(test::UseWorkingFolder(state, dir.path().string()));
+  const std::string input = dir.file("toma.wav");
+  test::WriteBytes(input, WavBuilder().Format(1, 22050, 16).Data(Samples16(Ramp(400))).Bytes());
+  OpenSoundFile(state, input);
+  ASSERT_TRUE(state.document.isOpen);
+
+  ASSERT_EQ(EditCurrentSound(state, {EditOperation::Delete, {0, 100, 0}}), 0);  // the cough
+  const auto afterDelete = test::ReadBytes(state.workFile.path);
+  ASSERT_EQ(EditCurrentSound(state, {EditOperation::FadeOut, {200, 100, 0}}), 0);
+  const auto afterFade = test::ReadBytes(state.workFile.path);
+  EXPECT_EQ(state.document.sampleCount, 300);
+  EXPECT_EQ(state.document.documentName, input);
+
+  ASSERT_TRUE(Undo(state));
+  EXPECT_EQ(test::ReadBytes(state.workFile.path), afterDelete);
+  EXPECT_EQ(state.document.documentName, input);
+  EXPECT_TRUE(state.document.modified);
+  ASSERT_TRUE(Undo(state));
+  EXPECT_EQ(state.document.sampleCount, 400);  // the file read where it lies
+  EXPECT_FALSE(state.document.modified);
+  EXPECT_EQ(state.view.selectionMode, 0);
+  ASSERT_TRUE(Redo(state));
+  ASSERT_TRUE(Redo(state));
+  EXPECT_EQ(test::ReadBytes(state.workFile.path), afterFade);
+  FrameRange selected;
+  ASSERT_TRUE(SelectedFrames(state, selected));
+  EXPECT_EQ(selected.first, 200);
+  EXPECT_EQ(selected.count, 100);
 }
 
 }  // namespace

@@ -82,6 +82,18 @@ TEST_F(EditMenuTest, CutAndPasteByKeysRestoreTheSoundAndSelectWhatChanged) {
   EXPECT_TRUE(std::equal(original.begin() + 44, original.end(), now.begin() + 134, now.end()));
   EXPECT_EQ(ReadBytes(name), original);  // the file read where it lies never changes
 
+  // Each edit undone by Ctrl+Z, one at a time, and done again by Ctrl+Y.
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(state.document.sampleCount, 4900);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(state.document.sampleCount, 5000);
+  EXPECT_FALSE(state.document.modified);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(state.document.sampleCount, 5000);
+  EXPECT_TRUE(state.document.modified);
+  EXPECT_EQ(ReadBytes(state.workFile.path), now);
+
   // Delete and trim by their keys.
   Drag(0, 1000);
   Key(Qt::Key_Delete);
