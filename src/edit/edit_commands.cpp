@@ -30,9 +30,15 @@ std::string BesideWorkFile(const ProgramState& state, const char* suffix) {
   return stem + suffix;
 }
 
-bool IsLink(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+// The working folder's files, through its descriptor.
+bool RenameInFolder(const ProgramState& state, const std::string& from, const std::string& to) {
+  const FolderEntry a = WorkingEntry(state, from), b = WorkingEntry(state, to);
+  return ::renameat(a.folderFd, a.name.c_str(), b.folderFd, b.name.c_str()) == 0;
+}
+
+void RemoveInFolder(const ProgramState& state, const std::string& path) {
+  const FolderEntry entry = WorkingEntry(state, path);
+  if (!entry.name.empty()) ::unlinkat(entry.folderFd, entry.name.c_str(), 0);
 }
 
 // Writes the plan into a file of its own beside path and renames it over path, so that a
@@ -40,9 +46,9 @@ bool IsLink(const std::string& path) {
 int WritePlanBeside(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
                     const std::string& path, int notWritten) {
   const std::string next = path + "N";
-  int result = WriteEditPieces(state, pieces, format, next);
-  if (result == 0 && ::rename(next.c_str(), path.c_str()) != 0) result = notWritten;
-  if (result != 0) ::unlink(next.c_str());
+  int result = WriteEditPieces(state, pieces, format, WorkingEntry(state, next));
+  if (result == 0 && !RenameInFolder(state, next, path)) result = notWritten;
+  if (result != 0) RemoveInFolder(state, next);
   return result;
 }
 
@@ -112,7 +118,7 @@ std::string PasteScratchPath(const ProgramState& state) { return BesideWorkFile(
 void RemoveEditFiles(const ProgramState& state) {
   for (const std::string& path :
        {EditFilePath(state), SoundClipboardPath(state), SoundClipboardPath(state) + "N", PasteScratchPath(state)})
-    if (!path.empty() && !IsLink(path)) ::unlink(path.c_str());
+    if (!path.empty()) RemoveInFolder(state, path);
 }
 
 void KeepSoundBeforeEdit(ProgramState& state) { KeepSoundForUndo(state); }
@@ -135,7 +141,10 @@ void LockRenamedWorkFile(ProgramState& state) {
 bool SoundClipboardHolds(const ProgramState& state) {
   struct stat info {};
   const std::string path = SoundClipboardPath(state);
-  return !path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+  if (path.empty()) return false;
+  const FolderEntry entry = WorkingEntry(state, path);
+  return ::fstatat(entry.folderFd, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+         info.st_size > 0;
 }
 
 int CopyToSoundClipboard(ProgramState& state, const FrameRange& range) {
@@ -179,10 +188,10 @@ int EditCurrentSound(ProgramState& state, EditRequest request) {
     const FrameSource source = FrameSource::Of(doc);
     std::vector<EditPiece> pieces;
     result = PlanEdit(state, source, request, pieces);
-    if (result == 0) result = WriteEditPieces(state, pieces, EditFormatOf(source), edited);
+    if (result == 0) result = WriteEditPieces(state, pieces, EditFormatOf(source), WorkingEntry(state, edited));
   }
   if (result != 0) {
-    ::unlink(edited.c_str());
+    RemoveInFolder(state, edited);
     state.host->SetWaitCursor(false);
     if (request.operation != EditOperation::Cut || result != kMessageClipboardNotWritten) Finish(state, result);
     return result;
@@ -206,8 +215,8 @@ int EditCurrentSound(ProgramState& state, EditRequest request) {
   const double framesPerColumn = state.view.framesPerColumn;
 
   KeepSoundBeforeEdit(state);
-  if (::rename(edited.c_str(), state.workFile.path.c_str()) != 0) {
-    ::unlink(edited.c_str());
+  if (!RenameInFolder(state, edited, state.workFile.path)) {
+    RemoveInFolder(state, edited);
     state.host->SetWaitCursor(false);
     Finish(state, kSynthesisMessages.fileNotOpened);
     return kSynthesisMessages.fileNotOpened;

@@ -62,8 +62,8 @@ bool SameLayout(const FrameFormat& a, const FrameFormat& b) {
 }
 
 // A failed edit leaves no half-written sound behind.
-void EmptyFile(const std::string& path) {
-  if (const int fd = OpenOwnFileForWriting(path); fd >= 0) ::close(fd);
+void EmptyFile(const FolderEntry& file) {
+  if (const int fd = OpenOwnFileForWriting(file); fd >= 0) ::close(fd);
 }
 
 class Progress {
@@ -175,10 +175,15 @@ FrameFormat EditFormatOf(const FrameSource& source) {
 
 int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
                     const std::string& path) {
+  return WriteEditPieces(state, pieces, format, FolderEntry{AT_FDCWD, path});
+}
+
+int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
+                    const FolderEntry& path) {
   const std::int64_t total = PlannedFrames(pieces);
   if (!FitsWaveFile(total, format)) return kMessageEditTooLong;
   RiffFile out;
-  if (path.empty() || !out.Create(path)) return kSynthesisMessages.fileNotOpened;
+  if (path.name.empty() || !out.Create(path)) return kSynthesisMessages.fileNotOpened;
   WaveFormatRecord record;
   record.channels = std::uint16_t(format.channels);
   record.sampleRate = std::uint32_t(format.sampleRate);

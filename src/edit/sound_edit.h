@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/frame_source.h"
+#include "platform/own_files.h"
 
 namespace tarvelo {
 
@@ -45,6 +46,9 @@ struct EditPiece {
 // kMessageEditTooLong. The file is left empty after a failure.
 int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
                     const std::string& path);
+// The same into a file of the working folder, named through the folder's descriptor.
+int WriteEditPieces(ProgramState& state, const std::vector<EditPiece>& pieces, const FrameFormat& format,
+                    const FolderEntry& file);
 
 // The one sample rule of every change: rounded half to even, clipped to the format's range.
 std::int32_t ChangeSample(std::int32_t value, SampleChange change, double factor, std::int64_t index,

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app/qt/window_services.h"
+#include "document/document.h"
 #include "edit/edit_commands.h"
 #include "files/file_commands.h"
 #include "platform/qt/dialog_frame.h"
@@ -197,9 +198,10 @@ bool EditMenu::TakeClipboard() {
   // Written as the program's own files are: no link followed, readable by the user alone.
   const std::string path = SoundClipboardPath(state_);
   RiffFile out;
-  if (path.empty() || !out.Create(path) || !out.Write(bytes.constData(), std::size_t(bytes.size()))) {
+  const FolderEntry entry = WorkingEntry(state_, path);
+  if (path.empty() || !out.Create(entry) || !out.Write(bytes.constData(), std::size_t(bytes.size()))) {
     out.Close();
-    ::unlink(path.c_str());  // no part of a sound is pasted
+    ::unlinkat(entry.folderFd, entry.name.c_str(), 0);  // no part of a sound is pasted
     ReportError(state_, kMessageClipboardNotWritten);
     return false;
   }
