@@ -93,9 +93,11 @@ bool ReplacingFile::Commit() {
     if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
       static_cast<void>(::fchown(fd_, existing.st_uid, existing.st_gid));  // root saving over a user's file
   } else {
+    // A new file is the user's alone (a recording of a class is nobody else's to read),
+    // narrowed further by a stricter umask.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    mode = 0666 & ~mask;
+    mode = 0600 & ~mask;
   }
   bool ok = ::fchmod(fd_, mode) == 0 && ::fsync(fd_) == 0;
   // The name is checked again: a link put there since the question is replaced itself by the

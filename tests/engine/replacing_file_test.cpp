@@ -177,18 +177,26 @@ TEST(SaveAs, TemporariesLeftBehindGoAtTheNextSaveIntoTheFolder) {
 }
 
 // The rename replaces the file without changing who may read it.
-TEST(SaveAs, TheReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
+TEST(SaveAs, TheReplacedFileKeepsItsPermissionsAndANewOneIsTheUsersAlone) {
   SaveFixture f;
-  const std::string kept = f.dir.file("privado.wav");
+  const std::string kept = f.dir.file("compartido.wav");
   WriteBytes(kept, {'o', 'l', 'd'});
-  ::chmod(kept.c_str(), 0600);
+  ::chmod(kept.c_str(), 0644);
   EXPECT_EQ(CopyWorkFile(f.s.state, kept), kCopyDone);
-  EXPECT_EQ(std::filesystem::status(kept).permissions(), std::filesystem::perms(0600));
-  const mode_t mask = ::umask(027);
-  EXPECT_EQ(CopyWorkFile(f.s.state, f.dir.file("nuevo.wav")), kCopyDone);
-  ::umask(mask);
-  EXPECT_EQ(std::filesystem::status(f.dir.file("nuevo.wav")).permissions(), std::filesystem::perms(0640));
-  EXPECT_EQ(ReadBytes(f.dir.file("nuevo.wav")), f.sound);
+  EXPECT_EQ(std::filesystem::status(kept).permissions(), std::filesystem::perms(0644));
+  // Whatever the umask lets through, a new file is readable by its owner only.
+  const struct {
+    mode_t umask;
+    unsigned mode;
+  } cases[] = {{022, 0600}, {0, 0600}, {027, 0600}, {0277, 0400}};
+  for (const auto& c : cases) {
+    const std::string name = f.dir.file("nuevo" + std::to_string(c.umask) + ".wav");
+    const mode_t mask = ::umask(c.umask);
+    EXPECT_EQ(CopyWorkFile(f.s.state, name), kCopyDone);
+    ::umask(mask);
+    EXPECT_EQ(std::filesystem::status(name).permissions(), std::filesystem::perms(c.mode)) << c.umask;
+    EXPECT_EQ(ReadBytes(name), f.sound);
+  }
 }
 
 TEST(SaveAs, ANameHeldByAFolderOrADeviceIsNotReplaced) {
