@@ -128,6 +128,20 @@ FolderEntry WorkingEntry(const ProgramState& state, const std::string& path) {
   return InFolder(state.workFile.folderFd, state.workFile.programDirectory, path);
 }
 
+std::string BesideWorkFile(const ProgramState& state, const char* suffix) {
+  std::string stem = state.workFile.path;
+  if (stem.empty()) return stem;
+  if (stem.size() > 4) stem.resize(stem.size() - 4);
+  return stem + suffix;
+}
+
+void RemoveWorkFileCompanions(const ProgramState& state) {
+  for (const char* suffix : kWorkFileCompanions) {
+    const FolderEntry entry = WorkingEntry(state, BesideWorkFile(state, suffix));
+    if (!entry.name.empty()) ::unlinkat(entry.folderFd, entry.name.c_str(), 0);
+  }
+}
+
 void ChooseWorkFile(ProgramState& state) {
   WorkFile& work = state.workFile;
   work.path.clear();
@@ -142,6 +156,7 @@ void ChooseWorkFile(ProgramState& state) {
       ::flock(fd, LOCK_EX | LOCK_NB);  // new, so no one else holds it
       work.lockFd = fd;
       work.path = path;
+      RemoveWorkFileCompanions(state);
       return;
     }
     if (errno != EEXIST) return;  // the directory takes no files: no name is free

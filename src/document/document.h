@@ -36,6 +36,15 @@ FolderEntry WorkingEntry(const ProgramState& state, const std::string& path);
 // reserves it by creating it empty (0600, locked), so that a second instance cannot take
 // the same one. WorkFile.path stays empty when none is free.
 void ChooseWorkFile(ProgramState& state);
+
+// The files an instance keeps beside its working file while it runs ("~ZARP003.TMP" gives
+// "~ZARP003.EDT" …): an edit or a decoding being written, the sound clipboard.
+inline constexpr const char* kWorkFileCompanions[] = {".EDT", ".CLP", ".CLPN", ".PEG", ".DEC"};
+// "~ZARP003.TMP" gives "~ZARP003" + suffix; empty without a working file.
+std::string BesideWorkFile(const ProgramState& state, const char* suffix);
+// Removes them: at a normal exit, and when a new working file is chosen, since the name
+// was free and so whatever lies beside it was left by an instance that died.
+void RemoveWorkFileCompanions(const ProgramState& state);
 // Keeps the name the working file's sound goes by (a converted file's, the name it was saved
 // under) with the file itself, so that the question after a crash can tell it; a sound with
 // no name of its own has none.

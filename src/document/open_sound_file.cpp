@@ -44,11 +44,6 @@ void ShowReadResult(ProgramState& state, int result) {
   if (ShowsWorkFile(state)) NameWorkingSound(state);
 }
 
-// Where a decoding is written until it is complete: beside the working file.
-std::string DecodingPath(const std::string& workFile) {
-  const std::size_t dot = workFile.rfind(".TMP");
-  return dot != std::string::npos && dot + 4 == workFile.size() ? workFile.substr(0, dot) + ".DEC" : workFile + ".dec";
-}
 
 // A file for the decoder: decoded into a file of its own while the current sound stays as it
 // is, so that a file that cannot be decoded, or an Escape, leaves the window as it was; only
@@ -58,7 +53,7 @@ bool OpenThroughDecoder(ProgramState& state, const std::string& path, int reader
   RiffFile input;
   int result = workFile.empty() ? kMessageConversionNotWritten : 0;
   if (result == 0 && !input.OpenRead(path)) result = kMessageCannotRead;
-  const std::string decoding = DecodingPath(workFile);
+  const std::string decoding = BesideWorkFile(state, ".DEC");  // until it is complete
   const FolderEntry decodingEntry = WorkingEntry(state, decoding);
   // A left-over of an earlier run is replaced; a file of another user's is never written into.
   // The copy is locked from its creation: renamed over the working file, it takes the lock

@@ -22,14 +22,6 @@ namespace tarvelo {
 
 namespace {
 
-// "~ZARP003.TMP" gives "~ZARP003" + suffix.
-std::string BesideWorkFile(const ProgramState& state, const char* suffix) {
-  std::string stem = state.workFile.path;
-  if (stem.empty()) return stem;
-  if (stem.size() > 4) stem.resize(stem.size() - 4);
-  return stem + suffix;
-}
-
 // The working folder's files, through its descriptor.
 bool RenameInFolder(const ProgramState& state, const std::string& from, const std::string& to) {
   const FolderEntry a = WorkingEntry(state, from), b = WorkingEntry(state, to);
@@ -115,11 +107,7 @@ std::string EditFilePath(const ProgramState& state) { return BesideWorkFile(stat
 std::string SoundClipboardPath(const ProgramState& state) { return BesideWorkFile(state, ".CLP"); }
 std::string PasteScratchPath(const ProgramState& state) { return BesideWorkFile(state, ".PEG"); }
 
-void RemoveEditFiles(const ProgramState& state) {
-  for (const std::string& path :
-       {EditFilePath(state), SoundClipboardPath(state), SoundClipboardPath(state) + "N", PasteScratchPath(state)})
-    if (!path.empty()) RemoveInFolder(state, path);
-}
+void RemoveEditFiles(const ProgramState& state) { RemoveWorkFileCompanions(state); }
 
 void KeepSoundBeforeEdit(ProgramState& state) { KeepSoundForUndo(state); }
 

@@ -69,6 +69,25 @@ TEST(ChooseWorkFile, TakesTheFirstFreeNameAndReservesIt) {
   EXPECT_FALSE(std::filesystem::exists(second.state.workFile.path));
 }
 
+// An edit, a decoding or a sound clipboard that a dead instance left beside a free name is
+// no one's: the instance that takes the name removes them, and a normal end its own.
+TEST(ChooseWorkFile, RemovesWhatADeadInstanceLeftBesideTheName) {
+  test::TempDir dir;
+  test::TestSession s;
+  s.state.workFile.programDirectory = dir.path().string() + "/";
+  for (const char* left : {"~ZARP001.EDT", "~ZARP001.CLP", "~ZARP001.DEC", "~ZARP002.CLP"})
+    test::WriteBytes(dir.file(left), {1});
+  ChooseWorkFile(s.state);
+  ASSERT_EQ(s.state.workFile.path, dir.file("~ZARP001.TMP"));
+  for (const char* gone : {"~ZARP001.EDT", "~ZARP001.CLP", "~ZARP001.DEC"})
+    EXPECT_FALSE(std::filesystem::exists(dir.file(gone))) << gone;
+  EXPECT_TRUE(std::filesystem::exists(dir.file("~ZARP002.CLP"))) << "another name's";
+  test::WriteBytes(BesideWorkFile(s.state, ".CLP"), {2});
+  RemoveWorkFileCompanions(s.state);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("~ZARP001.CLP")));
+  EndWorkingFiles(s.state, false);
+}
+
 TEST(ChooseWorkFile, NamesRunToThreeDigitsAndStayEmptyWhenAllAreTaken) {
   test::TempDir dir;
   for (int n = 1; n <= 999; ++n) {
