@@ -16,6 +16,7 @@
 #include "document/wave_reader.h"
 #include "program/plain_host.h"
 #include "program/program_state.h"
+#include "bench_wave.h"
 #include "qt_bench_application.h"
 
 namespace {
@@ -24,32 +25,12 @@ constexpr int kPaneWidth = 1920, kPaneHeight = 300;
 
 // A minute of a 16-bit mono sound at 44100 Hz: a gliding tone over a steady one.
 std::vector<std::uint8_t> Minute() {
-  const std::uint32_t frames = 60 * 44100, dataSize = frames * 2;
-  std::vector<std::uint8_t> b;
-  auto put = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
-  };
-  auto text = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-  text("RIFF");
-  put(36 + dataSize, 4);
-  text("WAVE");
-  text("fmt ");
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(44100, 4);
-  put(44100 * 2, 4);
-  put(2, 2);
-  put(16, 2);
-  text("data");
-  put(dataSize, 4);
   double phase = 0;
-  for (std::uint32_t n = 0; n < frames; ++n) {
+  return tarvelo::bench::Wave16(1, 44100, 60 * 44100, [&](std::uint32_t n, int) {
     const double t = n / 44100.0;
     phase += 2 * std::numbers::pi * (200 + 30 * t) / 44100.0;
-    put(std::uint16_t(std::int16_t(12000 * std::sin(phase) + 6000 * std::sin(2 * std::numbers::pi * 440 * t))), 2);
-  }
-  return b;
+    return 12000 * std::sin(phase) + 6000 * std::sin(2 * std::numbers::pi * 440 * t);
+  });
 }
 
 void BM_ScrollSpectrogramPane(benchmark::State& run) {
