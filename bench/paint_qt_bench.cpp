@@ -13,36 +13,17 @@
 #include "document/wave_reader.h"
 #include "program/plain_host.h"
 #include "view/qt/paint_view.h"
+#include "bench_wave.h"
 #include "qt_bench_application.h"
 
 namespace {
 
 std::vector<std::uint8_t> StereoTone(std::int32_t frames) {
-  const std::uint32_t dataSize = std::uint32_t(frames) * 4;
-  std::vector<std::uint8_t> b;
-  auto put = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
-  };
-  auto text = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-  text("RIFF");
-  put(36 + dataSize, 4);
-  text("WAVE");
-  text("fmt ");
-  put(16, 4);
-  put(1, 2);
-  put(2, 2);
-  put(44100, 4);
-  put(44100 * 4, 4);
-  put(4, 2);
-  put(16, 2);
-  text("data");
-  put(dataSize, 4);
-  for (std::int32_t n = 0; n < frames; ++n) {
+  return tarvelo::bench::Wave16(2, 44100, std::uint32_t(frames), [](std::uint32_t n, int c) {
     const double t = double(n) / 44100.0;
-    put(std::uint16_t(std::int16_t(20000 * std::sin(2 * std::numbers::pi * 440 * t))), 2);
-    put(std::uint16_t(std::int16_t(15000 * std::sin(2 * std::numbers::pi * 1234 * t) + 5000 * std::sin(n))), 2);
-  }
-  return b;
+    return c == 0 ? 20000 * std::sin(2 * std::numbers::pi * 440 * t)
+                  : 15000 * std::sin(2 * std::numbers::pi * 1234 * t) + 5000 * std::sin(double(n));
+  });
 }
 
 void BM_PaintStereoView(benchmark::State& run) {

@@ -23,6 +23,10 @@ namespace {
 constexpr double kSilenceRms = 0.0018;
 // With no dip under the threshold, the deepest one still counts as voiced up to here.
 constexpr double kVoicedLimit = 0.3;
+// The dips are looked for from this lag up, above the range as well: a tone above the range
+// dips first at its own period, and is then called unvoiced, instead of being read at the
+// first multiple of its period inside the range (an octave or more low).
+constexpr int kShortestLag = 2;
 
 class YinEstimator {
  public:
@@ -30,7 +34,8 @@ class YinEstimator {
       : source_(source),
         rate_(source.sampleRate()),
         longest_(std::max(2, int(std::ceil(rate_ / std::max(p.lowest, 1.0))))),
-        shortest_(std::max(2, int(std::floor(rate_ / std::max(p.highest, p.lowest))))),
+        // At fewer than 4 frames a period the dips are too coarse to tell the octave by.
+        shortestPeriod_(std::max(4.0, rate_ / std::max(p.highest, p.lowest))),
         window_(longest_),
         threshold_(p.threshold),
         channel_(p.channel),
@@ -38,6 +43,7 @@ class YinEstimator {
         frames_(std::size_t(window_ + longest_ + 2)),
         energy_(frames_.size() + 1),
         spectrumA_(std::size_t(transform_.size() / 2 + 1)),
+        difference_(std::size_t(longest_ + 2)),
         cmnd_(std::size_t(longest_ + 2)) {}
 
   // The period in frames around frame centre (0: none), or -1 on a read error. previous is
@@ -60,12 +66,15 @@ class YinEstimator {
       const double et = energy_[std::size_t(t + window_)] - energy_[std::size_t(t)];
       const double d = std::max(0.0, e0 + et - 2.0 * transform_.input()[std::size_t(t)] / size);
       running += d;
+      difference_[std::size_t(t)] = d;
       cmnd_[std::size_t(t)] = running > 0 ? d * t / running : 1.0;
     }
-    int best = FirstDip(shortest_, longest_);
+    int best = FirstDip(kShortestLag, longest_);
     if (best == 0) return 0;
     best = OctaveGuard(best, previous);
-    return Interpolate(best);
+    if (AboveTheRangeToo(best)) return 0;
+    const double period = Interpolate(best);
+    return period < shortestPeriod_ ? 0 : period;  // above the range: unvoiced
   }
 
  private:
@@ -86,25 +95,37 @@ class YinEstimator {
     (void)size;
   }
 
+  // The depth of d' at lag t: at the bottom of a dip, the bottom of the parabola through it
+  // and its neighbours (the ordinate of step 5), since a period of a few frames falls between
+  // lags and its dip's deepest lag stays well above the true bottom.
+  double Depth(int t) const {
+    const double b = cmnd_[std::size_t(t)];
+    if (t <= 1 || t >= longest_ + 1) return b;
+    const double a = cmnd_[std::size_t(t) - 1], c = cmnd_[std::size_t(t) + 1];
+    if (b > a || b > c) return b;
+    const double denominator = a - 2 * b + c;
+    return denominator <= 0 ? b : std::clamp(b - (a - c) * (a - c) / (8 * denominator), 0.0, b);
+  }
+
   // Step 4: the first lag whose d' falls under the threshold, followed down to the bottom of
   // its dip; without one, the deepest dip while it is shallow enough to call voiced.
   int FirstDip(int from, int to) const {
     for (int t = from; t <= to; ++t) {
-      if (cmnd_[std::size_t(t)] < threshold_) {
+      if (Depth(t) < threshold_) {
         while (t + 1 <= to && cmnd_[std::size_t(t) + 1] < cmnd_[std::size_t(t)]) ++t;
         return t;
       }
     }
     int deepest = from;
     for (int t = from; t <= to; ++t)
-      if (cmnd_[std::size_t(t)] < cmnd_[std::size_t(deepest)]) deepest = t;
-    return cmnd_[std::size_t(deepest)] < kVoicedLimit ? deepest : 0;
+      if (Depth(t) < Depth(deepest)) deepest = t;
+    return Depth(deepest) < kVoicedLimit ? deepest : 0;
   }
 
   // The bottom of the dip nearest lag t (within a sixth of it), or 0 outside the range.
   int DipNear(double t) const {
     const int reach = std::max(1, int(t / 6));
-    const int from = std::max(shortest_, int(t) - reach), to = std::min(longest_, int(t) + reach);
+    const int from = std::max(kShortestLag, int(t) - reach), to = std::min(longest_, int(t) + reach);
     if (from > to) return 0;
     int best = from;
     for (int k = from; k <= to; ++k)
@@ -119,28 +140,42 @@ class YinEstimator {
   // octave away from the last voiced one keeps that one's octave while its dip there is
   // nearly as deep.
   int OctaveGuard(int t, double previous) const {
-    const double here = cmnd_[std::size_t(t)];
-    if (const int half = DipNear(0.5 * t);
-        half != 0 && cmnd_[std::size_t(half)] < kVoicedLimit && cmnd_[std::size_t(half)] < here + 0.1)
+    const double here = Depth(t);
+    if (const int half = DipNear(0.5 * t); half != 0 && Depth(half) < kVoicedLimit && Depth(half) < here + 0.1)
       t = half;
-    else if (const int twice = DipNear(2.0 * t); twice != 0 && cmnd_[std::size_t(twice)] < 0.5 * here &&
-                                                  here > 0.5 * threshold_ && cmnd_[std::size_t(twice)] < threshold_)
+    else if (const int twice = DipNear(2.0 * t);
+             twice != 0 && Depth(twice) < 0.5 * here && here > 0.5 * threshold_ && Depth(twice) < threshold_)
       t = twice;
     if (previous > 0) {
       const double octaves = std::abs(std::log2(t / previous));
       if (octaves > 0.9 && octaves < 1.1) {
         const int there = DipNear(previous);
-        if (there != 0 && cmnd_[std::size_t(there)] < kVoicedLimit && cmnd_[std::size_t(there)] < cmnd_[std::size_t(t)] + 0.1)
-          t = there;
+        if (there != 0 && Depth(there) < kVoicedLimit && Depth(there) < Depth(t) + 0.1) t = there;
       }
     }
     return t;
   }
 
-  // Step 5: the bottom of the parabola through the dip and its neighbours.
+  // A period of fewer than 4 frames dips too shallowly to be told from its multiples: where
+  // half or a third of lag t dips there at all, the tone may be that high, and no octave is
+  // given rather than a wrong one.
+  bool AboveTheRangeToo(int t) const {
+    for (int k : {2, 3}) {
+      if (double(t) / k >= 4.0) continue;
+      const int near = DipNear(double(t) / k);
+      if (near != 0 && near > 1 && near <= longest_ && cmnd_[std::size_t(near)] <= cmnd_[std::size_t(near) - 1] &&
+          cmnd_[std::size_t(near)] <= cmnd_[std::size_t(near) + 1] && Depth(near) < 0.5)
+        return true;
+    }
+    return false;
+  }
+
+  // Step 5: the bottom of the parabola through the dip and its neighbours, in the difference
+  // itself: the normalisation leans the dip towards longer lags, which at periods of a few
+  // frames moves a high tone by a percent.
   double Interpolate(int t) const {
     if (t <= 1 || t >= longest_ + 1) return t;
-    const double a = cmnd_[std::size_t(t) - 1], b = cmnd_[std::size_t(t)], c = cmnd_[std::size_t(t) + 1];
+    const double a = difference_[std::size_t(t) - 1], b = difference_[std::size_t(t)], c = difference_[std::size_t(t) + 1];
     const double denominator = a - 2 * b + c;
     if (denominator <= 0) return t;
     return t + std::clamp(0.5 * (a - c) / denominator, -1.0, 1.0);
@@ -148,13 +183,16 @@ class YinEstimator {
 
   const AnalysisFrames& source_;
   const double rate_;
-  const int longest_, shortest_, window_;
+  const int longest_;
+  const double shortestPeriod_;  // frames
+  const int window_;
   const double threshold_;
   const int channel_;
   RealTransform transform_;
   std::vector<float> frames_;
   std::vector<double> energy_;  // prefix sums of the squares of frames_
   std::vector<std::complex<float>> spectrumA_;
+  std::vector<double> difference_;  // d(t) of step 2
   std::vector<double> cmnd_;
 };
 

@@ -10,7 +10,7 @@ class AnalysisFrames;
 struct PitchParameters {
   double hopSeconds = 0.01;
   double lowest = 50.0;    // Hz: the longest period looked for, and the integration window
-  double highest = 2000.0;  // Hz
+  double highest = 4200.0;  // Hz: voices and instruments, up to the top of the note table (4186 Hz)
   double threshold = 0.15;  // of the normalised difference: the first dip under it is the period
   int channel = 0;
 };

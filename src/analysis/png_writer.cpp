@@ -31,9 +31,8 @@ void PutChunk(std::string& out, const char (&type)[5], const std::string& data) 
 // One band of scanlines as an IDAT chunk of raw deflate data: the last band ends the stream,
 // the others end on a byte boundary with a sync flush, so that the bands join into one.
 struct Band {
-  std::unique_ptr<Bytef[]> buffer;  // not zeroed: the threads fill what they use
   std::size_t capacity = 0;
-  std::string chunk;
+  std::string chunk;  // made at the capacity on the band's thread, then cut to the chunk
   uLong adler = 1;
   uLong length = 0;
   bool ok = false;
@@ -45,7 +44,9 @@ void CompressBand(std::span<const std::uint8_t> indices, int width, int from, in
   // shrinks only by half, at twenty times the cost of everything else the picture takes.
   if (deflateInit2(&z, Z_NO_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
   constexpr std::size_t kHead = 8;  // the chunk's length and type go in front
-  z.next_out = band.buffer.get() + kHead;
+  band.chunk.resize(band.capacity);
+  Bytef* b = reinterpret_cast<Bytef*>(band.chunk.data());
+  z.next_out = b + kHead;
   z.avail_out = uInt(band.capacity - kHead - 4);
   static const Bytef kFilterNone = 0;
   uLong adler = adler32(0, nullptr, 0);
@@ -65,14 +66,12 @@ void CompressBand(std::span<const std::uint8_t> indices, int width, int from, in
   band.ok = last ? status == Z_STREAM_END : status == Z_OK && z.avail_out > 0;
   const std::size_t size = z.total_out;
   deflateEnd(&z);
-  Bytef* b = band.buffer.get();
   const Bytef head[kHead] = {Bytef(size >> 24), Bytef(size >> 16), Bytef(size >> 8), Bytef(size), 'I', 'D', 'A', 'T'};
   std::copy(head, head + kHead, b);
   const uLong crc = crc32_z(crc32(0, nullptr, 0), b + 4, size + 4);
   const Bytef tail[4] = {Bytef(crc >> 24), Bytef(crc >> 16), Bytef(crc >> 8), Bytef(crc)};
   std::copy(tail, tail + 4, b + kHead + size);
-  band.chunk.assign(reinterpret_cast<const char*>(b), kHead + size + 4);
-  band.buffer.reset();
+  band.chunk.resize(kHead + size + 4);
   band.adler = adler;
   band.length = uLong(to - from) * uLong(width + 1);
 }
@@ -89,9 +88,7 @@ std::vector<std::string> EncodeIndexedPng(std::span<const std::uint8_t> indices,
   for (int b = 0; b < bandCount; ++b) {
     const std::size_t raw = std::size_t(std::min(height, (b + 1) * bandRows) - b * bandRows) * std::size_t(width + 1);
     // Above what deflate can grow data by (stored blocks), with the flush and the chunk's frame.
-    Band& band = bands[std::size_t(b)];
-    band.capacity = raw + raw / 1000 + 1024;
-    band.buffer.reset(new Bytef[band.capacity]);
+    bands[std::size_t(b)].capacity = raw + raw / 1000 + 1024;
   }
   std::atomic<int> next{0};
   auto work = [&] {

@@ -160,7 +160,7 @@ SpectrogramImage ComputeSpectrogramImage(const AnalysisFrames& source, const Spe
   if (columns <= 0 || columns > (std::int64_t(1) << 30) / rows) return image;
   image.width = int(columns);
   image.height = rows;
-  image.indices.assign(std::size_t(columns) * std::size_t(rows), 0);
+  image.indices.resize(std::size_t(columns) * std::size_t(rows));  // each cell written below
 
   constexpr int kBlock = 256;  // columns per job
   const std::int64_t blocks = (columns + kBlock - 1) / kBlock;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "analysis/real_transform.h"
@@ -67,9 +69,29 @@ class SpectrogramWorker {
 // The whole picture as the command line writes it, one row of pixels per bin with the top
 // frequency in the first row: width = columns, height = rows, computed on up to threads
 // threads. Empty on a read error.
+// Cells made without a value: every cell of a picture is computed, and the threads that
+// compute them are the first to touch their pages, side by side instead of one at a time.
+template <class T>
+struct UnsetCellAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnsetCellAllocator<U>;
+  };
+  UnsetCellAllocator() = default;
+  template <class U>
+  UnsetCellAllocator(const UnsetCellAllocator<U>&) {}
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
 struct SpectrogramImage {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> indices;  // row after row, width each
+  std::vector<std::uint8_t, UnsetCellAllocator<std::uint8_t>> indices;  // row after row, width each
 };
 SpectrogramImage ComputeSpectrogramImage(const AnalysisFrames& source, const SpectrogramParameters& parameters,
                                          unsigned threads);

@@ -6,7 +6,7 @@ namespace tarvelo {
 
 SpectrogramTiles::SpectrogramTiles(std::function<void()> ready, unsigned threads, std::size_t memoryBytes)
     : ready_(std::move(ready)), memoryLimit_(memoryBytes) {
-  for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { Work(); });
+  pool_.Start(std::max(threads, 1u), [this] { Work(); });
 }
 
 SpectrogramTiles::~SpectrogramTiles() {
@@ -15,7 +15,7 @@ SpectrogramTiles::~SpectrogramTiles() {
     stopping_ = true;
   }
   wake_.notify_all();
-  for (std::thread& t : threads_) t.join();
+  pool_.Join();  // a thread first run now finds stopping_ and returns at once
 }
 
 void SpectrogramTiles::Reset(SharedAnalysisFrames source, const SpectrogramParameters& parameters,
@@ -97,15 +97,14 @@ void SpectrogramTiles::Work() {
   SpectrogramParameters workerParameters;
   std::unique_lock<std::mutex> guard(lock_);
   for (;;) {
+    if (stopping_) return;
     // The most recently asked of the queued ones: what is on the screen now.
     auto pick = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
       if (it->second.queued && (pick == entries_.end() || it->second.asked > pick->second.asked)) pick = it;
     if (pick == entries_.end()) {
       if (busy_ == 0) idle_.notify_all();
-      if (stopping_) return;
       wake_.wait(guard);
-      if (stopping_) return;
       continue;
     }
     const Key key = pick->first;

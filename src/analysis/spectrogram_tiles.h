@@ -6,17 +6,17 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "analysis/analysis_frames.h"
 #include "analysis/pitch.h"
 #include "analysis/spectrogram.h"
+#include "platform/worker_pool.h"
 
 namespace tarvelo {
 
 // The spectrogram of the whole sound in tiles of kTileColumns columns, and its pitch in runs
-// of kPitchRunPoints points, computed on background threads as they are asked for, kept
+// of kPitchRunPoints points, computed on the worker pool's threads as they are asked for, kept
 // while they fit in the memory given (the least recently drawn dropped first). Asking never
 // waits: a tile not there yet is queued, the latest asked first, and ready() is called (on a
 // worker thread) once it is there.
@@ -76,7 +76,7 @@ class SpectrogramTiles {
   SpectrogramParameters parameters_;
   PitchParameters pitch_;
   int rows_ = 0;
-  std::vector<std::thread> threads_;
+  WorkerPool pool_;  // joined in the destructor, before the members its threads use go
 };
 
 }  // namespace tarvelo

@@ -331,6 +331,57 @@ TEST(Pitch, SteadyTonesWithinHalfAPercentAndSilenceUnvoiced) {
   }
 }
 
+// Tones across the range and beyond it, read by the engine and by tarvelo-cli pitch: within
+// 0.5 % inside the range (50 Hz to the top of the note table), unvoiced outside it, and
+// never an octave off, whatever the harmonics (a strong second one, a missing fundamental).
+TEST(Pitch, TonesAcrossAndBeyondTheRangeNeverAnOctaveOff) {
+  struct Case {
+    int rate;
+    double hz;                    // the fundamental
+    std::vector<double> partials; // amplitudes of harmonics 1, 2, ... (0: missing)
+    double expected;              // Hz; 0: unvoiced
+  };
+  const std::vector<double> sine{1}, secondStrong{0.3, 0.9, 0.2}, noFundamental{0, 0.5, 0.4, 0.3};
+  const Case cases[] = {
+      {44100, 30, sine, 0},         {44100, 55, sine, 55},           {44100, 440, sine, 440},
+      {44100, 1760, sine, 1760},    {44100, 3000, sine, 3000},       {44100, 4186, sine, 4186},
+      {48000, 3520, sine, 3520},    {44100, 5000, sine, 0},          {44100, 6000, sine, 0},
+      {44100, 9000, sine, 0},       {48000, 15000, sine, 0},         {22050, 3000, sine, 3000},
+      {11025, 2000, sine, 2000},    {11025, 4186, sine, 0},          {8000, 3000, sine, 0},
+      {44100, 196, secondStrong, 196}, {44100, 2000, secondStrong, 2000}, {44100, 3000, secondStrong, 3000},
+      {44100, 200, noFundamental, 200}, {44100, 1500, noFundamental, 1500},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hz) + " Hz at " + std::to_string(c.rate) + " Hz, " +
+                 std::to_string(c.partials.size()) + " partials");
+    const test::SampleFunction tone = [&](std::int32_t n, int) {
+      double v = 0;
+      for (std::size_t k = 0; k < c.partials.size(); ++k)
+        v += c.partials[k] * std::sin(2 * std::numbers::pi * c.hz * double(k + 1) * n / c.rate + 0.3 * double(k));
+      return std::int32_t(std::lround(v * 16000));
+    };
+    test::SoundSession s;
+    ASSERT_EQ(s.Open(1, 16, c.rate, c.rate / 2, tone), 0);
+    AnalysisFrames source;
+    ASSERT_TRUE(source.Open(s.state.document));
+    const auto engine = EstimatePitch(source, PitchParameters{}, 2);
+    const std::string path = dir.file("tone.wav");
+    test::WriteBytes(path, test::MakeWave(1, 16, c.rate, c.rate / 2, tone));
+    const auto cli = PitchOf(RunCommand(kCli + " pitch " + path));
+    ASSERT_EQ(cli.size(), engine.size());
+    for (std::size_t i = 0; i < engine.size(); ++i) {
+      if (engine[i].time < 0.03 || engine[i].time > 0.47) continue;  // windows past either end
+      if (c.expected == 0) {
+        EXPECT_EQ(engine[i].frequency, 0) << engine[i].time;
+      } else {
+        EXPECT_NEAR(engine[i].frequency, c.expected, c.expected * 0.005) << engine[i].time;
+      }
+      EXPECT_NEAR(cli[i].frequency, engine[i].frequency, 0.001) << engine[i].time;
+    }
+  }
+}
+
 TEST(Pitch, VowelWithinTwoPercentOfPraat) {
   if (!test::HaveProgram("espeak-ng") || !test::HaveProgram("praat")) GTEST_SKIP() << "espeak-ng or praat missing";
   test::TempDir dir;

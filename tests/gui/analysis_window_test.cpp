@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "analysis/coefficient_graph.h"
 #include "analysis/qt/coefficient_graph_window.h"
@@ -142,7 +143,11 @@ TEST(SpectrogramPane, HiddenByDefaultThenUnderTheWaveform) {
   QApplication::sendEvent(pane, &move);
   const QString line = s.window->findChild<QLabel*>("LabelStringPerStatusBar")->text();
   EXPECT_TRUE(line.startsWith("Tiempo: 0,02")) << line.toStdString();
-  EXPECT_TRUE(line.contains("Altura tonal: 1000") && line.endsWith("Si5")) << line.toStdString();
+  // The tone's pitch within 0.5 %: at 0,023 s the estimator's window still starts before the sound.
+  const auto pitch = QRegularExpression("Altura tonal: ([0-9]+(,[0-9]+)?) Hz").match(line);
+  ASSERT_TRUE(pitch.hasMatch()) << line.toStdString();
+  EXPECT_NEAR(pitch.captured(1).replace(',', '.').toDouble(), 1000, 5) << line.toStdString();
+  EXPECT_TRUE(line.endsWith("Si5")) << line.toStdString();
   // Leaving the pane clears its read-out.
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(pane, &leave);

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <thread>
 
@@ -110,6 +111,11 @@ void SpectrogramPane::paintEvent(QPaintEvent*) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(kPending);
   const auto& palette = SpectrogramPalette();
+  // The palette as pixels, and the picture's rows by address: a scroll repaints every pixel.
+  std::array<QRgb, 256> pixels;
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = qRgb(palette[i].r, palette[i].g, palette[i].b);
+  QRgb* const firstRow = reinterpret_cast<QRgb*>(image.bits());
+  const std::ptrdiff_t rowPixels = image.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
   std::vector<PaneRowBins> bins(static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y) bins[std::size_t(y)] = PaneRowToBins(y, h, rows);
   const std::int64_t columns = SpectrogramColumns(state_.document.sampleCount, parameters_.hop);
@@ -126,11 +132,11 @@ void SpectrogramPane::paintEvent(QPaintEvent*) {
     }
     if (cells == nullptr) continue;
     const std::uint8_t* column = cells->data() + std::size_t(c % SpectrogramTiles::kTileColumns) * std::size_t(rows);
-    for (int y = 0; y < h; ++y) {
+    QRgb* pixel = firstRow + x;
+    for (int y = 0; y < h; ++y, pixel += rowPixels) {
       std::uint8_t level = 0;
       for (int b = bins[std::size_t(y)].low; b <= bins[std::size_t(y)].high; ++b) level = std::max(level, column[b]);
-      const Rgb& colour = palette[level];
-      reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(colour.r, colour.g, colour.b);
+      *pixel = pixels[level];
     }
   }
   painter.drawImage(0, 0, image);
