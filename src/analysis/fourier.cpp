@@ -16,7 +16,6 @@
 #include "program/program_state.h"
 #include "document/number_text.h"
 #include "platform/memo_lines.h"
-#include "view/view_moves.h"
 #include "platform/own_files.h"
 #include "platform/typed_integer.h"
 
@@ -104,7 +103,8 @@ std::vector<FourierCoefficient> ComputeSelectionFourier(const ProgramState& stat
     return ComputeViewFourier(state.sineTable, view, selection.channel, selection.s, selection.e,
                               state.document.sampleRate, count);
   return ComputeFramesFourier(state.sineTable, FrameSource::Of(state.document), selection.channel,
-                              ColumnFrame(view, selection.s), ColumnFrame(view, selection.e), count);
+                              std::int64_t(view.viewStart) + selection.s, std::int64_t(view.viewStart) + selection.e,
+                              count);
 }
 
 FourierSelection CheckFourierSelection(const ViewState& view) {

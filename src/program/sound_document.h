@@ -101,7 +101,12 @@ struct ViewState {
   // The summary strip: per column the largest value above 0 and the smallest at or below 0.
   std::array<ColumnExtremes, kSummaryColumns + 1> strip{};
 
+  // The waveform's rows per unit of value are multiplied by this, 1..64.
+  std::int32_t verticalZoom = 1;
+
   // Selections. Mode: 0 none, 1 channel 1, 2 channel 2, 10 a mono sound, 20 both channels.
+  // The channel selection's ends are frames counted from viewStart (the view's columns at
+  // one frame a column).
   std::int32_t selectionMode = 0;
   std::int32_t selectionAnchor = 0;
   std::int32_t selectionEnd = 0;

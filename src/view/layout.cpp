@@ -27,8 +27,8 @@ ViewLayout ComputeLayout(const ViewState& view, std::int32_t channels) {
   return LayoutRows(top, channels);
 }
 
-std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample) {
-  return baseZero - std::int32_t(RoundToInt64(value * (bitsPerSample == 8 ? kScale8 : kScale16)));
+std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample, int verticalZoom) {
+  return baseZero - std::int32_t(RoundToInt64(double(value) * verticalZoom * (bitsPerSample == 8 ? kScale8 : kScale16)));
 }
 
 std::array<std::int32_t, kViewFrames + 1> WaveRows(const ViewState& view, const ViewLayout& layout, int channel,
@@ -38,7 +38,7 @@ std::array<std::int32_t, kViewFrames + 1> WaveRows(const ViewState& view, const 
   std::array<std::int32_t, kViewFrames + 1> rows;
   rows.fill(zero);
   for (std::int32_t c = 0; c < view.viewCount && c <= kViewFrames; ++c)
-    rows[std::size_t(c)] = WaveRow(zero, values[std::size_t(c)], bitsPerSample);
+    rows[std::size_t(c)] = WaveRow(zero, values[std::size_t(c)], bitsPerSample, view.verticalZoom);
   return rows;
 }
 

@@ -34,8 +34,8 @@ ViewLayout LayoutRows(std::int32_t top, std::int32_t channels);
 // The layout for the current display options.
 ViewLayout ComputeLayout(const ViewState& view, std::int32_t channels = 1);
 
-// The row of a sample value in the base layout: baseZero - round(value x scale).
-std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample);
+// The row of a sample value in the base layout: baseZero - round(value x scale x zoom).
+std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample, int verticalZoom = 1);
 // The waveform's rows of one channel for columns 0..4096; columns without a frame of the view
 // hold the base zero row.
 std::array<std::int32_t, kViewFrames + 1> WaveRows(const ViewState& view, const ViewLayout& layout, int channel,

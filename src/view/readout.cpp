@@ -7,6 +7,7 @@
 #include "view/layout.h"
 #include "view/note_text.h"
 #include "view/selection.h"
+#include "view/view_zoom.h"
 
 namespace tarvelo {
 
@@ -20,11 +21,6 @@ double Milliseconds(double frames, double rate) { return RoundHalfEven(frames / 
 double Hundredths(double x) { return RoundHalfEven(x * 100) / 100; }
 
 }  // namespace
-
-std::int32_t ViewValue(const ViewState& view, int channel, std::int64_t column) {
-  if (column < 0 || column >= view.viewCount) return 0;
-  return channel == 2 ? view.values2[std::size_t(column)] : view.values1[std::size_t(column)];
-}
 
 std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) {
   const ViewState& view = state.view;
@@ -47,17 +43,19 @@ std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) 
   }
 
   const int channel = mode == 2 ? 2 : 1;
-  const std::int32_t a = ViewValue(view, channel, lo);
+  const std::int32_t a = FrameValue(state, channel, lo);
   if (d == 0) return {first + text(kMessageReadoutY) + Num(a), {}};
-  const std::int32_t b = ViewValue(view, channel, hi);
+  const std::int32_t b = FrameValue(state, channel, hi);
   std::string line1 = first + text(kMessageReadoutY) + Num(a) + " | Xf: " + last + text(kMessageReadoutY) + Num(b);
   double f = rate / double(d);
   std::string line2 = "Dx: " + Num(double(d)) + text(kMessageReadoutDuration) + Num(Milliseconds(double(d), rate)) +
                       text(kMessageReadoutFrequency) + Num(Hundredths(f)) + " Hz. | ";
   // The level of the first sample is crossed again between hi and hi + 1: the period ends
-  // that fraction of a frame after hi. Past the frames of the view there is no hi + 1.
-  const bool haveNext = hi + 1 < view.viewCount;
-  const std::int32_t g = haveNext ? ViewValue(view, channel, hi + 1) : 0;
+  // that fraction of a frame after hi. At the original size past the frames of the view
+  // there is no hi + 1; at any other scale the sound's next frame serves.
+  const bool haveNext = AtOriginalSize(view) ? hi + 1 < view.viewCount
+                                             : view.viewStart + hi + 1 < state.document.sampleCount;
+  const std::int32_t g = haveNext ? FrameValue(state, channel, hi + 1) : 0;
   if (haveNext && ((b < a && a < g) || (g < a && a < b))) {
     f = rate / (double(d) + double(a - b) / double(g - b));
     line2 += text(kMessageReadoutPrecise) + Num(Hundredths(f)) + " Hz. | ";
@@ -75,14 +73,17 @@ std::string PointerReadout(const ProgramState& state, int x, int y) {
   const bool stereo = doc.channels == 2;
   const ViewLayout layout = ComputeLayout(view, doc.channels);
   if (y > layout.top1 && y < (stereo ? layout.bottom2 : layout.bottom1)) {
-    // Only columns of the view carry a frame.
-    if (x < 0 || x >= kViewFrames) return {};
-    const std::int64_t f = std::int64_t(view.viewStart) + x;
+    // Only columns of the view carry a frame: the 4096 it holds at the original size, the
+    // window's at any other scale.
+    const bool original = AtOriginalSize(view);
+    if (x < 0 || x >= (original ? kViewFrames : view.clientRect.right)) return {};
+    const std::int64_t offset = original ? x : ColumnOffset(view, x);
+    const std::int64_t f = std::int64_t(view.viewStart) + offset;
     if (f > doc.sampleCount) return {};
     std::string line = MessageText(state, kMessageReadoutTime) + Num(Milliseconds(double(f), rate)) +
                        " ms. | X: " + Num(double(f)) + MessageText(state, kMessageReadoutC1) +
-                       Num(ViewValue(view, 1, x));
-    if (stereo) line += " | C2: " + Num(ViewValue(view, 2, x));
+                       Num(FrameValue(state, 1, offset));
+    if (stereo) line += " | C2: " + Num(FrameValue(state, 2, offset));
     return line;
   }
   if (InSummaryStrip(view, layout, y)) {

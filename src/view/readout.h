@@ -9,10 +9,6 @@ namespace tarvelo {
 struct ProgramState;
 struct ViewState;
 
-// The sample of view column `column` in channel 1 or 2; 0 for a column outside the frames
-// the view holds (past the end of the sound the picture shows the zero row there too).
-std::int32_t ViewValue(const ViewState& view, int channel, std::int64_t column);
-
 // The two status lines that the painting writes for the current selection: positions in
 // frames, values, duration, frequency, the interpolated frequency and the nearest note.
 // Both empty when there is no selection.

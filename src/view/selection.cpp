@@ -7,6 +7,7 @@
 #include "document/wave_reader.h"
 #include "view/layout.h"
 #include "view/view_moves.h"
+#include "view/view_zoom.h"
 
 namespace tarvelo {
 
@@ -14,21 +15,31 @@ namespace {
 
 bool MouseActive(const ProgramState& state) { return state.document.isOpen && !IsAudioBusy(state); }
 
-// A drag or a press never leaves the columns of the view.
-std::int32_t ViewColumn(int x) { return std::clamp(x, 0, kViewFrames - 1); }
+// A drag or a press never leaves the columns of the view; at the original size those are
+// the 4096 frames it holds, at any other scale the frames of the window's columns, within
+// the sound.
+std::int32_t PressedFrame(const ProgramState& state, int x) {
+  const ViewState& view = state.view;
+  if (AtOriginalSize(view)) return std::clamp(x, 0, kViewFrames - 1);
+  const int column = std::clamp(x, 0, std::max(0, view.clientRect.right - 1));
+  const std::int64_t offset = ColumnOffset(view, column);
+  return std::int32_t(std::clamp<std::int64_t>(offset, -std::int64_t(view.viewStart),
+                                               std::int64_t(state.document.sampleCount) - view.viewStart));
+}
 
 void LeftPress(ProgramState& state, const ViewLayout& layout, int x, int y) {
   ViewState& view = state.view;
   view.dragging = false;
   if (InSummaryStrip(view, layout, y)) {
-    ShowViewFrom(state, StripFrame(x, state.document.sampleCount, view.clientRect.right));
+    const std::int32_t width = view.clientRect.right;
+    ShowViewFrom(state, StripClickStart(state, StripFrame(x, state.document.sampleCount, width), width));
     return;
   }
   ClearSelection(state);
   const int mode = LeftPressMode(layout, state.document.channels, y);
   if (mode == 0) return;
   view.selectionMode = mode;
-  view.selectionAnchor = view.selectionEnd = ViewColumn(x);
+  view.selectionAnchor = view.selectionEnd = PressedFrame(state, x);
   view.dragging = true;
   state.host->Repaint();
 }
@@ -51,10 +62,18 @@ void ChannelRightClick(ProgramState& state, int channel, int x, std::int32_t wid
   ViewState& view = state.view;
   // A single point of this channel left of the click is extended to the next crossing;
   // anything else starts anew.
+  const bool original = AtOriginalSize(view);
+  const std::int64_t at = original ? x : ColumnOffset(view, x);
   const bool keep =
-      view.selectionMode == channel && view.selectionAnchor == view.selectionEnd && x > view.selectionAnchor;
+      view.selectionMode == channel && view.selectionAnchor == view.selectionEnd && at > view.selectionAnchor;
   if (!keep) ClearSelection(state);
-  if (auto crossing = FindRisingZeroCrossing(view, channel, x, width)) {
+  std::optional<std::int32_t> crossing;
+  if (original) {
+    crossing = FindRisingZeroCrossing(view, channel, x, width);
+  } else if (std::int64_t frame; FindRisingZeroCrossingInFrames(state, channel, at, ColumnOffset(view, width), frame)) {
+    crossing = std::int32_t(frame);
+  }
+  if (crossing) {
     if (keep) {
       view.selectionEnd = *crossing;
     } else {
@@ -137,7 +156,7 @@ void FormMouseMove(ProgramState& state, bool, int x, int y) {
   // The first line is emptied on every move; the painting or the pointer read-out refills it.
   if (view.dragging) {
     state.host->SetStatusLine(1, "");
-    view.selectionEnd = ViewColumn(x);
+    view.selectionEnd = PressedFrame(state, x);
     state.host->Repaint();
     return;
   }

@@ -7,6 +7,7 @@
 #include "document/summary_pass.h"
 #include "document/wave_reader.h"
 #include "program/program_state.h"
+#include "view/view_zoom.h"
 
 namespace tarvelo {
 
@@ -14,16 +15,40 @@ namespace {
 
 std::int32_t Columns(std::int32_t width) { return std::clamp(width, 1, kViewFrames); }
 
-std::int32_t LastStart(std::int32_t sampleCount, std::int32_t width) {
-  return std::max(0, sampleCount - Columns(width));
+// The frames a view of `shown` frames may start at: 0 .. sampleCount - shown.
+std::int64_t LastStart(std::int32_t sampleCount, std::int64_t shown) {
+  return std::max<std::int64_t>(0, sampleCount - shown);
 }
 
 // Forward by frames (backward when negative), clamped as MovedViewStart says.
-std::int32_t Stepped(std::int32_t viewStart, std::int32_t sampleCount, std::int32_t width, std::int64_t frames) {
-  const std::int64_t last = LastStart(sampleCount, width);
+std::int32_t Stepped(std::int32_t viewStart, std::int32_t sampleCount, std::int64_t shown, std::int64_t frames) {
+  const std::int64_t last = LastStart(sampleCount, shown);
   const std::int64_t target = std::int64_t(viewStart) + frames;
   if (frames >= 0) return std::int32_t(std::max<std::int64_t>(viewStart, std::min(target, last)));
   return std::int32_t(std::max<std::int64_t>(0, std::min(target, std::max<std::int64_t>(last, viewStart))));
+}
+
+std::int32_t MovedStart(ViewMove move, std::int32_t viewStart, std::int32_t sampleCount, std::int64_t shown) {
+  const std::int64_t tenth = std::max<std::int64_t>(1, shown / 10);
+  switch (move) {
+    case ViewMove::TenthBack: return Stepped(viewStart, sampleCount, shown, -tenth);
+    case ViewMove::TenthForward: return Stepped(viewStart, sampleCount, shown, tenth);
+    case ViewMove::PageBack: return Stepped(viewStart, sampleCount, shown, -shown);
+    case ViewMove::PageForward: return Stepped(viewStart, sampleCount, shown, shown);
+    case ViewMove::Start: return 0;
+    case ViewMove::End: return std::int32_t(LastStart(sampleCount, shown));
+  }
+  return viewStart;
+}
+
+std::int32_t ScrolledStart(std::int32_t viewStart, std::int32_t sampleCount, std::int64_t shown, int wheelDelta) {
+  const std::int64_t tenth = std::max<std::int64_t>(1, shown / 10);
+  return Stepped(viewStart, sampleCount, shown, -std::int64_t(wheelDelta) * tenth / 120);
+}
+
+// The frames the window shows: at the original size its columns, up to the 4096 held.
+std::int64_t Shown(const ViewState& view, int width) {
+  return AtOriginalSize(view) ? Columns(width) : std::max<std::int64_t>(1, std::int64_t(ShownFrames(view, width)));
 }
 
 bool MayMove(const ProgramState& state) { return state.document.isOpen && !IsAudioBusy(state); }
@@ -31,22 +56,11 @@ bool MayMove(const ProgramState& state) { return state.document.isOpen && !IsAud
 }  // namespace
 
 std::int32_t MovedViewStart(ViewMove move, std::int32_t viewStart, std::int32_t sampleCount, std::int32_t width) {
-  const std::int32_t columns = Columns(width);
-  const std::int32_t tenth = std::max(1, columns / 10);
-  switch (move) {
-    case ViewMove::TenthBack: return Stepped(viewStart, sampleCount, width, -tenth);
-    case ViewMove::TenthForward: return Stepped(viewStart, sampleCount, width, tenth);
-    case ViewMove::PageBack: return Stepped(viewStart, sampleCount, width, -columns);
-    case ViewMove::PageForward: return Stepped(viewStart, sampleCount, width, columns);
-    case ViewMove::Start: return 0;
-    case ViewMove::End: return LastStart(sampleCount, width);
-  }
-  return viewStart;
+  return MovedStart(move, viewStart, sampleCount, Columns(width));
 }
 
 std::int32_t ScrolledViewStart(std::int32_t viewStart, std::int32_t sampleCount, std::int32_t width, int wheelDelta) {
-  const std::int64_t tenth = std::max(1, Columns(width) / 10);
-  return Stepped(viewStart, sampleCount, width, -std::int64_t(wheelDelta) * tenth / 120);
+  return ScrolledStart(viewStart, sampleCount, Columns(width), wheelDelta);
 }
 
 void ShowViewFrom(ProgramState& state, std::int32_t start) {
@@ -83,12 +97,13 @@ bool ViewColumnExtremes(const ProgramState& state, std::span<ColumnExtremes> col
 
 void MoveView(ProgramState& state, ViewMove move, int clientWidth) {
   if (!MayMove(state)) return;
-  ShowViewFrom(state, MovedViewStart(move, state.view.viewStart, state.document.sampleCount, clientWidth));
+  ShowViewFrom(state, MovedStart(move, state.view.viewStart, state.document.sampleCount, Shown(state.view, clientWidth)));
 }
 
 void ScrollView(ProgramState& state, int wheelDelta, int clientWidth) {
   if (!MayMove(state)) return;
-  ShowViewFrom(state, ScrolledViewStart(state.view.viewStart, state.document.sampleCount, clientWidth, wheelDelta));
+  ShowViewFrom(state,
+               ScrolledStart(state.view.viewStart, state.document.sampleCount, Shown(state.view, clientWidth), wheelDelta));
 }
 
 }  // namespace tarvelo

@@ -21,7 +21,7 @@ enum class ViewMove {
 
 // The first frame shown after a move, for a view `width` columns wide (at most 4096 count)
 // over a sound of sampleCount frames. Moves stay within 0 .. sampleCount - width (0 for a
-// sound shorter than the view); a view that a click in the summary strip put further on is
+// sound shorter than the view); at another zoom the same fractions of the frames shown; a view that a click in the summary strip put further on is
 // not moved forward, and every move back goes back.
 std::int32_t MovedViewStart(ViewMove move, std::int32_t viewStart, std::int32_t sampleCount, std::int32_t width);
 

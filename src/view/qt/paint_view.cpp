@@ -11,7 +11,10 @@
 #include "document/number_text.h"
 #include "view/layout.h"
 #include "view/selection.h"
+#include "document/frame_source.h"
 #include "view/view_moves.h"
+#include "view/view_zoom.h"
+#include "view/wave_shape.h"
 
 namespace tarvelo::gui {
 
@@ -98,24 +101,34 @@ void DrawWave(QPainter& painter, const std::array<std::int32_t, kViewFrames + 1>
   painter.drawPolyline(points.constData(), int(points.size()));
 }
 
-// The waveform of a view that is not one frame a column: per column a line over the extremes
-// of its frames (several frames a column), or the frame it lies on joined to the next (a
-// frame over several columns), shifted down by v.
+// The waveform of a view that is not one frame a column, from the shared geometry: per
+// column a line over the extremes of its frames, or the line from frame to frame, with a
+// point on a stem for every frame at the closest zoom; shifted down by v.
 void DrawMappedWave(QPainter& painter, const ProgramState& state, const ViewLayout& layout, int channel, int v,
                     int width) {
-  std::vector<ColumnExtremes> columns(std::size_t(std::max(0, width)));
-  if (columns.empty() || !ViewColumnExtremes(state, columns)) return;
   const std::int32_t zero = channel == 2 ? layout.baseZero2 : layout.baseZero1;
   const std::int32_t bits = state.document.bitsPerSample;
+  const int zoom = state.view.verticalZoom;
+  WaveShape shape;
+  if (!MappedWaveShape(FrameSource::Of(state.document), state.document.summary, state.view.viewStart,
+                       state.view.framesPerColumn, width, channel,
+                       [&](std::int32_t value) { return v + WaveRow(zero, value, bits, zoom); }, shape))
+    return;
   QVarLengthArray<QPoint, 4096> points;
-  for (int x = 0; x < width; ++x) {
-    const ColumnExtremes& e = columns[std::size_t(x)];
-    if (e.Empty()) break;  // the sound ends here
-    const std::int32_t lo = channel == 2 ? e.min2 : e.min1, hi = channel == 2 ? e.max2 : e.max1;
-    points.append(QPoint(x, v + WaveRow(zero, hi, bits)));
-    if (hi != lo) points.append(QPoint(x, v + WaveRow(zero, lo, bits)));
-  }
+  for (const WavePoint& p : shape.line) points.append(QPoint(p.x, p.y));
   if (points.size() > 1) painter.drawPolyline(points.constData(), int(points.size()));
+  const int zeroRow = v + zero;
+  for (const WavePoint& p : shape.stems) {
+    painter.drawLine(p.x, zeroRow, p.x, p.y);
+    painter.fillRect(QRect(p.x - 2, p.y - 2, 5, 5), painter.pen().color());
+  }
+}
+
+// The rows a channel's wave may use once zoomed vertically: its own area.
+QRect ChannelClip(const ViewLayout& layout, int channel, int width) {
+  const int top = channel == 2 ? layout.top2 : layout.top1;
+  const int bottom = channel == 2 ? layout.bottom2 : layout.bottom1;
+  return QRect(0, top, width, bottom - top + 1);
 }
 
 }  // namespace
@@ -162,12 +175,24 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
       painter.setPen(SolidPen(kViewMarker));
       const int x = StripColumn(view.viewStart, doc.sampleCount, width);
       painter.drawLine(x, h + 2, x, layout.top - 2);
+      if (!AtOriginalSize(view)) {
+        // Zoomed, the strip brackets the whole range shown.
+        const auto [first, count] = ShownRange(state, width);
+        const int end = std::max(x, StripColumn(first + count, doc.sampleCount, width) - 1);
+        painter.drawLine(end, h + 2, end, layout.top - 2);
+        painter.drawLine(x, h + 2, end + 1, h + 2);
+        painter.drawLine(x, layout.top - 3, end + 1, layout.top - 3);
+      }
     }
   }
 
   if (view.selectionMode != 0) {
-    const int lo = std::min(view.selectionAnchor, view.selectionEnd);
-    const int hi = std::max(view.selectionAnchor, view.selectionEnd);
+    // The columns of the selected frames: the view's columns at the original size.
+    const auto column = [&](std::int32_t offset) {
+      return int(std::clamp<std::int64_t>(OffsetColumn(view, offset), -1, std::max(0, width)));
+    };
+    const int lo = column(std::min(view.selectionAnchor, view.selectionEnd));
+    const int hi = column(std::max(view.selectionAnchor, view.selectionEnd));
     int rowFrom = layout.top1, rowTo = layout.bottom1;
     if (view.selectionMode == 2) {
       rowFrom = layout.top2;
@@ -206,16 +231,20 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
 
   painter.setPen(SolidPen(kWaveform));
   const int v = h - (view.showSummary ? 0 : kSummaryHeight);
-  if (view.framesPerColumn != 1.0) {
-    DrawMappedWave(painter, state, layout, 1, v, width);
-    if (stereo) DrawMappedWave(painter, state, layout, 2, v, width);
-    painter.restore();
-    return;
+  // Zoomed vertically, each channel's wave stays in its own area.
+  const bool clip = view.verticalZoom > 1;
+  for (int channel = 1; channel <= (stereo ? 2 : 1); ++channel) {
+    if (clip) painter.setClipRect(ChannelClip(layout, channel, width));
+    if (!AtOriginalSize(view)) {
+      DrawMappedWave(painter, state, layout, channel, v, width);
+    } else {
+      // Channel 2 runs to column W, but never past the view's last column: entry 4096 of
+      // the arrays holds no frame, and a line to it would cross the window.
+      DrawWave(painter, WaveRows(view, layout, channel, doc.bitsPerSample), v,
+               channel == 1 ? kViewFrames - 1 : std::clamp(width, 0, kViewFrames - 1));
+    }
   }
-  DrawWave(painter, WaveRows(view, layout, 1, doc.bitsPerSample), v, kViewFrames - 1);
-  // Channel 2 runs to column W, but never past the view's last column: entry 4096 of the
-  // arrays holds no frame, and a line to it would cross the window.
-  if (stereo) DrawWave(painter, WaveRows(view, layout, 2, doc.bitsPerSample), v, std::clamp(width, 0, kViewFrames - 1));
+  if (clip) painter.setClipping(false);
 
   painter.restore();
 }
