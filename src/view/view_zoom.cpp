@@ -142,11 +142,11 @@ ViewMapping ZoomedMapping(const ProgramState& state, ZoomStep step, int width) {
 ViewMapping ZoomedAboutColumn(const ProgramState& state, double factor, double x, int width) {
   const ViewState& view = state.view;
   const double frame = view.viewStart + x * view.framesPerColumn;
-  double fpc = view.framesPerColumn * factor;
+  double fpc = std::clamp(view.framesPerColumn * factor, kFinestFramesPerColumn,
+                          CoarsestFramesPerColumn(state, width));
   // Steps from the original size land on powers of two, so frames stay on whole columns.
   if (std::fabs(fpc - 1.0) < 1e-9) fpc = 1.0;
-  ViewMapping m = Clamped(state, frame - x * fpc, fpc, width);
-  return m;
+  return Clamped(state, frame - x * fpc, fpc, width);
 }
 
 void ApplyViewMapping(ProgramState& state, const ViewMapping& mapping, int width) {
