@@ -46,6 +46,7 @@
 #include "files/working_files.h"
 #include "document/open_sound_file.h"
 #include "files/qt/region_output.h"
+#include "view/qt/zoom_menu.h"
 #include "view/layout.h"
 #include "view/qt/paint_view.h"
 #include "view/qt/view_commands.h"
@@ -223,7 +224,9 @@ class ClientArea : public QWidget {
   }
   void wheelEvent(QWheelEvent* event) override {
     const QPoint turn = event->angleDelta();
-    ScrollView(window_.state_, turn.y() != 0 ? turn.y() : turn.x(), width());
+    const int delta = turn.y() != 0 ? turn.y() : turn.x();  // Shift may turn the wheel sideways
+    if (ZoomByWheel(window_.state_, event->modifiers(), delta, event->position().x(), width())) return;
+    ScrollView(window_.state_, delta, width());
   }
 
  private:
@@ -310,6 +313,10 @@ void TFormPrincipal::BuildMenus() {
   add(edicion, "cm_EditRedo");
   editMenu_ = new EditMenu(state_, services_, this, edicion);
   for (const auto& [name, action] : editMenu_->Items()) items_[name] = action;
+
+  QMenu* ver = menuBar()->addMenu("&Ver");
+  ver->setObjectName("MenuVer");
+  viewItems_ = FillViewMenu(*ver, state_, [this] { return client_->width(); });
 
   QMenu* sintetizar = menuBar()->addMenu("&Sintetizar");
   sintetizar->setObjectName("MenuSintetizar");
@@ -516,6 +523,7 @@ void TFormPrincipal::EnableCommands() {
   if (closeWhileBusy_ != nullptr) closeWhileBusy_->setEnabled(busy);
   SetCommandEnabled("cm_EditUndo", nullptr, idle && CanUndo(state_));
   SetCommandEnabled("cm_EditRedo", nullptr, idle && CanRedo(state_));
+  for (QAction* item : viewItems_) item->setEnabled(idle && open);
 }
 
 CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, services_}; }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/qt/command_context.h"
 
@@ -146,6 +147,7 @@ class TFormPrincipal : public QMainWindow {
   EditMenu* editMenu_ = nullptr;  // the "&Edición" menu's edits
   std::map<QString, QAction*> items_;
   QAction* closeWhileBusy_ = nullptr;  // Ctrl+Q while "&Salir" is disabled
+  std::vector<QAction*> viewItems_;  // "&Ver"
   std::map<QString, QToolButton*> buttons_;
   std::string commandLineText_;
   std::string executablePath_;

@@ -119,8 +119,9 @@ void DrawMappedWave(QPainter& painter, const ProgramState& state, const ViewLayo
   if (points.size() > 1) painter.drawPolyline(points.constData(), int(points.size()));
   const int zeroRow = v + zero;
   for (const WavePoint& p : shape.stems) {
-    painter.drawLine(p.x, zeroRow, p.x, p.y);
-    painter.fillRect(QRect(p.x - 2, p.y - 2, 5, 5), painter.pen().color());
+    const QColor ink = painter.pen().color();
+    painter.fillRect(QRect(p.x, std::min(zeroRow, p.y), 1, std::abs(zeroRow - p.y) + 1), ink);
+    painter.fillRect(QRect(p.x - 2, p.y - 2, 5, 5), ink);
   }
 }
 

@@ -1,0 +1,101 @@
+// Zoom through the window: the "&Ver" keys, Ctrl+wheel about the pointer, Ctrl+Shift+wheel,
+// the strip's marking of the range shown, frames on stems at the closest zoom, and the same
+// read-out as at the original size.
+#include <QImage>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "gui/selection_window_fixture.h"
+#include "view/layout.h"
+#include "view/qt/paint_view.h"
+#include "view/view_zoom.h"
+
+namespace tarvelo::test {
+namespace {
+
+const QColor kGreen(0, 128, 0), kRed(255, 0, 0);
+
+class ZoomWindowTest : public ViewWindowTest {
+ protected:
+  ZoomWindowTest() {
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  void Wheel(int delta, Qt::KeyboardModifiers modifiers, int x = 300) {
+    QWheelEvent event(QPointF(x, 150), QPointF(x, 150), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Client(), &event);
+  }
+  QImage Picture() {
+    QImage image(Client()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    gui::PaintView(state, painter, image.width(), image.height());
+    return image;
+  }
+};
+
+TEST_F(ZoomWindowTest, KeysAndTheWheelZoomAndTheReadOutStaysTheSame) {
+  Open(1, 16, 11025, 200000, Sine(100, 20000));
+  const int width = Client()->width();
+  ASSERT_EQ(width, 1024);
+  // Two right clicks at the original size measure two periods.
+  Press(Qt::RightButton, 50, 150);
+  Press(Qt::RightButton, 250, 150);
+  const std::string line1 = Line(1), line2 = Line(2);
+  ASSERT_NE(line2, "");
+  struct Step {
+    Qt::Key key;
+    double fpc;
+  };
+  const Step steps[] = {{Qt::Key_Plus, 0.5}, {Qt::Key_Equal, 0.25}, {Qt::Key_Minus, 0.5},
+                        {Qt::Key_0, 1.0},    {Qt::Key_F, 200000.0 / 1024}, {Qt::Key_E, 201.0 / 1024}};
+  for (const Step& step : steps) {
+    QTest::keyClick(&window, step.key, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(state.view.framesPerColumn, step.fpc) << step.key;
+    Paint();
+    EXPECT_EQ(Line(1), line1) << step.key << ": the selection keeps its frames";
+    EXPECT_EQ(Line(2), line2) << step.key;
+  }
+  // Ctrl+wheel: the frame under the pointer stays under it.
+  const std::int64_t under = state.view.viewStart + ColumnOffset(state.view, 300);
+  Wheel(120, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(state.view.framesPerColumn, 201.0 / 2048);
+  EXPECT_NEAR(double(state.view.viewStart + ColumnOffset(state.view, 300)), double(under), 1);
+  // Ctrl+Shift+wheel zooms vertically; a plain wheel still moves the view.
+  Wheel(120, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(state.view.verticalZoom, 2);
+  const std::int32_t start = state.view.viewStart;
+  Wheel(-120, Qt::NoModifier);
+  EXPECT_GT(state.view.viewStart, start);
+  // The menu's items follow the enabling: nothing while a device runs.
+  EXPECT_TRUE(window.findChild<QAction*>("cm_Ampliar")->isEnabled());
+}
+
+TEST_F(ZoomWindowTest, TheStripMarksTheRangeShownAndFramesStandOnStems) {
+  Open(1, 8, 11025, 102400, [](std::int32_t n, int) { return std::int32_t(n % 64) - 32; });
+  const int width = Client()->width();
+  // A tenth of the sound shown: the strip brackets a tenth of its width.
+  ApplyViewMapping(state, {51200, 10.0}, width);
+  QImage image = Picture();
+  const int top = 41;  // the tool bar
+  int first = -1, last = -1;
+  for (int x = 0; x < width; ++x)
+    if (image.pixelColor(x, top + 2) == kRed) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  EXPECT_EQ(first, 512);
+  EXPECT_NEAR(last, 512 + 102, 1);
+  // 32 columns a frame: each frame a point on a stem from the zero row.
+  ApplyViewMapping(state, {1000, 1.0 / 32}, width);
+  image = Picture();
+  const ViewLayout layout = ComputeLayout(state.view, 1);
+  // Frame 1001 (value 1001 % 64 - 32 = 9) stands at column 32, 9 rows above zero.
+  for (int y = layout.zero1 - 9; y <= layout.zero1; ++y) EXPECT_EQ(image.pixelColor(32, y), kGreen) << y;
+  EXPECT_EQ(image.pixelColor(34, layout.zero1 - 9), kGreen) << "the point is wider than its stem";
+  EXPECT_NE(image.pixelColor(32, layout.zero1 - 12), kGreen);
+}
+
+}  // namespace
+}  // namespace tarvelo::test
