@@ -1,5 +1,6 @@
 #include "audio/playback.h"
 
+#include <algorithm>
 #include <new>
 
 #include "audio/listening.h"
@@ -39,6 +40,29 @@ bool QueuePiece(ProgramState& state, WaveHeader& header, std::int32_t asked, boo
   return true;
 }
 
+// A loop's piece: a whole buffer read from the range, starting again at its first byte
+// whenever it reaches its end. False when the read failed or the range gave nothing.
+bool QueueLoopPiece(ProgramState& state, WaveHeader& header) {
+  AudioSession& a = state.audio;
+  const FrameSource source = FrameSource::Of(state.document);
+  const std::int64_t end = a.rangeFirst + a.rangeBytes;
+  std::int64_t filled = 0;
+  while (filled < a.bufferBytes) {
+    if (a.playbackOffset >= end) a.playbackOffset = a.rangeFirst;
+    const std::int64_t asked = std::min<std::int64_t>(a.bufferBytes - filled, end - a.playbackOffset);
+    const std::int64_t got = source.ReadBytes(a.playbackOffset, header.data + filled, std::size_t(asked));
+    if (got <= 0) return false;
+    a.playbackOffset += got;
+    filled += got;
+    if (got < asked) a.playbackOffset = end;  // the file ends early: round again from the start
+  }
+  header.bufferLength = std::int32_t(filled);
+  header.bytesRecorded = 0;
+  a.playbackDevice->Write(header);
+  ++a.piecesQueued;
+  return true;
+}
+
 // Silences and closes the output; the notices its reset returns are stale.
 void ClosePlayback(ProgramState& state, int code) {
   AudioSession& a = state.audio;
@@ -66,10 +90,12 @@ std::int32_t TransferBufferBytes(std::int32_t channels, std::int32_t bitsPerSamp
   return bytes;
 }
 
-void StartPlayback(ProgramState& state, PlaybackMode mode) {
+namespace {
+
+// Allocates the buffers and opens the output; false (reported) when either fails.
+bool OpenPlayback(ProgramState& state) {
   SoundDocument& doc = state.document;
   AudioSession& a = state.audio;
-  if (!doc.isOpen || IsAudioBusy(state)) return;
 
   a.bufferBytes = TransferBufferBytes(doc.channels, doc.bitsPerSample, doc.sampleRate);
   try {
@@ -77,7 +103,7 @@ void StartPlayback(ProgramState& state, PlaybackMode mode) {
     a.buffer2.assign(std::size_t(a.bufferBytes), 0);
   } catch (const std::bad_alloc&) {
     FinishPlayback(state, kMessageNoMemory);
-    return;
+    return false;
   }
 
   a.nextIsFirst = true;
@@ -88,7 +114,7 @@ void StartPlayback(ProgramState& state, PlaybackMode mode) {
     a.playbackDevice = devices->OpenOutput(format, [host](WaveNotice n) { host->PostWaveNotice(n); });
   if (!a.playbackDevice) {
     FinishPlayback(state, kMessageNoOutputDevice);
-    return;
+    return false;
   }
 
   state.host->EnableCommands();
@@ -97,6 +123,17 @@ void StartPlayback(ProgramState& state, PlaybackMode mode) {
   a.header2 = {a.buffer2.data(), 0, 0, 0};
   a.endOfRange = false;
   a.drainArmed = false;
+  a.looping = false;
+  return true;
+}
+
+}  // namespace
+
+void StartPlayback(ProgramState& state, PlaybackMode mode) {
+  SoundDocument& doc = state.document;
+  AudioSession& a = state.audio;
+  if (!doc.isOpen || IsAudioBusy(state)) return;
+  if (!OpenPlayback(state)) return;
 
   std::int64_t first = 0;  // from the first byte of the data
   std::int64_t size = doc.dataChunk.size;
@@ -122,6 +159,8 @@ void StartPlayback(ProgramState& state, PlaybackMode mode) {
     return;
   }
   a.playbackOffset = first;
+  a.rangeFirst = first;
+  a.rangeBytes = size;
 
   bool shortRead = false;
   if (!QueuePiece(state, a.header1, PieceBytes(state, 1), shortRead)) {
@@ -140,8 +179,41 @@ void StartPlayback(ProgramState& state, PlaybackMode mode) {
   if (shortRead || a.piecesNeeded == 2) a.endOfRange = true;
 }
 
+void StartLoopPlayback(ProgramState& state, std::int64_t first, std::int64_t count) {
+  SoundDocument& doc = state.document;
+  AudioSession& a = state.audio;
+  if (!doc.isOpen || IsAudioBusy(state)) return;
+  first = std::clamp<std::int64_t>(first, 0, doc.sampleCount);
+  count = std::clamp<std::int64_t>(count, 0, doc.sampleCount - first);
+  if (count <= 0) return;
+  if (!OpenPlayback(state)) return;
+  a.looping = true;
+  a.rangeFirst = a.playbackOffset = first * doc.blockAlign;
+  a.rangeBytes = count * doc.blockAlign;
+  a.piecesNeeded = a.piecesQueued = 0;
+  state.host->SetStatusLine(1, MessageText(state, kMessagePlaying));
+  state.host->SetStatusLine(2, "");
+  if (!QueueLoopPiece(state, a.header1) || !QueueLoopPiece(state, a.header2)) ClosePlayback(state, kMessageReadFailed);
+}
+
+std::int64_t PlayingFrame(const ProgramState& state) {
+  const AudioSession& a = state.audio;
+  const std::int32_t align = state.document.blockAlign;
+  if (!a.playbackDevice || align <= 0 || a.rangeBytes <= 0) return -1;
+  const std::int64_t played = a.playbackDevice->PlayedBytes();
+  if (played < 0) return -1;
+  const std::int64_t offset = a.looping ? played % a.rangeBytes : std::min(played, a.rangeBytes - 1);
+  return (a.rangeFirst + offset) / align;
+}
+
 void ContinuePlayback(ProgramState& state) {
   AudioSession& a = state.audio;
+  if (a.looping && !a.endOfRange) {
+    WaveHeader& header = a.nextIsFirst ? a.header1 : a.header2;
+    a.nextIsFirst = !a.nextIsFirst;
+    if (!QueueLoopPiece(state, header)) ClosePlayback(state, kMessageReadFailed);
+    return;
+  }
   const std::int32_t asked = PieceBytes(state, a.piecesQueued + 1);
   WaveHeader& header = a.nextIsFirst ? a.header1 : a.header2;
   a.nextIsFirst = !a.nextIsFirst;

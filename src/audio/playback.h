@@ -26,6 +26,12 @@ void ReleaseTransferBuffers(AudioSession& a);
 // the device's done notices advance it. Does nothing without a sound or while a device is
 // open.
 void StartPlayback(ProgramState& state, PlaybackMode mode);
+// "Reproducir en bucle": plays frames [first, first + count) again and again until Stop, each
+// buffer filled across the joint so that the device receives the range without a gap.
+void StartLoopPlayback(ProgramState& state, std::int64_t first, std::int64_t count);
+// The frame being heard, from the device's played position; -1 when nothing plays or the
+// device cannot tell.
+std::int64_t PlayingFrame(const ProgramState& state);
 // The handler of the output's done notice.
 void OnWaveOutDone(ProgramState& state);
 // One step of the stream: refills the buffer that came back, or drains and closes.

@@ -48,6 +48,8 @@ class WaveOutput {
   virtual void Write(WaveHeader& header) = 0;
   // Silences the device at once; every buffer still queued comes back with its done notice.
   virtual void Reset() = 0;
+  // Bytes of the stream heard so far, as the device reports them; -1 when it cannot tell.
+  virtual std::int64_t PlayedBytes() const { return -1; }
 };
 
 // The first wave-input device, open.

@@ -29,6 +29,9 @@ struct AudioSession {
   std::int32_t piecesQueued = 0;
   std::int32_t remainderBytes = 0;
   std::int64_t playbackOffset = 0;  // playback: the data byte the next piece starts at
+  // Playback: the range's first data byte and its size; a loop reads it again and again.
+  std::int64_t rangeFirst = 0, rangeBytes = 0;
+  bool looping = false;
   std::int32_t bytesRecorded = 0;
   bool limitReached = false;
   bool deviceFailed = false;  // the recording was cut short by its device

@@ -103,6 +103,9 @@ struct ViewState {
 
   // The waveform's rows per unit of value are multiplied by this, 1..64.
   std::int32_t verticalZoom = 1;
+  // While playing: the frame being heard, and where the view was before it followed it.
+  std::int64_t playCursor = -1;
+  std::int64_t viewStartBeforePlayback = -1;
 
   // Selections. Mode: 0 none, 1 channel 1, 2 channel 2, 10 a mono sound, 20 both channels.
   // The channel selection's ends are frames counted from viewStart (the view's columns at

@@ -153,17 +153,57 @@ void ApplyViewMapping(ProgramState& state, const ViewMapping& mapping, int width
   (void)width;
   if (!MayZoom(state)) return;
   ViewState& view = state.view;
-  const std::int64_t moved = std::int64_t(view.viewStart) - mapping.first;
   view.dragging = false;
   view.framesPerColumn = mapping.framesPerColumn;
-  view.viewStart = std::int32_t(mapping.first);
+  MoveViewKeepingSelection(state, mapping.first);
+  state.host->Repaint();
+}
+
+void MoveViewKeepingSelection(ProgramState& state, std::int64_t first) {
+  ViewState& view = state.view;
+  const std::int64_t moved = std::int64_t(view.viewStart) - first;
+  view.viewStart = std::int32_t(first);
   LoadView(state, view.viewStart, kViewFrames);
-  // The selection keeps its frames.
   if (view.selectionMode != 0) {
     view.selectionAnchor = std::int32_t(view.selectionAnchor + moved);
     view.selectionEnd = std::int32_t(view.selectionEnd + moved);
   }
-  state.host->Repaint();
+}
+
+std::pair<std::int64_t, std::int64_t> LoopRange(const ProgramState& state, int width) {
+  const ViewState& view = state.view;
+  if (view.selectionMode != 0 && view.selectionAnchor != view.selectionEnd)
+    return {view.viewStart + std::int64_t(std::min(view.selectionAnchor, view.selectionEnd)),
+            std::abs(std::int64_t(view.selectionEnd) - view.selectionAnchor)};
+  if (view.previewState == 2 && view.previewEnd > view.previewStart)
+    return {view.previewStart, std::int64_t(view.previewEnd) - view.previewStart};
+  return ShownRange(state, width);
+}
+
+bool FollowPlayCursor(ProgramState& state, std::int64_t frame, int width) {
+  ViewState& view = state.view;
+  if (frame < 0) {
+    EndPlayCursor(state);
+    return false;
+  }
+  if (view.viewStartBeforePlayback < 0) view.viewStartBeforePlayback = view.viewStart;
+  view.playCursor = frame;
+  const double shown = ShownFrames(view, width);
+  if (frame >= view.viewStart && double(frame) < view.viewStart + shown) return false;
+  // A page turn: the cursor starts the next page, which stays within the sound.
+  const double last = std::max(0.0, double(state.document.sampleCount) - shown);
+  MoveViewKeepingSelection(state, std::int64_t(std::min(double(frame), std::max(last, 0.0))));
+  return true;
+}
+
+void EndPlayCursor(ProgramState& state) {
+  ViewState& view = state.view;
+  const bool wasShown = view.playCursor >= 0 || view.viewStartBeforePlayback >= 0;
+  view.playCursor = -1;
+  if (view.viewStartBeforePlayback >= 0 && view.viewStartBeforePlayback != view.viewStart)
+    MoveViewKeepingSelection(state, view.viewStartBeforePlayback);
+  view.viewStartBeforePlayback = -1;
+  if (wasShown) state.host->Repaint();
 }
 
 void ZoomView(ProgramState& state, ZoomStep step, int width) {

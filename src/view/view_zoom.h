@@ -61,6 +61,8 @@ ViewMapping ZoomedAboutColumn(const ProgramState& state, double factor, double x
 // frames, a drag ends, the window repaints. Nothing unless a sound is open and no device
 // runs.
 void ApplyViewMapping(ProgramState& state, const ViewMapping& mapping, int width);
+// The view from frame `first` at the same scale, the selection keeping its frames.
+void MoveViewKeepingSelection(ProgramState& state, std::int64_t first);
 void ZoomView(ProgramState& state, ZoomStep step, int width);
 // Ctrl+wheel: a notch (120) away from the user zooms in twice about the pointer's column.
 void ZoomViewByWheel(ProgramState& state, int wheelDelta, double x, int width);
@@ -74,5 +76,16 @@ void VerticalZoomByWheel(ProgramState& state, int wheelDelta);
 std::int32_t StripClickStart(const ProgramState& state, std::int32_t p, int width);
 // The frames the view shows, [first, first + count), for the strip's marking.
 std::pair<std::int64_t, std::int64_t> ShownRange(const ProgramState& state, int width);
+
+// What "Reproducir en bucle" plays, as first frame and count: the channel selection's
+// frames from its first up to its last (exclusive, so that a whole number of periods joins
+// seamlessly), else the strip's selection likewise, else the frames shown.
+std::pair<std::int64_t, std::int64_t> LoopRange(const ProgramState& state, int width);
+
+// The play cursor at `frame` (-1: playback ended). The view follows it a page at a time
+// when it leaves the window; true when the view moved. Once playback ends the view
+// returns to where it was.
+bool FollowPlayCursor(ProgramState& state, std::int64_t frame, int width);
+void EndPlayCursor(ProgramState& state);
 
 }  // namespace tarvelo

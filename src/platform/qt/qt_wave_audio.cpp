@@ -96,6 +96,11 @@ class QtWaveOutput : public WaveOutput {
 
   bool failedAtStart() const { return failedAtStart_; }
 
+  std::int64_t PlayedBytes() const override {
+    if (sink_ == nullptr || failed_) return -1;
+    return std::min<std::int64_t>(format_.bytesForDuration(sink_->processedUSecs()), streamBytes_);
+  }
+
   void Write(WaveHeader& header) override {
     queue_.push_back({&header, 0});
     // A buffer held for want of a successor may go now: it was taken long ago.

@@ -7,7 +7,7 @@ namespace tarvelo {
 
 class ScriptedOutput : public WaveOutput {
  public:
-  explicit ScriptedOutput(ScriptedWaveAudio& audio) : audio_(audio) {}
+  explicit ScriptedOutput(ScriptedWaveAudio& audio) : audio_(audio), playedAtOpen_(audio.played.size()) {}
   ~ScriptedOutput() override {
     audio_.calls.push_back("close output");
     audio_.outputOpen_ = false;
@@ -23,9 +23,13 @@ class ScriptedOutput : public WaveOutput {
     for (std::size_t i = 0; i < audio_.outputQueue_.size(); ++i) audio_.outputPost_(WaveNotice::OutputDone);
     audio_.outputQueue_.clear();
   }
+  std::int64_t PlayedBytes() const override {
+    return std::int64_t(audio_.played.size() - playedAtOpen_) + audio_.heardOfNextBuffer;
+  }
 
  private:
   ScriptedWaveAudio& audio_;
+  std::size_t playedAtOpen_;
 };
 
 class ScriptedInput : public WaveInput {

@@ -38,6 +38,7 @@ class ScriptedWaveAudio : public WaveAudio {
   bool refuseInput = false;
   PcmFormat outputFormat, inputFormat;  // the format of the last open
   std::vector<std::uint8_t> played;     // every byte that played, in order
+  std::int64_t heardOfNextBuffer = 0;   // bytes of the oldest queued buffer already heard
   std::vector<std::int32_t> writes;     // the length of every written buffer
   std::vector<std::string> calls;       // "open output", "write", "reset output", "close output", ...
 
