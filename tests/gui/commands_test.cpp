@@ -465,7 +465,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
       {"&Opciones", {"de &presentación", "Ir a muestra nº"}},
       {"&Gravadora",
        {"&Registrar", "-", "Reproducir &toda la grabación", "Reproducir &a partir de aquí",
-        "Reproducir &selección resumen", "-", "Parar", "-", "Escuchar la entrada"}},
+        "Reproducir &selección resumen", "Reproducir en bucle", "-", "Parar", "-", "Escuchar la entrada"}},
       {"&?", {"&Ayuda", "-", "&Acerca de Tarvelo"}},
   };
   const QList<QAction*> bar = s.window->menuBar()->actions();

@@ -8,6 +8,7 @@
 #include "gui/selection_window_fixture.h"
 #include "view/layout.h"
 #include "view/qt/paint_view.h"
+#include "view/qt/play_cursor_follower.h"
 #include "view/view_zoom.h"
 
 namespace tarvelo::test {
@@ -95,6 +96,73 @@ TEST_F(ZoomWindowTest, TheStripMarksTheRangeShownAndFramesStandOnStems) {
   for (int y = layout.zero1 - 9; y <= layout.zero1; ++y) EXPECT_EQ(image.pixelColor(32, y), kGreen) << y;
   EXPECT_EQ(image.pixelColor(34, layout.zero1 - 9), kGreen) << "the point is wider than its stem";
   EXPECT_NE(image.pixelColor(32, layout.zero1 - 12), kGreen);
+}
+
+}  // namespace
+}  // namespace tarvelo::test
+
+namespace tarvelo::test {
+namespace {
+
+const QColor kCursor(224, 0, 128);
+
+// The notices the scripted device posted reach the window through the event loop.
+void Deliver() { QCoreApplication::processEvents(); }
+
+TEST_F(ZoomWindowTest, ShiftSpaceLoopsTheSelectionAndTheCursorGoesRoundWithIt) {
+  Open(1, 16, 11025, 100000, Sine(100, 20000));
+  ScriptedWaveAudio& audio = session.audio;
+  Press(Qt::RightButton, 50, 150);
+  Press(Qt::RightButton, 250, 150);  // frames 100 .. 300
+  QTest::keyClick(&window, Qt::Key_Space, Qt::ShiftModifier);
+  ASSERT_TRUE(audio.outputOpen());
+  EXPECT_TRUE(window.MenuItem("cm_Parar")->isEnabled());
+  EXPECT_FALSE(window.findChild<QAction*>("cm_Ampliar")->isEnabled()) << "no zoom while playing";
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(audio.PlayNextBuffer());
+    Deliver();
+  }
+  // Three buffers of 2048 frames heard, and 50 more: the cursor went round the 200 frames.
+  audio.heardOfNextBuffer = 100;
+  auto* follower = window.PlayCursor();
+  ASSERT_NE(follower, nullptr);
+  EXPECT_TRUE(follower->Running());
+  follower->Tick();
+  const std::int64_t expected = 100 + (3 * 2048 + 50) % 200;
+  EXPECT_EQ(state.view.playCursor, expected);
+  const QImage image = Picture();
+  const ViewLayout layout = ComputeLayout(state.view, 1);
+  EXPECT_EQ(image.pixelColor(int(expected), layout.top1 + 3), kCursor);
+  // Every byte the device got is the two periods again and again.
+  const std::vector<std::uint8_t> wave = MakeWave(1, 16, 11025, 100000, Sine(100, 20000));
+  const std::size_t from = 44 + 100 * 2;
+  ASSERT_FALSE(audio.played.empty());
+  for (std::size_t i = 0; i < audio.played.size(); ++i) ASSERT_EQ(audio.played[i], wave[from + i % 400]) << i;
+  // Space is "Parar" while playing; the cursor goes and the view stays where it was.
+  QTest::keyClick(&window, Qt::Key_Space);
+  Deliver();
+  follower->Tick();
+  EXPECT_FALSE(audio.outputOpen());
+  EXPECT_EQ(state.view.playCursor, -1);
+  EXPECT_FALSE(follower->Running());
+}
+
+TEST_F(ZoomWindowTest, TheViewTurnsPagesAfterTheCursorAndComesBack) {
+  Open(1, 8, 11025, 100000, [](std::int32_t n, int) { return std::int32_t(n % 64) - 32; });
+  ScriptedWaveAudio& audio = session.audio;
+  ZoomView(state, ZoomStep::In, Client()->width());  // 512 frames shown
+  const std::int32_t start = state.view.viewStart;
+  window.MenuItem("cm_Reproducir_Aqui")->trigger();
+  ASSERT_TRUE(audio.outputOpen());
+  auto* follower = window.PlayCursor();
+  audio.heardOfNextBuffer = 600;
+  follower->Tick();
+  EXPECT_EQ(state.view.viewStart, start + 600);
+  EXPECT_EQ(state.view.playCursor, start + 600);
+  window.MenuItem("cm_Parar")->trigger();
+  Deliver();
+  follower->Tick();
+  EXPECT_EQ(state.view.viewStart, start);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@
 #include "files/working_files.h"
 #include "document/open_sound_file.h"
 #include "files/qt/region_output.h"
+#include "view/qt/play_cursor_follower.h"
+#include "view/view_zoom.h"
 #include "view/qt/zoom_menu.h"
 #include "view/layout.h"
 #include "view/qt/paint_view.h"
@@ -129,6 +131,8 @@ const Command kCommands[] = {
     {"cm_Reproducir_Seleccion_Preview", "Reproducir &selección resumen", "SpeedButton_cm_Reproducir_Seleccion_Preview",
      592, "cm_Reproducir_Seleccion_Preview", 1304, &TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick,
      Enabling::IdleWithStripSelection, PlaySummarySelection},
+    {"cm_Reproducir_Bucle", "Reproducir en bucle", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_Reproducir_BucleClick,
+     Enabling::IdleWithSound},
     {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick,
      Enabling::BusyOrListening},
     {"cm_Escuchar_Entrada", "Escuchar la entrada", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_Escuchar_EntradaClick,
@@ -242,6 +246,7 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
 
   client_ = new ClientArea(*this);
   setCentralWidget(client_);
+  cursor_ = new PlayCursorFollower(state_, *client_);
   BuildMenus();
   BuildKeys();
   BuildSpeedBar();
@@ -343,7 +348,8 @@ void TFormPrincipal::BuildMenus() {
   gravadora->setObjectName("MenuGravadora");
   add(gravadora, "cm_Registrar");
   gravadora->addSeparator();
-  for (const char* name : {"cm_Reproducir", "cm_Reproducir_Aqui", "cm_Reproducir_Seleccion_Preview"})
+  for (const char* name :
+       {"cm_Reproducir", "cm_Reproducir_Aqui", "cm_Reproducir_Seleccion_Preview", "cm_Reproducir_Bucle"})
     add(gravadora, name);
   gravadora->addSeparator();
   add(gravadora, "cm_Parar");
@@ -365,7 +371,7 @@ void TFormPrincipal::BuildKeys() {
       {"cm_PrintClipboard", Qt::CTRL | Qt::Key_C}, {"cm_Exit", Qt::CTRL | Qt::Key_Q},
       {"cm_Reproducir", Qt::Key_Space},            {"cm_Parar", Qt::Key_Space},
       {"MenuManual", Qt::Key_F1},                  {"cm_Escuchar_Entrada", Qt::Key_F5},
-      {"cm_Espectro", Qt::Key_F4}};
+      {"cm_Espectro", Qt::Key_F4},                 {"cm_Reproducir_Bucle", Qt::SHIFT | Qt::Key_Space}};
   // Space plays or stops: of its two items only one is ever enabled.
   for (const auto& [name, keys] : commandKeys) items_.at(name)->setShortcut(keys);
   // "&Salir" is disabled while a device runs; its key still closes the window then, as the
@@ -524,6 +530,7 @@ void TFormPrincipal::EnableCommands() {
   SetCommandEnabled("cm_EditUndo", nullptr, idle && CanUndo(state_));
   SetCommandEnabled("cm_EditRedo", nullptr, idle && CanRedo(state_));
   for (QAction* item : viewItems_) item->setEnabled(idle && open);
+  if (state_.audio.playbackDevice && cursor_ != nullptr) cursor_->Start();
 }
 
 CommandContext TFormPrincipal::Context() { return CommandContext{state_, this, services_}; }
@@ -647,6 +654,12 @@ void TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick() {
   if (state_.audio.recordingDevice || state_.view.previewState == 0) return;
   CommandContext context = Context();
   PlayCommand(context, PlaybackOf("cm_Reproducir_Seleccion_Preview"));
+}
+
+void TFormPrincipal::cm_Reproducir_BucleClick() {
+  if (IsAudioBusy(state_) || !state_.document.isOpen) return;
+  const auto [first, count] = LoopRange(state_, client_->width());
+  StartLoopPlayback(state_, first, count);
 }
 
 void TFormPrincipal::cm_PararClick() {

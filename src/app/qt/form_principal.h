@@ -28,6 +28,7 @@ class SpectrumWindow;
 class SpectrogramPane;
 class SpectrogramParametersDialog;
 class EditMenu;
+class PlayCursorFollower;
 
 // The main window. Its client area (1024 x 725, white) holds the picture of the sound;
 // the tool bar SpeedBar and the status bar PanelStatusBar lie over it, so painting and mouse
@@ -60,6 +61,7 @@ class TFormPrincipal : public QMainWindow {
   void ApplyDisplayOptions();
 
   QWidget* Client() const;
+  PlayCursorFollower* PlayCursor() const { return cursor_; }
   QAction* MenuItem(const QString& name) const;
   QToolButton* SpeedButton(const QString& name) const;
 
@@ -82,6 +84,7 @@ class TFormPrincipal : public QMainWindow {
   void cm_ReproducirClick();
   void cm_Reproducir_AquiClick();
   void cm_Reproducir_Seleccion_PreviewClick();
+  void cm_Reproducir_BucleClick();
   void cm_PararClick();
   void cm_Escuchar_EntradaClick();
   void cm_AyudaClick();
@@ -148,6 +151,7 @@ class TFormPrincipal : public QMainWindow {
   std::map<QString, QAction*> items_;
   QAction* closeWhileBusy_ = nullptr;  // Ctrl+Q while "&Salir" is disabled
   std::vector<QAction*> viewItems_;  // "&Ver"
+  PlayCursorFollower* cursor_ = nullptr;
   std::map<QString, QToolButton*> buttons_;
   std::string commandLineText_;
   std::string executablePath_;

@@ -26,6 +26,7 @@ const QColor kViewMarker(255, 0, 0);
 const QColor kSelection(192, 192, 192);
 const QColor kGuide(128, 64, 0);
 const QColor kWaveform(0, 128, 0);
+const QColor kPlayCursor(224, 0, 128);
 
 // One-pixel pens with flat caps: a line covers its first point and stops short of its last,
 // so a polyline draws each point once and touching lines do not overlap.
@@ -247,7 +248,25 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
   }
   if (clip) painter.setClipping(false);
 
+  if (view.playCursor >= 0) {
+    const PlayCursorColumns at = PlayCursorAt(state, width);
+    painter.setPen(SolidPen(kPlayCursor));
+    if (at.view >= 0) painter.fillRect(QRect(at.view, layout.top1, 1, (stereo ? layout.bottom2 : layout.bottom1) - layout.top1 + 1), kPlayCursor);
+    if (view.showSummary && at.strip >= 0 && layout.top - 2 > h + 2)
+      painter.fillRect(QRect(at.strip, h + 2, 1, layout.top - 2 - (h + 2)), kPlayCursor);
+  }
+
   painter.restore();
+}
+
+PlayCursorColumns PlayCursorAt(const ProgramState& state, int clientWidth) {
+  const ViewState& view = state.view;
+  PlayCursorColumns at;
+  if (view.playCursor < 0 || state.document.sampleCount <= 0) return at;
+  at.strip = StripColumn(view.playCursor, state.document.sampleCount, clientWidth);
+  const std::int64_t column = OffsetColumn(view, view.playCursor - view.viewStart);
+  if (column >= 0 && column < clientWidth) at.view = int(column);
+  return at;
 }
 
 }  // namespace tarvelo::gui

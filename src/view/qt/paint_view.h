@@ -15,4 +15,11 @@ namespace tarvelo::gui {
 // format fields of the document.
 void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clientHeight);
 
+// Where the play cursor is drawn: its column in the view (-1 when outside it) and in the
+// strip (-1 when nothing plays).
+struct PlayCursorColumns {
+  int view = -1, strip = -1;
+};
+PlayCursorColumns PlayCursorAt(const ProgramState& state, int clientWidth);
+
 }  // namespace tarvelo::gui
