@@ -235,6 +235,7 @@ void LoadMessageTable(MessageTable& table) {
   m[kMessageConversionSummary] = "Original: %1 | Copia: %2";
   m[kMessageScoreLineTooLong] =
       "La línea %1 de la partitura es demasiado larga (más de %2 caracteres); no puedo leerla.";
+  m[kMessagePictureSize] = "El ancho y el alto de la imagen han de estar entre 1 y 16384 píxeles.";
 }
 
 std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> values) {

@@ -1,0 +1,61 @@
+// tarvelo-cli render: a picture of the waveform drawn with the view's own geometry.
+#include "cli/cli.h"
+#include "document/document.h"
+#include "document/frame_source.h"
+#include "document/wave_reader.h"
+#include "program/message_table.h"
+#include "view/wave_picture.h"
+
+namespace tarvelo::cli {
+
+namespace {
+
+int Side(const Arguments& args, const std::string& name) {
+  const int v = ParseInt(args.require(name), "--" + name);
+  if (v < 1 || v > kMostPictureSide) throw UsageError{"--" + name + " must be 1 to " + std::to_string(kMostPictureSide)};
+  return v;
+}
+
+int RunRender(const Arguments& args) {
+  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  const std::string out = args.require("o");
+  WavePictureRequest request;
+  request.width = Side(args, "width");
+  request.height = Side(args, "height");
+  const int from = ParseInt(args.require("from"), "--from");
+  const int count = ParseInt(args.require("count"), "--count");
+  if (from < 0) throw UsageError{"--from must be a frame, 0 or more"};
+  if (count < 1) throw UsageError{"--count must be 1 or more"};
+  if (auto v = args.get("vzoom")) {
+    request.verticalZoom = ParseInt(*v, "--vzoom");
+    if (request.verticalZoom < 1 || request.verticalZoom > 64) throw UsageError{"--vzoom must be 1 to 64"};
+  }
+  request.lines = args.has("lines");
+  request.first = from;
+  request.count = count;
+  Session session;
+  ProgramState& state = session.state;
+  ScratchWorkFile copy(state);
+  ResetDocument(state);
+  const int result = ReadWaveFile(state, args.positionals()[0]);
+  if (result != 0 && result != 2017) return Fail(state, result);
+  RasterPicture picture(request.width, request.height);
+  if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture))
+    return Fail(state, 2014);
+  const std::string png = EncodePng(picture);
+  if (png.empty()) return Fail(state, kMessagePictureNotWritten);
+  if (const int written = WritePictureFile(out, png); written != 0) return Fail(state, written);
+  Print("result", "0");
+  Print("width", std::to_string(request.width));
+  Print("height", std::to_string(request.height));
+  return 0;
+}
+
+const Registration render{{"render",
+                           "FILE --from FRAME --count N --width W --height H [--vzoom V] [--lines] -o OUT.png",
+                           {"lines"},
+                           RunRender}};
+
+}  // namespace
+
+}  // namespace tarvelo::cli

@@ -1,0 +1,193 @@
+#include "view/wave_picture.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/frame_source.h"
+#include "document/number_text.h"
+#include "program/message_table.h"
+
+namespace tarvelo {
+
+const PictureRgb kPicturePalette[kPictureColours] = {{255, 255, 255}, {0, 0, 0}, {128, 64, 0}, {0, 128, 0}};
+
+RasterPicture::RasterPicture(int width, int height)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(std::size_t(width_) * std::size_t(height_), kPaper) {}
+
+void RasterPicture::Plot(int x, int y, PictureColour colour) {
+  if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = colour;
+}
+
+// Bresenham's lines, each covering its first point and not its last, so that joined lines
+// draw each point once; the polyline's own last point is drawn too. Three pixels on and
+// three off when dotted, the pattern running on along the line.
+void RasterPicture::Polyline(const std::vector<WavePoint>& points, PictureColour colour, bool dotted) {
+  int dash = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    int x = points[i - 1].x, y = points[i - 1].y;
+    const int x1 = points[i].x, y1 = points[i].y;
+    const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+    const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x != x1 || y != y1) {
+      if (!dotted || dash % 6 < 3) Plot(x, y, colour);
+      ++dash;
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+  }
+  if (!points.empty() && (!dotted || dash % 6 < 3)) Plot(points.back().x, points.back().y, colour);
+}
+
+void RasterPicture::Fill(int x, int y, int width, int height, PictureColour colour) {
+  for (int row = std::max(0, y); row < std::min(height_, y + height); ++row)
+    for (int column = std::max(0, x); column < std::min(width_, x + width); ++column) Plot(column, row, colour);
+}
+
+namespace {
+
+std::string SvgColour(PictureColour colour) {
+  const PictureRgb& c = kPicturePalette[colour];
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+  return text;
+}
+
+}  // namespace
+
+SvgPicture::SvgPicture(int width, int height) : width_(width), height_(height) {}
+
+void SvgPicture::Polyline(const std::vector<WavePoint>& points, PictureColour colour, bool dotted) {
+  if (points.empty()) return;
+  body_ += "<polyline fill=\"none\" stroke=\"" + SvgColour(colour) + "\" stroke-width=\"1\"";
+  if (dotted) body_ += " stroke-dasharray=\"3 3\"";
+  body_ += " points=\"";
+  // Half a pixel in, so that one-pixel lines fall on pixel centres as in the raster.
+  for (const WavePoint& p : points) body_ += std::to_string(p.x) + ".5," + std::to_string(p.y) + ".5 ";
+  body_ += "\"/>\n";
+}
+
+void SvgPicture::Fill(int x, int y, int width, int height, PictureColour colour) {
+  body_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(width) +
+           "\" height=\"" + std::to_string(height) + "\" fill=\"" + SvgColour(colour) + "\"/>\n";
+}
+
+std::string SvgPicture::Text() const {
+  const std::string w = std::to_string(width_), h = std::to_string(height_);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w +
+         "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\" shape-rendering=\"crispEdges\">\n<rect width=\"" +
+         w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n" + body_ + "</svg>\n";
+}
+
+bool DrawWavePicture(const FrameSource& source, const FrameSummary& summary, const WavePictureRequest& request,
+                     PictureSink& sink) {
+  const int channels = source.Format().channels == 2 ? 2 : 1;
+  if (request.width <= 0 || request.height <= 0) return true;
+  const double framesPerColumn = double(std::max<std::int64_t>(request.count, 1)) / request.width;
+  for (int c = 1; c <= channels; ++c) {
+    const int top = request.height * (c - 1) / channels;
+    const int band = request.height * c / channels - top;
+    const int zero = top + band / 2;
+    if (request.lines) {
+      // Nine level lines from the band's top to its bottom, the middle one on the zero row,
+      // and the solid zero line over it.
+      for (int i = -4; i <= 4; ++i) {
+        const int row = std::clamp(zero + int(RoundToInt64(double(band) / 8 * i)), top, top + band - 1);
+        sink.Polyline({{0, row}, {request.width, row}}, kGuideInk, true);
+      }
+      sink.Polyline({{0, zero}, {request.width, zero}}, kGuideInk, false);
+    }
+    WaveShape shape;
+    const ValueRow row = BandRows(top, band, source.Format().bitsPerSample, request.verticalZoom);
+    if (!MappedWaveShape(source, summary, request.first, framesPerColumn, request.width, c, row, shape)) return false;
+    sink.Polyline(shape.line, request.wave, false);
+    const int zeroRow = row(0);
+    for (const WavePoint& p : shape.stems) {
+      sink.Fill(p.x, std::min(zeroRow, p.y), 1, std::abs(zeroRow - p.y) + 1, request.wave);
+      sink.Fill(p.x - 2, p.y - 2, 5, 5, request.wave);
+    }
+  }
+  return true;
+}
+
+namespace {
+
+void PutBigEndian(std::string& out, std::uint32_t v) {
+  const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  out.append(b, 4);
+}
+
+// Length, type, data and the CRC of type and data.
+void PutChunk(std::string& out, const char (&type)[5], const std::string& data) {
+  PutBigEndian(out, std::uint32_t(data.size()));
+  const std::size_t start = out.size();
+  out.append(type, 4);
+  out += data;
+  const auto* bytes = reinterpret_cast<const Bytef*>(out.data() + start);
+  PutBigEndian(out, std::uint32_t(crc32_z(crc32(0, nullptr, 0), bytes, data.size() + 4)));
+}
+
+}  // namespace
+
+std::string EncodePng(const RasterPicture& picture) {
+  const int w = picture.width(), h = picture.height();
+  if (w <= 0 || h <= 0) return {};
+  // Each scanline with its filter byte (none): a waveform's rows are mostly paper and
+  // deflate takes them to almost nothing.
+  std::string raw;
+  raw.reserve(std::size_t(h) * std::size_t(w + 1));
+  for (int y = 0; y < h; ++y) {
+    raw += char(0);
+    raw.append(reinterpret_cast<const char*>(picture.pixels().data()) + std::size_t(y) * std::size_t(w), std::size_t(w));
+  }
+  uLongf size = compressBound(uLong(raw.size()));
+  std::string packed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                uLong(raw.size()), 6) != Z_OK)
+    return {};
+  packed.resize(size);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string header;
+  PutBigEndian(header, std::uint32_t(w));
+  PutBigEndian(header, std::uint32_t(h));
+  header += {char(8), char(3), char(0), char(0), char(0)};  // 8 bits, paletted, no interlace
+  PutChunk(png, "IHDR", header);
+  std::string colours;
+  for (const PictureRgb& c : kPicturePalette) colours += {char(c.r), char(c.g), char(c.b)};
+  PutChunk(png, "PLTE", colours);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", std::string());
+  return png;
+}
+
+int WritePictureFile(const std::string& path, const std::string& bytes) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return kMessagePictureNotWritten;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  const bool written = done == bytes.size() && fsync(fd) == 0;
+  if (close(fd) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return kMessagePictureNotWritten;
+  }
+  return 0;
+}
+
+}  // namespace tarvelo
