@@ -457,7 +457,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
         "Guardar selección &como…"}},
       {"&Ver",
        {"Ampliar", "Reducir", "Tamaño original", "Ver todo", "Ampliar la selección", "-", "Ampliar verticalmente",
-        "Reducir verticalmente", "Amplitud original"}},
+        "Reducir verticalmente", "Amplitud original", "-", "Exportar imagen…"}},
       {"&Sintetizar",
        {"Sonido mediante funciones &matemáticas", "Sonido mediante &parciales",
         "Canción a partir de una partitura textual", "-", "Cálculo coeficientes de Fourier"}},

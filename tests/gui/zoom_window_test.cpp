@@ -167,3 +167,50 @@ TEST_F(ZoomWindowTest, TheViewTurnsPagesAfterTheCursorAndComesBack) {
 
 }  // namespace
 }  // namespace tarvelo::test
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "view/qt/export_picture.h"
+
+namespace tarvelo::test {
+namespace {
+
+const QColor kWave(0, 128, 0);
+
+TEST_F(ZoomWindowTest, ExportsTheViewAsPngOrSvgAtTheChosenSize) {
+  Open(2, 16, 48000, 96000, Sine(480, 20000));
+  ZoomView(state, ZoomStep::All, Client()->width());
+  for (const bool svg : {false, true}) {
+    const std::string path = session.dir.file(svg ? "vista" : "vista.png");
+    WhenModal([&](QWidget* w) {
+      auto* dialog = static_cast<gui::ExportPictureDialog*>(w);
+      dialog->fileName->setText(QString::fromStdString(path));
+      dialog->kind->setCurrentIndex(svg ? 1 : 0);
+      dialog->pictureWidth->setValue(2048);
+      dialog->pictureHeight->setValue(1450);
+      dialog->accept();
+    });
+    window.findChild<QAction*>("cm_ExportarImagen")->trigger();
+    EXPECT_TRUE(services.boxes.empty());
+    if (!svg) {
+      const QImage image(QString::fromStdString(path));
+      ASSERT_EQ(image.size(), QSize(2048, 1450));
+      int green = 0;
+      for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) green += image.pixelColor(x, y) == kWave;
+      EXPECT_GT(green, 1000) << "both channels' waves, drawn at the picture's size";
+    } else {
+      QFile file(QString::fromStdString(path + ".svg"));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the extension is added";
+      const QByteArray text = file.readAll();
+      EXPECT_TRUE(text.contains("width=\"2048\" height=\"1450\""));
+      EXPECT_EQ(text.count("stroke=\"#008000\""), 2) << "one wave per channel";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo::test

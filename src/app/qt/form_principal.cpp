@@ -321,7 +321,7 @@ void TFormPrincipal::BuildMenus() {
 
   QMenu* ver = menuBar()->addMenu("&Ver");
   ver->setObjectName("MenuVer");
-  viewItems_ = FillViewMenu(*ver, state_, [this] { return client_->width(); });
+  viewItems_ = FillViewMenu(*ver, state_, [this] { return client_->size(); });
 
   QMenu* sintetizar = menuBar()->addMenu("&Sintetizar");
   sintetizar->setObjectName("MenuSintetizar");

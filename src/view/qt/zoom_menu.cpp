@@ -5,11 +5,13 @@
 #include <QMenu>
 
 #include "program/program_state.h"
+#include "view/qt/export_picture.h"
 #include "view/view_zoom.h"
 
 namespace tarvelo::gui {
 
-std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::function<int()> width) {
+std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::function<QSize()> viewSize) {
+  auto width = [viewSize] { return viewSize().width(); };
   std::vector<QAction*> items;
   auto add = [&](const char* name, const QString& caption, QList<QKeySequence> keys, std::function<void()> run) {
     auto* action = menu.addAction(caption);
@@ -33,6 +35,11 @@ std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::functi
   add("cm_ReducirVertical", "Reducir verticalmente", {},
       [&state] { SetVerticalZoom(state, state.view.verticalZoom / 2); });
   add("cm_AmplitudOriginal", "Amplitud original", {}, [&state] { SetVerticalZoom(state, 1); });
+  menu.addSeparator();
+  add("cm_ExportarImagen", QString::fromUtf8("Exportar imagen…"), {}, [&state, &menu, viewSize] {
+    const QSize size = viewSize();
+    ExportPictureCommand(state, menu.parentWidget(), size.width(), size.height());
+  });
   return items;
 }
 

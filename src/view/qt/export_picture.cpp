@@ -1,0 +1,117 @@
+#include "view/qt/export_picture.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "document/frame_source.h"
+#include "program/message_table.h"
+#include "program/program_state.h"
+#include "view/layout.h"
+#include "view/qt/paint_view.h"
+#include "view/view_zoom.h"
+#include "view/wave_picture.h"
+
+namespace tarvelo::gui {
+
+ExportPictureDialog::ExportPictureDialog(int width, int height, QWidget* parent) : QDialog(parent) {
+  setObjectName("ExportPictureDialog");
+  setWindowTitle("Exportar imagen");
+  auto* form = new QFormLayout(this);
+  fileName = new QLineEdit(this);
+  auto* browse = new QPushButton("&Examinar...", this);
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(fileName);
+  fileRow->addWidget(browse);
+  form->addRow("Archivo:", fileRow);
+  kind = new QComboBox(this);
+  kind->addItems({"PNG", "SVG"});
+  form->addRow("Tipo:", kind);
+  auto side = [this](int value) {
+    auto* box = new QSpinBox(this);
+    box->setRange(1, kMostPictureSide);
+    box->setValue(std::clamp(value, 1, kMostPictureSide));
+    box->setSuffix(QString::fromUtf8(" píxeles"));
+    return box;
+  };
+  pictureWidth = side(width);
+  pictureHeight = side(height);
+  form->addRow("Ancho:", pictureWidth);
+  form->addRow("Alto:", pictureHeight);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton("Aceptar", QDialogButtonBox::AcceptRole);
+  buttons->addButton("Cancelar", QDialogButtonBox::RejectRole);
+  form->addRow(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const bool svg = kind->currentIndex() == 1;
+    const QString name = QFileDialog::getSaveFileName(this, "Exportar imagen", fileName->text(),
+                                                      svg ? "Imagen SVG (*.svg)" : "Imagen PNG (*.png)");
+    if (!name.isEmpty()) fileName->setText(name);
+  });
+}
+
+int WriteViewPicture(ProgramState& state, const QString& path, bool svg, int width, int height, int viewWidth,
+                     int viewHeight) {
+  if (width < 1 || height < 1 || width > kMostPictureSide || height > kMostPictureSide) return kMessagePictureSize;
+  std::string bytes;
+  if (svg) {
+    const auto [first, count] = ShownRange(state, viewWidth);
+    WavePictureRequest request;
+    request.first = first;
+    request.count = count;
+    request.width = width;
+    request.height = height;
+    request.verticalZoom = state.view.verticalZoom;
+    request.lines = state.view.showHorizontalLines;
+    request.wave = kWaveInk;
+    SvgPicture picture(width, height);
+    if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture)) return 2014;
+    bytes = picture.Text();
+  } else {
+    // The window's painting itself, scaled onto the picture: the strip, the lines and the
+    // wave as shown, drawn at the picture's resolution rather than enlarged pixel by pixel.
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.scale(double(width) / std::max(1, viewWidth), double(height) / std::max(1, viewHeight));
+      const ClientRect kept = state.view.clientRect;
+      PaintView(state, painter, viewWidth, viewHeight);
+      state.view.clientRect = kept;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return kMessagePictureNotWritten;
+    bytes.assign(png.constData(), std::size_t(png.size()));
+  }
+  return WritePictureFile(path.toStdString(), bytes);
+}
+
+void ExportPictureCommand(ProgramState& state, QWidget* parent, int viewWidth, int viewHeight) {
+  if (IsAudioBusy(state) || !state.document.isOpen) return;
+  ExportPictureDialog dialog(viewWidth, viewHeight, parent);
+  while (dialog.exec() == QDialog::Accepted) {
+    QString path = dialog.fileName->text();
+    if (path.isEmpty()) continue;
+    const bool svg = dialog.kind->currentIndex() == 1;
+    const QString extension = svg ? ".svg" : ".png";
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    const int result = WriteViewPicture(state, path, svg, dialog.pictureWidth->value(), dialog.pictureHeight->value(),
+                                        viewWidth, viewHeight);
+    ReportError(state, result);
+    if (result != kMessagePictureSize) return;
+  }
+}
+
+}  // namespace tarvelo::gui
