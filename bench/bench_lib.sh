@@ -147,3 +147,20 @@ best_cpu_seconds() {
 best_cpu_seconds_alternating() {
   _best_alternating _cpu_seconds '%.3f %.3f\n' "$@"
 }
+
+# A 4 GB 16-bit stereo 44100 Hz WAV (6.8 hours) at $1, sparse but for 1 MB of sound every
+# 256 MB.
+make_long_wav() {
+  python3 - "$1" <<'PY'
+import os, random, struct, sys
+data = 4294967256  # the largest data chunk whose RIFF size still fits 32 bits, whole frames
+with open(sys.argv[1], "wb") as f:
+    f.write(b"RIFF" + struct.pack("<I", 36 + data) + b"WAVEfmt " +
+            struct.pack("<IHHIIHH", 16, 1, 2, 44100, 44100 * 4, 4, 16) + b"data" + struct.pack("<I", data))
+    block = random.Random(1).randbytes(1 << 20)
+    for k in range(16):
+        f.seek(44 + k * (256 << 20))
+        f.write(block)
+    f.truncate(44 + data)
+PY
+}

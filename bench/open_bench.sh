@@ -66,18 +66,7 @@ echo "convert_peak_mb=$mem24 (target < 64)"
 # The 4 GB sound.
 FILE4G="$WORK/long-4g-stereo16.wav"
 trap 'rm -f "$FILE4G"' EXIT
-python3 - "$FILE4G" <<'PY'
-import os, random, struct, sys
-data = 4294967256  # the largest data chunk whose RIFF size still fits 32 bits, whole frames
-with open(sys.argv[1], "wb") as f:
-    f.write(b"RIFF" + struct.pack("<I", 36 + data) + b"WAVEfmt " +
-            struct.pack("<IHHIIHH", 16, 1, 2, 44100, 44100 * 4, 4, 16) + b"data" + struct.pack("<I", data))
-    block = random.Random(1).randbytes(1 << 20)
-    for k in range(16):
-        f.seek(44 + k * (256 << 20))
-        f.write(block)
-    f.truncate(44 + data)
-PY
+make_long_wav "$FILE4G"
 mem4g=$(peak_mb "$CLI" info "$FILE4G")
 base4g="n/a"
 [ -n "${BASE_CLI:-}" ] && base4g=$(peak_mb "$BASE_CLI" info "$FILE4G")

@@ -111,6 +111,8 @@ inline constexpr int kMessageDecodeInterrupted = 2137;
 // The decoding's progress text and the first status line once its copy is shown.
 inline constexpr int kMessageDecodeProgress = 2138;
 inline constexpr int kMessageDecoded = 2139;
+// A picture of the view asked at a side outside 1 .. 16384 pixels.
+inline constexpr int kMessagePictureSize = 2150;
 // The spectrum, spectrogram and pitch: the sound cannot be read for them, a picture or the
 // values cannot be written, a stretch too short to analyse, and the spectrogram dialog's
 // checks (transform size, hop, top frequency).

@@ -96,9 +96,10 @@ bool DrawWavePicture(const FrameSource& source, const FrameSummary& summary, con
   const int channels = source.Format().channels == 2 ? 2 : 1;
   if (request.width <= 0 || request.height <= 0) return true;
   const double framesPerColumn = double(std::max<std::int64_t>(request.count, 1)) / request.width;
-  for (int c = 1; c <= channels; ++c) {
-    const int top = request.height * (c - 1) / channels;
-    const int band = request.height * c / channels - top;
+  ValueRow rows[2];
+  for (int c = 0; c < channels; ++c) {
+    const int top = request.height * c / channels;
+    const int band = request.height * (c + 1) / channels - top;
     const int zero = top + band / 2;
     if (request.lines) {
       // Nine level lines from the band's top to its bottom, the middle one on the zero row,
@@ -109,12 +110,14 @@ bool DrawWavePicture(const FrameSource& source, const FrameSummary& summary, con
       }
       sink.Polyline({{0, zero}, {request.width, zero}}, kGuideInk, false);
     }
-    WaveShape shape;
-    const ValueRow row = BandRows(top, band, source.Format().bitsPerSample, request.verticalZoom);
-    if (!MappedWaveShape(source, summary, request.first, framesPerColumn, request.width, c, row, shape)) return false;
-    sink.Polyline(shape.line, request.wave, false);
-    const int zeroRow = row(0);
-    for (const WavePoint& p : shape.stems) {
+    rows[c] = BandRows(top, band, source.Format().bitsPerSample, request.verticalZoom);
+  }
+  WaveShape shapes[2];
+  if (!MappedWaveShapes(source, summary, request.first, framesPerColumn, request.width, rows, shapes)) return false;
+  for (int c = 0; c < channels; ++c) {
+    sink.Polyline(shapes[c].line, request.wave, false);
+    const int zeroRow = rows[c](0);
+    for (const WavePoint& p : shapes[c].stems) {
       sink.Fill(p.x, std::min(zeroRow, p.y), 1, std::abs(zeroRow - p.y) + 1, request.wave);
       sink.Fill(p.x - 2, p.y - 2, 5, 5, request.wave);
     }

@@ -25,10 +25,11 @@ struct WaveShape {
 // Row of a sample value.
 using ValueRow = std::function<int(std::int32_t value)>;
 
-// The shape of channel 1 or 2 in columns 0 .. width-1 from frame `first`, framesPerColumn
-// frames a column. False when the sound cannot be read.
-bool MappedWaveShape(const FrameSource& source, const FrameSummary& summary, std::int64_t first,
-                     double framesPerColumn, int width, int channel, const ValueRow& row, WaveShape& shape);
+// The shapes of every channel (shapes[0] channel 1, shapes[1] channel 2 of a stereo sound)
+// in columns 0 .. width-1 from frame `first`, framesPerColumn frames a column, read once
+// for both. rows[c] gives channel c + 1's rows. False when the sound cannot be read.
+bool MappedWaveShapes(const FrameSource& source, const FrameSummary& summary, std::int64_t first,
+                      double framesPerColumn, int width, const ValueRow rows[2], WaveShape shapes[2]);
 
 // A channel's rows for a picture: the band of rows [top, top + height) with its zero in the
 // middle, full scale reaching its edges, times the vertical zoom.

@@ -102,36 +102,70 @@ void DrawWave(QPainter& painter, const std::array<std::int32_t, kViewFrames + 1>
   painter.drawPolyline(points.constData(), int(points.size()));
 }
 
-// The waveform of a view that is not one frame a column, from the shared geometry: per
-// column a line over the extremes of its frames, or the line from frame to frame, with a
-// point on a stem for every frame at the closest zoom; shifted down by v.
-void DrawMappedWave(QPainter& painter, const ProgramState& state, const ViewLayout& layout, int channel, int v,
-                    int width) {
-  const std::int32_t zero = channel == 2 ? layout.baseZero2 : layout.baseZero1;
-  const std::int32_t bits = state.document.bitsPerSample;
-  const int zoom = state.view.verticalZoom;
-  WaveShape shape;
-  if (!MappedWaveShape(FrameSource::Of(state.document), state.document.summary, state.view.viewStart,
-                       state.view.framesPerColumn, width, channel,
-                       [&](std::int32_t value) { return v + WaveRow(zero, value, bits, zoom); }, shape))
-    return;
-  QVarLengthArray<QPoint, 4096> points;
-  for (const WavePoint& p : shape.line) points.append(QPoint(p.x, p.y));
-  if (points.size() > 1) painter.drawPolyline(points.constData(), int(points.size()));
-  const int zeroRow = v + zero;
-  for (const WavePoint& p : shape.stems) {
-    const QColor ink = painter.pen().color();
-    painter.fillRect(QRect(p.x, std::min(zeroRow, p.y), 1, std::abs(zeroRow - p.y) + 1), ink);
-    painter.fillRect(QRect(p.x - 2, p.y - 2, 5, 5), ink);
-  }
-}
-
 // The rows a channel's wave may use once zoomed vertically: its own area.
 QRect ChannelClip(const ViewLayout& layout, int channel, int width) {
   const int top = channel == 2 ? layout.top2 : layout.top1;
   const int bottom = channel == 2 ? layout.bottom2 : layout.bottom1;
   return QRect(0, top, width, bottom - top + 1);
 }
+
+// A polyline of columns, each from its maximum's row to its minimum's, as one filled span
+// a column: from the previous column's last row, which the line joins it from, over the
+// column's own rows. The same pixels as stroking the line but for the joins, at a small
+// part of the cost.
+void DrawColumnSpans(QPainter& painter, const std::vector<WavePoint>& line, const QColor& ink) {
+  int previous = -1;
+  for (std::size_t i = 0; i < line.size();) {
+    const int x = line[i].x;
+    int top = line[i].y, bottom = line[i].y, last = line[i].y;
+    for (++i; i < line.size() && line[i].x == x; ++i) {
+      top = std::min(top, line[i].y);
+      bottom = std::max(bottom, line[i].y);
+      last = line[i].y;
+    }
+    if (previous >= 0) {
+      top = std::min(top, previous);
+      bottom = std::max(bottom, previous);
+    }
+    painter.fillRect(QRect(x, top, 1, bottom - top + 1), ink);
+    previous = last;
+  }
+}
+
+// The waveform of a view that is not one frame a column, from the shared geometry: per
+// column a line over the extremes of its frames, or the line from frame to frame, with a
+// point on a stem for every frame at the closest zoom; shifted down by v. Each channel
+// stays in its own rows once zoomed vertically.
+void DrawMappedWaves(QPainter& painter, const ProgramState& state, const ViewLayout& layout, int v, int width) {
+  const std::int32_t bits = state.document.bitsPerSample;
+  const int zoom = state.view.verticalZoom;
+  const int channels = state.document.channels == 2 ? 2 : 1;
+  const std::int32_t zeros[2] = {layout.baseZero1, layout.baseZero2};
+  const ValueRow rows[2] = {[&](std::int32_t value) { return v + WaveRow(zeros[0], value, bits, zoom); },
+                            [&](std::int32_t value) { return v + WaveRow(zeros[1], value, bits, zoom); }};
+  WaveShape shapes[2];
+  if (!MappedWaveShapes(FrameSource::Of(state.document), state.document.summary, state.view.viewStart,
+                        state.view.framesPerColumn, width, rows, shapes))
+    return;
+  const QColor ink = painter.pen().color();
+  for (int c = 0; c < channels; ++c) {
+    if (zoom > 1) painter.setClipRect(ChannelClip(layout, c + 1, width));
+    if (state.view.framesPerColumn >= 1) {
+      DrawColumnSpans(painter, shapes[c].line, ink);
+    } else {
+      QVarLengthArray<QPoint, 4096> points;
+      for (const WavePoint& p : shapes[c].line) points.append(QPoint(p.x, p.y));
+      if (points.size() > 1) painter.drawPolyline(points.constData(), int(points.size()));
+    }
+    const int zeroRow = v + zeros[c];
+    for (const WavePoint& p : shapes[c].stems) {
+      painter.fillRect(QRect(p.x, std::min(zeroRow, p.y), 1, std::abs(zeroRow - p.y) + 1), ink);
+      painter.fillRect(QRect(p.x - 2, p.y - 2, 5, 5), ink);
+    }
+  }
+  if (zoom > 1) painter.setClipping(false);
+}
+
 
 }  // namespace
 
@@ -233,20 +267,20 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
 
   painter.setPen(SolidPen(kWaveform));
   const int v = h - (view.showSummary ? 0 : kSummaryHeight);
-  // Zoomed vertically, each channel's wave stays in its own area.
-  const bool clip = view.verticalZoom > 1;
-  for (int channel = 1; channel <= (stereo ? 2 : 1); ++channel) {
-    if (clip) painter.setClipRect(ChannelClip(layout, channel, width));
-    if (!AtOriginalSize(view)) {
-      DrawMappedWave(painter, state, layout, channel, v, width);
-    } else {
+  if (!AtOriginalSize(view)) {
+    DrawMappedWaves(painter, state, layout, v, width);
+  } else {
+    // Zoomed vertically, each channel's wave stays in its own area.
+    const bool clip = view.verticalZoom > 1;
+    for (int channel = 1; channel <= (stereo ? 2 : 1); ++channel) {
+      if (clip) painter.setClipRect(ChannelClip(layout, channel, width));
       // Channel 2 runs to column W, but never past the view's last column: entry 4096 of
       // the arrays holds no frame, and a line to it would cross the window.
       DrawWave(painter, WaveRows(view, layout, channel, doc.bitsPerSample), v,
                channel == 1 ? kViewFrames - 1 : std::clamp(width, 0, kViewFrames - 1));
     }
+    if (clip) painter.setClipping(false);
   }
-  if (clip) painter.setClipping(false);
 
   if (view.playCursor >= 0) {
     const PlayCursorColumns at = PlayCursorAt(state, width);
