@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QThread>
 #include <QToolButton>
@@ -61,8 +62,11 @@ namespace {
 
 constexpr int kClientWidth = 1024;
 constexpr int kClientHeight = 725;
+// Room for the window manager's frame and title around the window.
+const QSize kFrameAllowance(16, 48);
 constexpr int kSpeedButtonSize = 25;
 constexpr int kSpeedButtonTop = 8;
+constexpr int kSpeedBarEnd = 624 + kSpeedButtonSize + 8;  // past "Parar", the last button
 
 using Handler = void (TFormPrincipal::*)();
 
@@ -244,8 +248,15 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   setWindowTitle("Tarvelo - Zarpel 96 -  ");
   setAcceptDrops(true);
 
+  // A window made smaller than the view's rows and the tool bar's buttons scrolls rather
+  // than cutting them off; at any larger size the view takes the whole window.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ViewScrollArea");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
   client_ = new ClientArea(*this);
-  setCentralWidget(client_);
+  scroll->setWidget(client_);
+  setCentralWidget(scroll);
   cursor_ = new PlayCursorFollower(state_, *client_);
   BuildMenus();
   BuildKeys();
@@ -281,6 +292,9 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
+  UpdateViewMinimum();
+  // The scroll area lays out its view only once shown; the view takes its whole size now.
+  client_->resize(client_->minimumSize().expandedTo(centralWidget()->size()));
   LayoutPanels();
 }
 
@@ -440,6 +454,25 @@ void TFormPrincipal::BuildStatusBar() {
   labelStatus2_->move(4, 30);
 }
 
+void TFormPrincipal::PlaceOnScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // Never larger than the screen's free area (a large scale factor makes 1024 x 725 so),
+  // and never starting outside it.
+  const QRect area = screen->availableGeometry();
+  const QSize size = this->size().boundedTo(area.size() - kFrameAllowance);
+  resize(size);
+  move(area.left() + std::max(0, (area.width() - size.width() - kFrameAllowance.width()) / 2),
+       area.top() + std::max(0, (area.height() - size.height() - kFrameAllowance.height()) / 2));
+}
+
+void TFormPrincipal::UpdateViewMinimum() {
+  // The tool bar's last button, and the channel areas' rows above the status bar.
+  const ViewLayout layout = ComputeLayout(state_.view, 2);
+  const int rows = layout.bottom2 + 1 + (state_.view.showStatusBar ? kStatusBarHeight : 0);
+  client_->setMinimumSize(kSpeedBarEnd, rows);
+}
+
 void TFormPrincipal::LayoutPanels() {
   if (client_ == nullptr || speedBar_ == nullptr || panelStatusBar_ == nullptr) return;
   const int w = client_->width(), h = client_->height();
@@ -461,6 +494,7 @@ void TFormPrincipal::LayoutPanels() {
 }
 
 void TFormPrincipal::ApplyDisplayOptions() {
+  UpdateViewMinimum();
   LayoutPanels();
   RepaintView();
 }

@@ -47,6 +47,8 @@ class TFormPrincipal : public QMainWindow {
   // Runs after the window is shown: the About box, the file of the command line or the
   // exchange file of a second instance.
   void StartUp();
+  // Before the first show: the window within the screen's free area.
+  void PlaceOnScreen();
   // False when a second instance's resynthesis failed: the program then ends at once.
   bool RunMessageLoop() const { return runMessageLoop_; }
   // True when a termination signal ended the program, asking nothing: its unsaved sound's
@@ -130,6 +132,7 @@ class TFormPrincipal : public QMainWindow {
   void BuildSpeedBar();
   void BuildStatusBar();
   void LayoutPanels();
+  void UpdateViewMinimum();
   void SetCommandEnabled(const char* item, const char* button, bool enabled);
   CommandContext Context();
   // The closing question (2999 for a modified sound); false keeps the window open.

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   tarvelo::gui::FormFormatoRadioImportarPartitura(state, &window, services);
 
   window.EnableCommands();
+  window.PlaceOnScreen();
   window.show();
   window.StartUp();
   if (openManual && window.RunMessageLoop()) window.MenuManualClick();
