@@ -233,7 +233,12 @@ class ClientArea : public QWidget {
   void wheelEvent(QWheelEvent* event) override {
     const QPoint turn = event->angleDelta();
     const int delta = turn.y() != 0 ? turn.y() : turn.x();  // Shift may turn the wheel sideways
-    if (ZoomByWheel(window_.state_, event->modifiers(), delta, event->position().x(), width())) return;
+    if (ZoomByWheel(window_.state_, event->modifiers(), delta, event->position().x(), width())) {
+      // The pointer now lies over another frame: its read-out follows.
+      const QPoint p = event->position().toPoint();
+      FormMouseMove(window_.state_, false, p.x(), p.y());
+      return;
+    }
     ScrollView(window_.state_, delta, width());
   }
 
