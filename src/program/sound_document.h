@@ -103,6 +103,10 @@ struct ViewState {
 
   // The waveform's rows per unit of value are multiplied by this, 1..64.
   std::int32_t verticalZoom = 1;
+  // The time ruler's unit (0 none, 1 seconds, 2 milliseconds, 3 frames) and the amplitude
+  // scale beside the channels; neither is shown at first.
+  std::int32_t rulerUnit = 0;
+  bool showAmplitudeScale = false;
   // While playing: the frame being heard, and where the view was before it followed it.
   std::int64_t playCursor = -1;
   std::int64_t viewStartBeforePlayback = -1;

@@ -215,3 +215,51 @@ TEST(ViewZoom, TheWheelZoomsAboutThePointerAndMovesByWhatIsShown) {
 
 }  // namespace
 }  // namespace tarvelo::test
+
+#include "view/view_scales.h"
+
+namespace tarvelo::test {
+namespace {
+
+TEST(ViewScales, TheRulerStepsRoundlyInItsUnitAndTheScaleFollowsTheVerticalZoom) {
+  SoundSession s;
+  ASSERT_EQ(s.Open(1, 16, 11025, 100000, Ramp()), 0);
+  ProgramState& state = s.state;
+  ShowViewFrom(state, 11025);
+  struct Row {
+    RulerUnit unit;
+    double fpc;
+    int column0, column1;
+    const char *label0, *label1;
+  };
+  const Row rows[] = {
+      {RulerUnit::Seconds, 1.0, 0, 110, "1", "1,01"},  // 10 ms apart: 110.25 columns
+      {RulerUnit::Milliseconds, 1.0, 0, 110, "1000", "1010"},
+      {RulerUnit::Frames, 1.0, 75, 175, "11100", "11200"},
+      {RulerUnit::Frames, 1.0 / 32, 0, 160, "11025", "11030"},  // whole frames, 5 apart
+      {RulerUnit::Seconds, 64.0, 0, 172, "1", "2"},  // 5760 frames at least: a step of 1 s
+  };
+  for (const Row& r : rows) {
+    ApplyViewMapping(state, {11025, r.fpc}, 1024);
+    const std::vector<ScaleMark> marks = RulerMarks(state, r.unit, 1024);
+    ASSERT_GE(marks.size(), 2u) << r.label0;
+    EXPECT_EQ(marks[0].position, r.column0) << r.label0;
+    EXPECT_EQ(marks[1].position, r.column1) << r.label0;
+    EXPECT_EQ(marks[0].label, r.label0);
+    EXPECT_EQ(marks[1].label, r.label1);
+  }
+  EXPECT_TRUE(RulerMarks(state, RulerUnit::None, 1024).empty());
+  SetVerticalZoom(state, 4);
+  const std::vector<ScaleMark> scale = AmplitudeMarks(state, 1);
+  ASSERT_EQ(scale.size(), 9u);
+  const ViewLayout layout = ComputeLayout(state.view, 1);
+  EXPECT_EQ(scale.front().position, layout.top1);
+  EXPECT_EQ(scale.front().label, "8192");
+  EXPECT_EQ(scale[4].position, layout.zero1);
+  EXPECT_EQ(scale[4].label, "0");
+  EXPECT_EQ(scale.back().position, layout.bottom1);
+  EXPECT_EQ(scale.back().label, "-8192");
+}
+
+}  // namespace
+}  // namespace tarvelo::test

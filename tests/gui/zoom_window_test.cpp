@@ -214,3 +214,24 @@ TEST_F(ZoomWindowTest, ExportsTheViewAsPngOrSvgAtTheChosenSize) {
 
 }  // namespace
 }  // namespace tarvelo::test
+
+namespace tarvelo::test {
+namespace {
+
+TEST_F(ZoomWindowTest, TheRulerAndTheAmplitudeScaleAreDrawnWhenChosen) {
+  Open(1, 16, 11025, 100000, Sine(100, 20000));
+  const ViewLayout layout = ComputeLayout(state.view, 1);
+  const QImage plain = Picture();
+  window.findChild<QAction*>("cm_Regla1")->trigger();  // seconds
+  window.findChild<QAction*>("cm_EscalaDeAmplitud")->trigger();
+  const QImage marked = Picture();
+  // A tick every 10 ms (110.25 columns) from frame 0 on, below channel 1's top row.
+  for (const int x : {110, 221, 331}) EXPECT_EQ(marked.pixelColor(x, layout.top1 + 3), QColor(0, 0, 0)) << x;
+  EXPECT_NE(marked, plain);
+  window.findChild<QAction*>("cm_Regla0")->trigger();
+  window.findChild<QAction*>("cm_EscalaDeAmplitud")->trigger();
+  EXPECT_EQ(Picture(), plain) << "off again, the picture of the original view";
+}
+
+}  // namespace
+}  // namespace tarvelo::test

@@ -1,5 +1,6 @@
 #include "view/qt/paint_view.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -13,6 +14,7 @@
 #include "view/selection.h"
 #include "document/frame_source.h"
 #include "view/view_moves.h"
+#include "view/view_scales.h"
 #include "view/view_zoom.h"
 #include "view/wave_shape.h"
 
@@ -167,6 +169,34 @@ void DrawMappedWaves(QPainter& painter, const ProgramState& state, const ViewLay
 }
 
 
+// The time ruler along the top of channel 1 and the amplitude scale at the left of each
+// channel, in small black text over the view, when chosen.
+void DrawScales(QPainter& painter, const ProgramState& state, const ViewLayout& layout, int width) {
+  const ViewState& view = state.view;
+  const auto unit = RulerUnit(view.rulerUnit);
+  if (unit == RulerUnit::None && !view.showAmplitudeScale) return;
+  painter.save();
+  QFont font = painter.font();
+  font.setPixelSize(10);
+  painter.setFont(font);
+  painter.setPen(SolidPen(kSummaryInk));
+  for (const ScaleMark& m : RulerMarks(state, unit, width)) {
+    painter.fillRect(QRect(m.position, layout.top1 + 1, 1, 6), kSummaryInk);
+    painter.drawText(QPoint(m.position + 3, layout.top1 + 14), QString::fromStdString(m.label));
+  }
+  if (view.showAmplitudeScale) {
+    for (int channel = 1; channel <= (state.document.channels == 2 ? 2 : 1); ++channel) {
+      const int top = channel == 2 ? layout.top2 : layout.top1;
+      for (const ScaleMark& m : AmplitudeMarks(state, channel)) {
+        // Below its line, except the lowest, which stands above it.
+        const int baseline = m.position == top ? m.position + 11 : m.position - 2;
+        painter.drawText(QPoint(4, baseline), QString::fromStdString(m.label));
+      }
+    }
+  }
+  painter.restore();
+}
+
 }  // namespace
 
 void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clientHeight) {
@@ -281,6 +311,8 @@ void PaintView(ProgramState& state, QPainter& painter, int clientWidth, int clie
     }
     if (clip) painter.setClipping(false);
   }
+
+  DrawScales(painter, state, layout, width);
 
   if (view.playCursor >= 0) {
     const PlayCursorColumns at = PlayCursorAt(state, width);

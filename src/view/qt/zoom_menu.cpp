@@ -1,6 +1,7 @@
 #include "view/qt/zoom_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -35,6 +36,30 @@ std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::functi
   add("cm_ReducirVertical", "Reducir verticalmente", {},
       [&state] { SetVerticalZoom(state, state.view.verticalZoom / 2); });
   add("cm_AmplitudOriginal", "Amplitud original", {}, [&state] { SetVerticalZoom(state, 1); });
+  menu.addSeparator();
+  // The ruler's unit, one of four, and the amplitude scale.
+  QMenu* ruler = menu.addMenu("Regla de tiempo");
+  ruler->setObjectName("MenuReglaDeTiempo");
+  auto* units = new QActionGroup(ruler);
+  const char* unitNames[] = {"Ninguna", "Segundos", "Milisegundos", "Muestras"};
+  for (int u = 0; u < 4; ++u) {
+    QAction* action = ruler->addAction(QString::fromUtf8(unitNames[u]));
+    action->setObjectName(QString("cm_Regla%1").arg(u));
+    action->setCheckable(true);
+    action->setChecked(state.view.rulerUnit == u);
+    units->addAction(action);
+    QObject::connect(action, &QAction::triggered, &menu, [&state, u] {
+      state.view.rulerUnit = u;
+      state.host->Repaint();
+    });
+  }
+  QAction* scale = menu.addAction("Escala de amplitud");
+  scale->setObjectName("cm_EscalaDeAmplitud");
+  scale->setCheckable(true);
+  QObject::connect(scale, &QAction::toggled, &menu, [&state](bool on) {
+    state.view.showAmplitudeScale = on;
+    state.host->Repaint();
+  });
   menu.addSeparator();
   add("cm_ExportarImagen", QString::fromUtf8("Exportar imagen…"), {}, [&state, &menu, viewSize] {
     const QSize size = viewSize();
