@@ -15,7 +15,7 @@
 #include "program/program_state.h"
 #include "qt_bench_application.h"
 #include "view/qt/paint_view.h"
-#include "view/qt/play_cursor_follower.h"
+#include "audio/qt/play_cursor_follower.h"
 #include "view/view_zoom.h"
 
 namespace tarvelo {

@@ -48,8 +48,9 @@ SpectrumStretch ViewSpectrumStretch(const ProgramState& state) {
   if (view.selectionMode != 0) {
     const std::int32_t s = std::min(view.selectionAnchor, view.selectionEnd);
     const std::int32_t e = std::max(view.selectionAnchor, view.selectionEnd);
-    first = ColumnFrame(view, s);
-    end = std::max(ColumnFrame(view, e + 1), first + 1);  // column e whole
+    // The selection's ends are frames counted from the view's first.
+    first = std::int64_t(view.viewStart) + s;
+    end = std::int64_t(view.viewStart) + e + 1;
     stretch.channel = view.selectionMode == 1 || view.selectionMode == 2 ? view.selectionMode : 0;
   } else {
     // The whole view: the columns of the client area, or the frames loaded before any painting.

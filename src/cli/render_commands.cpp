@@ -1,4 +1,6 @@
 // tarvelo-cli render: a picture of the waveform drawn with the view's own geometry.
+#include "analysis/picture_file.h"
+#include "analysis/png_writer.h"
 #include "cli/cli.h"
 #include "document/document.h"
 #include "document/frame_source.h"
@@ -42,7 +44,11 @@ int RunRender(const Arguments& args) {
   RasterPicture picture(request.width, request.height);
   if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture))
     return Fail(state, 2014);
-  const std::string png = EncodePng(picture);
+  std::array<Rgb, 256> palette{};
+  for (int i = 0; i < kPictureColours; ++i)
+    palette[std::size_t(i)] = {kPicturePalette[i].r, kPicturePalette[i].g, kPicturePalette[i].b};
+  const std::vector<std::string> png =
+      EncodeIndexedPng(picture.pixels(), picture.width(), picture.height(), palette, 1);
   if (png.empty()) return Fail(state, kMessagePictureNotWritten);
   if (const int written = WritePictureFile(out, png); written != 0) return Fail(state, written);
   Print("result", "0");

@@ -1,15 +1,10 @@
 #include "view/wave_picture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "document/frame_source.h"
 #include "document/number_text.h"
-#include "program/message_table.h"
 
 namespace tarvelo {
 
@@ -123,74 +118,6 @@ bool DrawWavePicture(const FrameSource& source, const FrameSummary& summary, con
     }
   }
   return true;
-}
-
-namespace {
-
-void PutBigEndian(std::string& out, std::uint32_t v) {
-  const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-  out.append(b, 4);
-}
-
-// Length, type, data and the CRC of type and data.
-void PutChunk(std::string& out, const char (&type)[5], const std::string& data) {
-  PutBigEndian(out, std::uint32_t(data.size()));
-  const std::size_t start = out.size();
-  out.append(type, 4);
-  out += data;
-  const auto* bytes = reinterpret_cast<const Bytef*>(out.data() + start);
-  PutBigEndian(out, std::uint32_t(crc32_z(crc32(0, nullptr, 0), bytes, data.size() + 4)));
-}
-
-}  // namespace
-
-std::string EncodePng(const RasterPicture& picture) {
-  const int w = picture.width(), h = picture.height();
-  if (w <= 0 || h <= 0) return {};
-  // Each scanline with its filter byte (none): a waveform's rows are mostly paper and
-  // deflate takes them to almost nothing.
-  std::string raw;
-  raw.reserve(std::size_t(h) * std::size_t(w + 1));
-  for (int y = 0; y < h; ++y) {
-    raw += char(0);
-    raw.append(reinterpret_cast<const char*>(picture.pixels().data()) + std::size_t(y) * std::size_t(w), std::size_t(w));
-  }
-  uLongf size = compressBound(uLong(raw.size()));
-  std::string packed(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-                uLong(raw.size()), 6) != Z_OK)
-    return {};
-  packed.resize(size);
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  std::string header;
-  PutBigEndian(header, std::uint32_t(w));
-  PutBigEndian(header, std::uint32_t(h));
-  header += {char(8), char(3), char(0), char(0), char(0)};  // 8 bits, paletted, no interlace
-  PutChunk(png, "IHDR", header);
-  std::string colours;
-  for (const PictureRgb& c : kPicturePalette) colours += {char(c.r), char(c.g), char(c.b)};
-  PutChunk(png, "PLTE", colours);
-  PutChunk(png, "IDAT", packed);
-  PutChunk(png, "IEND", std::string());
-  return png;
-}
-
-int WritePictureFile(const std::string& path, const std::string& bytes) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return kMessagePictureNotWritten;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += std::size_t(n);
-  }
-  const bool written = done == bytes.size() && fsync(fd) == 0;
-  if (close(fd) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return kMessagePictureNotWritten;
-  }
-  return 0;
 }
 
 }  // namespace tarvelo

@@ -27,7 +27,8 @@ class PictureSink {
   virtual void Fill(int x, int y, int width, int height, PictureColour colour) = 0;
 };
 
-// A paletted raster, every pixel an index into kPicturePalette.
+// A paletted raster, every pixel an index into kPicturePalette; the analyses' PNG writer
+// writes it.
 class RasterPicture : public PictureSink {
  public:
   RasterPicture(int width, int height);
@@ -70,15 +71,7 @@ struct WavePictureRequest {
 bool DrawWavePicture(const FrameSource& source, const FrameSummary& summary, const WavePictureRequest& request,
                      PictureSink& sink);
 
-// A PNG of a raster, 8-bit paletted. Empty when it could not be made.
-std::string EncodePng(const RasterPicture& picture);
-
 // The largest side of a picture, in pixels.
 constexpr int kMostPictureSide = 16384;
-
-// Writes the bytes to a new file beside `path` and renames it over `path` once complete, so
-// that no half-written picture is ever left under the name and nothing is written through
-// a link. 0, or kMessagePictureNotWritten.
-int WritePictureFile(const std::string& path, const std::string& bytes);
 
 }  // namespace tarvelo

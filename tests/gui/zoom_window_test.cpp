@@ -8,7 +8,7 @@
 #include "gui/selection_window_fixture.h"
 #include "view/layout.h"
 #include "view/qt/paint_view.h"
-#include "view/qt/play_cursor_follower.h"
+#include "audio/qt/play_cursor_follower.h"
 #include "view/view_zoom.h"
 
 namespace tarvelo::test {
@@ -173,7 +173,7 @@ TEST_F(ZoomWindowTest, TheViewTurnsPagesAfterTheCursorAndComesBack) {
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "view/qt/export_picture.h"
+#include "app/qt/export_picture.h"
 
 namespace tarvelo::test {
 namespace {

@@ -47,7 +47,8 @@
 #include "files/working_files.h"
 #include "document/open_sound_file.h"
 #include "files/qt/region_output.h"
-#include "view/qt/play_cursor_follower.h"
+#include "app/qt/export_picture.h"
+#include "audio/qt/play_cursor_follower.h"
 #include "view/view_zoom.h"
 #include "view/qt/zoom_menu.h"
 #include "view/layout.h"
@@ -340,7 +341,13 @@ void TFormPrincipal::BuildMenus() {
 
   QMenu* ver = menuBar()->addMenu("&Ver");
   ver->setObjectName("MenuVer");
-  viewItems_ = FillViewMenu(*ver, state_, [this] { return client_->size(); });
+  viewItems_ = FillViewMenu(*ver, state_, [this] { return client_->width(); });
+  ver->addSeparator();
+  auto* exportPicture = ver->addAction(QString::fromUtf8("Exportar imagen…"));
+  exportPicture->setObjectName("cm_ExportarImagen");
+  connect(exportPicture, &QAction::triggered, this,
+          [this] { ExportPictureCommand(state_, this, client_->width(), client_->height()); });
+  viewItems_.push_back(exportPicture);
 
   QMenu* sintetizar = menuBar()->addMenu("&Sintetizar");
   sintetizar->setObjectName("MenuSintetizar");

@@ -6,13 +6,11 @@
 #include <QMenu>
 
 #include "program/program_state.h"
-#include "view/qt/export_picture.h"
 #include "view/view_zoom.h"
 
 namespace tarvelo::gui {
 
-std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::function<QSize()> viewSize) {
-  auto width = [viewSize] { return viewSize().width(); };
+std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::function<int()> width) {
   std::vector<QAction*> items;
   auto add = [&](const char* name, const QString& caption, QList<QKeySequence> keys, std::function<void()> run) {
     auto* action = menu.addAction(caption);
@@ -59,11 +57,6 @@ std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::functi
   QObject::connect(scale, &QAction::toggled, &menu, [&state](bool on) {
     state.view.showAmplitudeScale = on;
     state.host->Repaint();
-  });
-  menu.addSeparator();
-  add("cm_ExportarImagen", QString::fromUtf8("Exportar imagen…"), {}, [&state, &menu, viewSize] {
-    const QSize size = viewSize();
-    ExportPictureCommand(state, menu.parentWidget(), size.width(), size.height());
   });
   return items;
 }

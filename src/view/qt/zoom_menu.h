@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include <QSize>
 #include <Qt>
 
 class QAction;
@@ -18,8 +17,7 @@ namespace tarvelo::gui {
 
 // The "&Ver" menu's items: the zoom steps with their keys and the vertical zoom. `width`
 // gives the view's width in columns when an item runs. The items come back for enabling.
-// "Exportar imagen…" closes it, with the view's size.
-std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::function<QSize()> viewSize);
+std::vector<QAction*> FillViewMenu(QMenu& menu, ProgramState& state, std::function<int()> width);
 
 // Ctrl+wheel zooms about the pointer's column, Ctrl+Shift+wheel zooms vertically; true
 // when the turn was taken.

@@ -1,4 +1,4 @@
-#include "view/qt/export_picture.h"
+#include "app/qt/export_picture.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "analysis/picture_file.h"
 #include "document/frame_source.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
@@ -95,7 +96,7 @@ int WriteViewPicture(ProgramState& state, const QString& path, bool svg, int wid
     if (!image.save(&buffer, "PNG")) return kMessagePictureNotWritten;
     bytes.assign(png.constData(), std::size_t(png.size()));
   }
-  return WritePictureFile(path.toStdString(), bytes);
+  return WritePictureFile(path.toStdString(), {bytes});
 }
 
 void ExportPictureCommand(ProgramState& state, QWidget* parent, int viewWidth, int viewHeight) {

@@ -1,4 +1,4 @@
-#include "view/qt/play_cursor_follower.h"
+#include "audio/qt/play_cursor_follower.h"
 
 #include <QRegion>
 #include <QWidget>
