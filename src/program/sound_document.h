@@ -103,6 +103,9 @@ struct ViewState {
 
   // The waveform's rows per unit of value are multiplied by this, 1..64.
   std::int32_t verticalZoom = 1;
+  // Rows from each channel's zero row to its edges: 128, more in a window taller than the
+  // default, so that the channels share its height.
+  std::int32_t channelHalfRows = 128;
   // The time ruler's unit (0 none, 1 seconds, 2 milliseconds, 3 frames) and the amplitude
   // scale beside the channels; neither is shown at first.
   std::int32_t rulerUnit = 0;

@@ -1,18 +1,22 @@
 #include "view/layout.h"
 
+#include <algorithm>
+
 #include "document/number_text.h"
 #include "program/program_state.h"
 
 namespace tarvelo {
 
-ViewLayout LayoutRows(std::int32_t top, std::int32_t channels) {
+ViewLayout LayoutRows(std::int32_t top, std::int32_t channels, std::int32_t half) {
   ViewLayout layout;
-  const auto half = std::int32_t(RoundToInt64(128 * kScale8));
   layout.top = top;
+  layout.half = half;
   layout.zero1 = top + layout.gap + half;
   layout.top1 = layout.zero1 - half;
   layout.bottom1 = layout.zero1 + half;
-  layout.zero2 = top + 2 * layout.gap + std::int32_t(RoundToInt64(384 * kScale8));
+  layout.zero2 = top + 2 * layout.gap + 3 * half;
+  layout.baseZero1 = kSummaryHeight + layout.gap + half;
+  layout.baseZero2 = kSummaryHeight + 2 * layout.gap + 3 * half;
   layout.top2 = layout.zero2 - half;
   layout.bottom2 = layout.zero2 + half;
   if (channels == 2) {
@@ -24,11 +28,21 @@ ViewLayout LayoutRows(std::int32_t top, std::int32_t channels) {
 
 ViewLayout ComputeLayout(const ViewState& view, std::int32_t channels) {
   const std::int32_t top = (view.showSummary ? kSummaryHeight : 0) + (view.showToolBar ? kToolBarHeight : 0);
-  return LayoutRows(top, channels);
+  return LayoutRows(top, channels, view.channelHalfRows);
 }
 
-std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample, int verticalZoom) {
-  return baseZero - std::int32_t(RoundToInt64(double(value) * verticalZoom * (bitsPerSample == 8 ? kScale8 : kScale16)));
+std::int32_t ChannelHalfRows(std::int32_t height, std::int32_t channels) {
+  constexpr std::int32_t kDefaultClientHeight = 725;
+  const std::int32_t extra = std::max(0, height - kDefaultClientHeight);
+  return kChannelHalfRows + extra / (channels == 2 ? 4 : 2);
+}
+
+std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample, int verticalZoom,
+                     std::int32_t half) {
+  const double scale = (bitsPerSample == 8 ? kScale8 : kScale16) * verticalZoom;
+  // At the default half height exactly the rows of one unit a row (8 bits).
+  if (half == kChannelHalfRows) return baseZero - std::int32_t(RoundToInt64(double(value) * scale));
+  return baseZero - std::int32_t(RoundToInt64(double(value) * scale * half / kChannelHalfRows));
 }
 
 std::array<std::int32_t, kViewFrames + 1> WaveRows(const ViewState& view, const ViewLayout& layout, int channel,
@@ -38,7 +52,7 @@ std::array<std::int32_t, kViewFrames + 1> WaveRows(const ViewState& view, const 
   std::array<std::int32_t, kViewFrames + 1> rows;
   rows.fill(zero);
   for (std::int32_t c = 0; c < view.viewCount && c <= kViewFrames; ++c)
-    rows[std::size_t(c)] = WaveRow(zero, values[std::size_t(c)], bitsPerSample, view.verticalZoom);
+    rows[std::size_t(c)] = WaveRow(zero, values[std::size_t(c)], bitsPerSample, view.verticalZoom, layout.half);
   return rows;
 }
 
@@ -64,7 +78,8 @@ StripRows SummaryStripRows(const ViewState& view, std::int32_t channels, std::in
 
 std::array<std::int32_t, kViewFrames + 1> WaveRows(const ProgramState& state, int channel) {
   const SoundDocument& doc = state.document;
-  return WaveRows(state.view, LayoutRows(kSummaryHeight, doc.channels), channel, doc.bitsPerSample);
+  return WaveRows(state.view, LayoutRows(kSummaryHeight, doc.channels, state.view.channelHalfRows), channel,
+                  doc.bitsPerSample);
 }
 
 StripRows SummaryStripRows(const ProgramState& state) {

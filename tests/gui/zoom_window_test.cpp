@@ -235,3 +235,30 @@ TEST_F(ZoomWindowTest, TheRulerAndTheAmplitudeScaleAreDrawnWhenChosen) {
 
 }  // namespace
 }  // namespace tarvelo::test
+
+namespace tarvelo::test {
+namespace {
+
+TEST_F(ZoomWindowTest, ATallerWindowGivesItsRowsToTheChannelsAndTheDefaultKeepsItsOwn) {
+  Open(2, 8, 11025, 20000, [](std::int32_t, int c) { return c == 0 ? 127 : -128; });
+  const QSize original = window.size();
+  window.resize(original + QSize(0, 400));
+  QApplication::processEvents();
+  ASSERT_EQ(Client()->height(), 725 + 400);
+  const QImage tall = Picture();
+  const ViewLayout layout = ComputeLayout(state.view, 2);
+  EXPECT_EQ(layout.half, 128 + 100);
+  EXPECT_EQ(layout.bottom2, 75 + 10 + 4 * 228) << "the same room below as at the default size";
+  // Full scale reaches the areas' edges (127 x 228 / 128 rows up), and a press just above channel 2's bottom selects it.
+  EXPECT_EQ(tall.pixelColor(500, layout.zero1 - 226), QColor(0, 128, 0));
+  EXPECT_EQ(tall.pixelColor(500, layout.zero2 + 228), QColor(0, 128, 0));
+  Press(Qt::LeftButton, 300, layout.bottom2 - 2);
+  EXPECT_EQ(state.view.selectionMode, 2);
+  window.resize(original);
+  QApplication::processEvents();
+  Picture();
+  EXPECT_EQ(ComputeLayout(state.view, 2).bottom2, 597) << "the default layout";
+}
+
+}  // namespace
+}  // namespace tarvelo::test

@@ -206,6 +206,7 @@ class ClientArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    window_.UpdateChannelRows();
     QPainter painter(this);
     window_.painting_ = true;
     PaintView(window_.state_, painter, width(), height());
@@ -480,13 +481,21 @@ void TFormPrincipal::PlaceOnScreen() {
 
 void TFormPrincipal::UpdateViewMinimum() {
   // The tool bar's last button, and the channel areas' rows above the status bar.
-  const ViewLayout layout = ComputeLayout(state_.view, 2);
+  const ViewLayout layout = LayoutRows(ComputeLayout(state_.view, 2).top, 2);
   const int rows = layout.bottom2 + 1 + (state_.view.showStatusBar ? kStatusBarHeight : 0);
   client_->setMinimumSize(kSpeedBarEnd, rows);
 }
 
+void TFormPrincipal::UpdateChannelRows() {
+  // A taller window gives the channels its extra rows, unless the spectrogram pane takes
+  // them; clicks hit-test the same rows as the painting draws.
+  const bool pane = spectrogramPane_ != nullptr && items_.at("cm_Espectrograma")->isChecked();
+  state_.view.channelHalfRows = pane ? kChannelHalfRows : ChannelHalfRows(client_->height(), state_.document.channels);
+}
+
 void TFormPrincipal::LayoutPanels() {
   if (client_ == nullptr || speedBar_ == nullptr || panelStatusBar_ == nullptr) return;
+  UpdateChannelRows();
   const int w = client_->width(), h = client_->height();
   speedBar_->setGeometry(0, 0, w, kToolBarHeight);
   panelStatusBar_->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
@@ -566,7 +575,7 @@ void TFormPrincipal::EnableCommands() {
       case Enabling::NotPlaying: enabled = !state_.audio.playbackDevice; break;
     }
     // While the input is heard nothing plays (the microphone would hear it), so Space is Stop.
-    if (c.playback && listening) enabled = false;
+    if ((c.playback || c.handler == &TFormPrincipal::cm_Reproducir_BucleClick) && listening) enabled = false;
     SetCommandEnabled(c.enabling == Enabling::IdleButton ? nullptr : c.item, c.button, enabled);
   }
   items_.at("cm_Escuchar_Entrada")->setChecked(listening);
@@ -703,7 +712,8 @@ void TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick() {
 }
 
 void TFormPrincipal::cm_Reproducir_BucleClick() {
-  if (IsAudioBusy(state_) || !state_.document.isOpen) return;
+  // While the input is heard nothing plays, as for the other play commands.
+  if (IsAudioBusy(state_) || !state_.document.isOpen || IsListening(state_)) return;
   const auto [first, count] = LoopRange(state_, client_->width());
   StartLoopPlayback(state_, first, count);
 }

@@ -133,6 +133,7 @@ class TFormPrincipal : public QMainWindow {
   void BuildStatusBar();
   void LayoutPanels();
   void UpdateViewMinimum();
+  void UpdateChannelRows();
   void SetCommandEnabled(const char* item, const char* button, bool enabled);
   CommandContext Context();
   // The closing question (2999 for a modified sound); false keeps the window open.

@@ -143,8 +143,9 @@ void DrawMappedWaves(QPainter& painter, const ProgramState& state, const ViewLay
   const int zoom = state.view.verticalZoom;
   const int channels = state.document.channels == 2 ? 2 : 1;
   const std::int32_t zeros[2] = {layout.baseZero1, layout.baseZero2};
-  const ValueRow rows[2] = {[&](std::int32_t value) { return v + WaveRow(zeros[0], value, bits, zoom); },
-                            [&](std::int32_t value) { return v + WaveRow(zeros[1], value, bits, zoom); }};
+  const std::int32_t half = layout.half;
+  const ValueRow rows[2] = {[&](std::int32_t value) { return v + WaveRow(zeros[0], value, bits, zoom, half); },
+                            [&](std::int32_t value) { return v + WaveRow(zeros[1], value, bits, zoom, half); }};
   WaveShape shapes[2];
   if (!MappedWaveShapes(FrameSource::Of(state.document), state.document.summary, state.view.viewStart,
                         state.view.framesPerColumn, width, rows, shapes))
