@@ -40,10 +40,10 @@ int RunRender(const Arguments& args) {
   ScratchWorkFile copy(state);
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
-  if (result != 0 && result != 2017) return Fail(state, result);
+  if (result != 0 && result != kMessageNoSound) return Fail(state, result);
   RasterPicture picture(request.width, request.height);
   if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture))
-    return Fail(state, 2014);
+    return Fail(state, kMessageReadFailed);
   std::array<Rgb, 256> palette{};
   for (int i = 0; i < kPictureColours; ++i)
     palette[std::size_t(i)] = {kPicturePalette[i].r, kPicturePalette[i].g, kPicturePalette[i].b};

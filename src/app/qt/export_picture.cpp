@@ -76,7 +76,8 @@ int WriteViewPicture(ProgramState& state, const QString& path, bool svg, int wid
     request.lines = state.view.showHorizontalLines;
     request.wave = kWaveInk;
     SvgPicture picture(width, height);
-    if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture)) return 2014;
+    if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture))
+      return kMessageReadFailed;
     bytes = picture.Text();
   } else {
     // The window's painting itself, scaled onto the picture: the strip, the lines and the
