@@ -44,10 +44,11 @@ int WritePlanBeside(ProgramState& state, const std::vector<EditPiece>& pieces, c
   return result;
 }
 
-// The frames of the current sound that a range of columns lo..hi covers.
+// The frames of the current sound that the selection's ends lo..hi give; they count from
+// the view's first frame (its columns at one frame a column).
 FrameRange ColumnsAsFrames(const ViewState& view, std::int64_t lo, std::int64_t hi, std::int64_t frames) {
-  const std::int64_t first = std::clamp<std::int64_t>(ColumnFrame(view, lo), 0, frames);
-  const std::int64_t last = std::clamp<std::int64_t>(ColumnFrame(view, hi), first, frames);
+  const std::int64_t first = std::clamp<std::int64_t>(view.viewStart + lo, 0, frames);
+  const std::int64_t last = std::clamp<std::int64_t>(view.viewStart + hi, first, frames);
   return {first, last - first, 0};
 }
 
@@ -96,8 +97,8 @@ void SelectFrames(ProgramState& state, const FrameRange& range) {
   } else {
     const int channels = state.document.channels;
     view.selectionMode = channels == 1 ? 10 : range.channel == 1 || range.channel == 2 ? range.channel : 20;
-    view.selectionAnchor = std::int32_t(FrameColumn(view, first));
-    view.selectionEnd = std::int32_t(FrameColumn(view, end));
+    view.selectionAnchor = std::int32_t(first - view.viewStart);
+    view.selectionEnd = std::int32_t(end - view.viewStart);
   }
   state.host->Repaint();
   state.host->EnableCommands();
