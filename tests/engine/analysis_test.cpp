@@ -291,7 +291,7 @@ TEST(Spectrogram, OutputRefusedThroughALinkAndKeptOnFailure) {
   RunCommand(kCli + " spectrogram " + path + " -o " + dir.file("nofolder/x.png"), &code);
   EXPECT_EQ(code, 1);
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    EXPECT_EQ(entry.path().filename().string().find(".tarvelo-picture"), std::string::npos);
+    EXPECT_NE(entry.path().filename().string().rfind(".tarvelo-", 0), 0u) << "no temporary left";
   RunCommand(kCli + " spectrogram " + path + " -o " + dir.file("x.png") + " --hop 0 2>/dev/null", &code);
   EXPECT_EQ(code, 2);
 }
