@@ -74,6 +74,7 @@ bool Capture(ProgramState& state, KeptSound& kept) {
   kept.documentName = doc.documentName;
   kept.caption = state.host->Caption();
   kept.convertedFrom = doc.convertedFrom;
+  kept.decodedSource = doc.decodedSource;
   kept.modified = doc.modified;
   kept.viewStart = view.viewStart;
   for (const auto& [keptField, viewField] : kKeptSelection) kept.*keptField = view.*viewField;
@@ -141,13 +142,14 @@ void Restore(ProgramState& state, KeptSound& kept) {
     doc.documentName = kept.documentName;
     doc.modified = kept.modified;
     doc.convertedFrom = kept.convertedFrom;
+    doc.decodedSource = kept.decodedSource;
     if (kept.viewStart > 0 && kept.viewStart < doc.sampleCount) {
       view.viewStart = kept.viewStart;
       LoadView(state, view.viewStart, kViewFrames);
     }
     for (const auto& [keptField, viewField] : kKeptSelection) view.*viewField = kept.*keptField;
     if (!doc.convertedFrom.empty()) {
-      state.host->SetStatusLine(1, MessageText(state, kMessageConverted));
+      state.host->SetStatusLine(1, MessageText(state, doc.decodedSource.empty() ? kMessageConverted : kMessageDecoded));
       state.host->SetStatusLine(2, doc.convertedFrom);
     }
   }

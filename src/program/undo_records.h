@@ -20,7 +20,7 @@ struct KeptSound {
   std::uint64_t device = 0, inode = 0;
   std::int64_t size = 0, changedNs = 0;
 
-  std::string documentName, caption, convertedFrom;
+  std::string documentName, caption, convertedFrom, decodedSource;
   bool modified = false;
   std::int32_t viewStart = 0;
   std::int32_t selectionMode = 0, selectionAnchor = 0, selectionEnd = 0;

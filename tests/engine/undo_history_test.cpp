@@ -154,6 +154,27 @@ TEST(Undo, AnOpenTheDecoderRefusesKeepsTheShownSoundInTheWorkingFile) {
   EXPECT_EQ(u.Files().size(), 2u) << "the working file and the noise, nothing kept";
 }
 
+// A decoded sound comes back saying it is a decoded copy, with its source, as it was shown.
+TEST(Undo, ADecodedSoundComesBackAsDecoded) {
+  if (!HaveProgram("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
+  UndoSession u;
+  const std::string mp3 = (u.dir.path() / "voz.mp3").string();
+  int code = 0;
+  RunCommand("ffmpeg -v error -y -f lavfi -i sine=f=440:d=0.5 '" + mp3 + "'", &code);
+  ASSERT_EQ(code, 0);
+  NoDialogs dialogs;
+  dialogs.open = mp3;
+  OpenCommand(u.s.state, dialogs);
+  ASSERT_EQ(u.s.state.document.decodedSource, "mp3/mp3");
+  const std::string line2 = u.s.host.statusLine2;
+  u.s.state.document.modified = false;  // no save question on the way
+  u.Synthesize("5");
+  ASSERT_TRUE(Undo(u.s.state));
+  EXPECT_EQ(u.s.state.document.decodedSource, "mp3/mp3");
+  EXPECT_EQ(u.s.host.statusLine1, MessageText(u.s.state, kMessageDecoded));
+  EXPECT_EQ(u.s.host.statusLine2, line2);
+}
+
 TEST(Undo, AFileReadWhereItLiesComesBackByName) {
   UndoSession u;
   const std::string wav = u.dir.file("tono.wav");
