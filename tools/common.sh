@@ -22,6 +22,9 @@ TEST_PACKAGES+=(man-db)
 # The transforms of the spectrum, spectrogram and pitch, and zlib for their pictures; a
 # speech synthesiser and a phonetics program as references for the pitch.
 BUILD_PACKAGES+=(libfftw3-dev zlib1g-dev)
+# The catalogue of texts: Qt Linguist's lupdate and lrelease with their CMake functions, and
+# Qt's own translations for its dialogs and buttons.
+BUILD_PACKAGES+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 TEST_PACKAGES+=(espeak-ng praat)
 # The decoder's reference and the makers of its test files; flac for the decoding benchmark.
 TEST_PACKAGES+=(ffmpeg flac)

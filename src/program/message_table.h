@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/catalogue.h"
 #include "program/host.h"
 #include "program/message_numbers.h"
 
@@ -23,7 +24,8 @@ struct MessageTable {
   std::array<std::string, 3001> slots;
 };
 
-void LoadMessageTable(MessageTable& table);
+// Every slot in the language (Spanish, the texts as they stand, by default).
+void LoadMessageTable(MessageTable& table, Language language = Language::Spanish);
 const std::string& MessageText(const MessageTable& table, int n);
 const std::string& MessageText(const ProgramState& state, int n);
 

@@ -2,8 +2,8 @@
 
 namespace tarvelo {
 
-ProgramState::ProgramState(Host& h) : host(&h) {
-  LoadMessageTable(messages);
+ProgramState::ProgramState(Host& h, Language l) : host(&h), language(l) {
+  LoadMessageTable(messages, language);
   BuildSineTable(sineTable);
 }
 

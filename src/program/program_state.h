@@ -31,10 +31,12 @@ struct ProgramState {
   double graphMaxY = 50.0;
   double graphMaxX = 5000.0;
   Host* host = nullptr;  // never null while the state is in use
+  // The language of every text the engine makes; chosen once, at the start.
+  Language language = Language::Spanish;
 
   // Loads the message table and builds the sine table, as the main window's creation does;
   // every record starts as the document's reset leaves it. No working file is chosen.
-  explicit ProgramState(Host& h);
+  explicit ProgramState(Host& h, Language l = Language::Spanish);
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
 };

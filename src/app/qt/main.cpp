@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include "program/application.h"
 #include "program/program_state.h"
 #include "app/qt/form_principal.h"
+#include "app/qt/language_choice.h"
 #include "app/qt/producer_commands.h"
 #include "app/qt/qt_host.h"
 #include "app/qt/termination_signals.h"
@@ -61,10 +60,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(tarvelo::kApplicationId);
   QApplication app(argc, argv);
   QApplication::setWindowIcon(ProgramIcon());
-  // The interface is Spanish: Qt's own dialogs and buttons too, where the translation is installed.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  // The user's language (Spanish unless the settings or the locale ask for English or
+  // Catalan): the window's texts and Qt's own dialogs and buttons, where Qt's translation is installed.
+  const tarvelo::Language language = tarvelo::gui::ChosenLanguage();
+  tarvelo::gui::InstallTranslations(app, language);
 
   // A logout or Ctrl+C ends the program as its own Exit does, without a question. Caught from
   // here on; the event loop hands it to the window once there is one.
@@ -75,7 +74,7 @@ int main(int argc, char** argv) {
 
   tarvelo::gui::QtWindowServices services;
   tarvelo::gui::QtHost host(services);
-  tarvelo::ProgramState state(host);
+  tarvelo::ProgramState state(host, language);
 
   QStringList arguments = QApplication::arguments();
   if (!arguments.isEmpty()) arguments.removeFirst();

@@ -1,0 +1,59 @@
+#include "app/qt/language_choice.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include <cstdlib>
+
+namespace tarvelo::gui {
+
+namespace {
+
+constexpr const char* kLanguageKey = "idioma";
+
+const char* Environment(const char* name) { return std::getenv(name); }
+
+QLocale LocaleOf(Language language) {
+  switch (language) {
+    case Language::English:
+      return QLocale(QLocale::English);
+    case Language::Catalan:
+      return QLocale(QLocale::Catalan);
+    case Language::Spanish:
+      break;
+  }
+  return QLocale(QLocale::Spanish);
+}
+
+}  // namespace
+
+std::optional<Language> RememberedLanguage() {
+  const QSettings settings("Tarvelo", "tarvelo");
+  return LanguageOfLocaleName(settings.value(kLanguageKey).toString().toStdString());
+}
+
+void RememberLanguage(std::optional<Language> language) {
+  QSettings settings("Tarvelo", "tarvelo");
+  if (language)
+    settings.setValue(kLanguageKey, QString::fromLatin1(LanguageCode(*language)));
+  else
+    settings.remove(kLanguageKey);
+}
+
+Language ChosenLanguage() { return RememberedLanguage().value_or(LanguageOfEnvironment(Environment)); }
+
+void InstallTranslations(QApplication& app, Language language) {
+  // Owned by the application, so they last as long as it does.
+  auto* qtTexts = new QTranslator(&app);
+  if (qtTexts->load(LocaleOf(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(qtTexts);
+  if (language == Language::Spanish) return;
+  auto* ownTexts = new QTranslator(&app);
+  if (ownTexts->load(QString(":/i18n/tarvelo_%1.qm").arg(LanguageCode(language))))
+    QApplication::installTranslator(ownTexts);
+}
+
+}  // namespace tarvelo::gui
