@@ -1,10 +1,9 @@
 #include "app/qt/language_choice.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 #include <cstdlib>
 
@@ -45,15 +44,16 @@ void RememberLanguage(std::optional<Language> language) {
 
 Language ChosenLanguage() { return RememberedLanguage().value_or(LanguageOfEnvironment(Environment)); }
 
-void InstallTranslations(QApplication& app, Language language) {
-  // Owned by the application, so they last as long as it does.
-  auto* qtTexts = new QTranslator(&app);
-  if (qtTexts->load(LocaleOf(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(qtTexts);
-  if (language == Language::Spanish) return;
-  auto* ownTexts = new QTranslator(&app);
-  if (ownTexts->load(QString(":/i18n/tarvelo_%1.qm").arg(LanguageCode(language))))
-    QApplication::installTranslator(ownTexts);
+WindowTranslations::WindowTranslations(Language language) {
+  if (qtTexts_.load(LocaleOf(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexts_);
+  if (language != Language::Spanish && ownTexts_.load(QString(":/i18n/tarvelo_%1.qm").arg(LanguageCode(language))))
+    QCoreApplication::installTranslator(&ownTexts_);
+}
+
+WindowTranslations::~WindowTranslations() {
+  QCoreApplication::removeTranslator(&ownTexts_);
+  QCoreApplication::removeTranslator(&qtTexts_);
 }
 
 }  // namespace tarvelo::gui

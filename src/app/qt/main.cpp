@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   // The user's language (Spanish unless the settings or the locale ask for English or
   // Catalan): the window's texts and Qt's own dialogs and buttons, where Qt's translation is installed.
   const tarvelo::Language language = tarvelo::gui::ChosenLanguage();
-  tarvelo::gui::InstallTranslations(app, language);
+  const tarvelo::gui::WindowTranslations translations(language);
 
   // A logout or Ctrl+C ends the program as its own Exit does, without a question. Caught from
   // here on; the event loop hands it to the window once there is one.
