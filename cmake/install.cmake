@@ -105,7 +105,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "program for teaching how sound works")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarvelo opens, records or creates one PCM sound, shows its waveform sample
 by sample, measures periods, frequencies and notes with the mouse, plays it,
 analyses its harmonics, and builds new sounds from formulas, partial tables,
-textual scores and text files of numbers. Its interface is in Spanish.
+textual scores and text files of numbers. It speaks Spanish, English and
+Catalan, as the desktop asks or the user chooses.
 
 tarvelo-cli offers the same engine to scripts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -121,7 +122,7 @@ foreach(library libavformat libavcodec libswresample libavutil)
 endforeach()
 list(JOIN TARVELO_FFMPEG_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Qt Multimedia's GStreamer backend with its PulseAudio elements, and Qt's own translations,
-# which make its dialogs Spanish.
+# which put its dialogs in the program's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-pulseaudio, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
