@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca">
 <context>
+    <name>Ejemplos</name>
+    <message>
+        <source>Un tono de 440 Hz (La3)</source>
+        <translation>Un to de 440 Hz (La3)</translation>
+    </message>
+    <message>
+        <source>Un acorde: Do, Mi y Sol</source>
+        <translation>Un acord: Do, Mi i Sol</translation>
+    </message>
+    <message>
+        <source>Un batido: 440 Hz y 444 Hz a la vez</source>
+        <translation>Batements: 440 Hz i 444 Hz alhora</translation>
+    </message>
+    <message>
+        <source>Una onda cuadrada de 220 Hz</source>
+        <translation>Una ona quadrada de 220 Hz</translation>
+    </message>
+    <message>
+        <source>Una nota que se apaga</source>
+        <translation>Una nota que s'apaga</translation>
+    </message>
+    <message>
+        <source>Dos canales: 440 Hz a la izquierda, 660 Hz a la derecha</source>
+        <translation>Dos canals: 440 Hz a l'esquerra, 660 Hz a la dreta</translation>
+    </message>
+    <message>
+        <source>Un valor que no cabe en 8 bits: 200 se lee como -56</source>
+        <translation>Un valor que no cap en 8 bits: 200 es llegeix com a -56</translation>
+    </message>
+    <message>
+        <source>Diente de sierra de 220 Hz: seis armónicos, amplitud 60/n</source>
+        <translation>Dent de serra de 220 Hz: sis harmònics, amplitud 60/n</translation>
+    </message>
+    <message>
+        <source>Onda cuadrada de 220 Hz: armónicos impares, amplitud 80/n</source>
+        <translation>Ona quadrada de 220 Hz: harmònics senars, amplitud 80/n</translation>
+    </message>
+    <message>
+        <source>La escala de Do mayor</source>
+        <translation>L'escala de Do major</translation>
+    </message>
+    <message>
+        <source>Una melodía corta con notas ligadas</source>
+        <translation>Una melodia curta amb notes lligades</translation>
+    </message>
+    <message>
+        <source>Una onda cuadrada de 220,5 Hz (periodo de 50 muestras)</source>
+        <translation>Una ona quadrada de 220,5 Hz (període de 50 mostres)</translation>
+    </message>
+    <message>
+        <source>error de sintaxis</source>
+        <translation>error de sintaxi</translation>
+    </message>
+    <message>
+        <source>error de cálculo</source>
+        <translation>error de càlcul</translation>
+    </message>
+    <message>
+        <source>mal formada</source>
+        <translation>mal formada</translation>
+    </message>
+    <message>
+        <source>mal escrita</source>
+        <translation>mal escrita</translation>
+    </message>
+    <message>
+        <source>ligada a la siguiente</source>
+        <translation>lligada a la següent</translation>
+    </message>
+    <message>
+        <source>Canal</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>sonido uniforme</source>
+        <translation>so uniforme</translation>
+    </message>
+    <message>
+        <source>Frecuencia</source>
+        <translation>Freqüència</translation>
+    </message>
+    <message>
+        <source>Amplitud</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>línies</translation>
+    </message>
+    <message>
+        <source>Estéreo</source>
+        <translation>Estèreo</translation>
+    </message>
+</context>
+<context>
     <name>Mensajes</name>
     <message>
         <source>No puedo ABRIR el PORTAPAPELES.</source>

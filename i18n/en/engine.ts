@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Ejemplos</name>
+    <message>
+        <source>Un tono de 440 Hz (La3)</source>
+        <translation>A 440 Hz tone (La3)</translation>
+    </message>
+    <message>
+        <source>Un acorde: Do, Mi y Sol</source>
+        <translation>A chord: Do, Mi and Sol (C, E and G)</translation>
+    </message>
+    <message>
+        <source>Un batido: 440 Hz y 444 Hz a la vez</source>
+        <translation>Beats: 440 Hz and 444 Hz at once</translation>
+    </message>
+    <message>
+        <source>Una onda cuadrada de 220 Hz</source>
+        <translation>A 220 Hz square wave</translation>
+    </message>
+    <message>
+        <source>Una nota que se apaga</source>
+        <translation>A note that dies away</translation>
+    </message>
+    <message>
+        <source>Dos canales: 440 Hz a la izquierda, 660 Hz a la derecha</source>
+        <translation>Two channels: 440 Hz on the left, 660 Hz on the right</translation>
+    </message>
+    <message>
+        <source>Un valor que no cabe en 8 bits: 200 se lee como -56</source>
+        <translation>A value that does not fit in 8 bits: 200 reads as -56</translation>
+    </message>
+    <message>
+        <source>Diente de sierra de 220 Hz: seis armónicos, amplitud 60/n</source>
+        <translation>220 Hz sawtooth: six harmonics, amplitude 60/n</translation>
+    </message>
+    <message>
+        <source>Onda cuadrada de 220 Hz: armónicos impares, amplitud 80/n</source>
+        <translation>220 Hz square wave: odd harmonics, amplitude 80/n</translation>
+    </message>
+    <message>
+        <source>La escala de Do mayor</source>
+        <translation>The C major scale (Do mayor)</translation>
+    </message>
+    <message>
+        <source>Una melodía corta con notas ligadas</source>
+        <translation>A short melody with tied notes</translation>
+    </message>
+    <message>
+        <source>Una onda cuadrada de 220,5 Hz (periodo de 50 muestras)</source>
+        <translation>A 220.5 Hz square wave (period of 50 samples)</translation>
+    </message>
+    <message>
+        <source>error de sintaxis</source>
+        <translation>syntax error</translation>
+    </message>
+    <message>
+        <source>error de cálculo</source>
+        <translation>calculation error</translation>
+    </message>
+    <message>
+        <source>mal formada</source>
+        <translation>badly formed</translation>
+    </message>
+    <message>
+        <source>mal escrita</source>
+        <translation>badly written</translation>
+    </message>
+    <message>
+        <source>ligada a la siguiente</source>
+        <translation>tied to the next</translation>
+    </message>
+    <message>
+        <source>Canal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>sonido uniforme</source>
+        <translation>uniform sound</translation>
+    </message>
+    <message>
+        <source>Frecuencia</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Amplitud</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>líneas</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>Estéreo</source>
+        <translation>Stereo</translation>
+    </message>
+</context>
+<context>
     <name>Mensajes</name>
     <message>
         <source>No puedo ABRIR el PORTAPAPELES.</source>

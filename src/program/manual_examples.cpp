@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/catalogue.h"
+
 namespace tarvelo {
 
 namespace {
@@ -19,12 +21,12 @@ ManualExample Value(std::string id, std::string text, double x, std::string resu
   return e;
 }
 
-ManualExample Sound(ExampleKind kind, std::string id, std::string title, std::string text, FormatCode format,
+ManualExample Sound(ExampleKind kind, std::string id, CatalogueText title, std::string text, FormatCode format,
                     std::int32_t durationMs, double expected) {
   ManualExample e;
   e.id = std::move(id);
   e.kind = kind;
-  e.title = std::move(title);
+  e.title = title.source;
   e.text = std::move(text);
   e.format = format;
   e.durationMs = durationMs;
@@ -53,25 +55,27 @@ std::string SquareWaveLines() {
 std::vector<ManualExample> MakeExamples() {
   std::vector<ManualExample> v;
   // Sounds from expressions: the ones of the dialog's "Ejemplos" first.
-  v.push_back(Sound(ExampleKind::Expression, "tono", "Un tono de 440 Hz (La3)", "100*SIN(2*PI*440*X/11025)",
-                    k11025Mono8, 1000, 440));
-  v.push_back(Sound(ExampleKind::Expression, "acorde", "Un acorde: Do, Mi y Sol",
-                    "40*SIN(2*PI*261,63*X/11025)+40*SIN(2*PI*329,63*X/11025)+40*SIN(2*PI*392*X/11025)",
-                    k11025Mono8, 2000, 0));
-  v.push_back(Sound(ExampleKind::Expression, "batido", "Un batido: 440 Hz y 444 Hz a la vez",
+  v.push_back(Sound(ExampleKind::Expression, "tono", TR_TEXT("Ejemplos", "Un tono de 440 Hz (La3)"),
+                    "100*SIN(2*PI*440*X/11025)", k11025Mono8, 1000, 440));
+  v.push_back(Sound(ExampleKind::Expression, "acorde", TR_TEXT("Ejemplos", "Un acorde: Do, Mi y Sol"),
+                    "40*SIN(2*PI*261,63*X/11025)+40*SIN(2*PI*329,63*X/11025)+40*SIN(2*PI*392*X/11025)", k11025Mono8,
+                    2000, 0));
+  v.push_back(Sound(ExampleKind::Expression, "batido", TR_TEXT("Ejemplos", "Un batido: 440 Hz y 444 Hz a la vez"),
                     "60*SIN(2*PI*440*X/11025)+60*SIN(2*PI*444*X/11025)", k11025Mono8, 3000, 0));
-  v.push_back(Sound(ExampleKind::Expression, "cuadrada", "Una onda cuadrada de 220 Hz",
+  v.push_back(Sound(ExampleKind::Expression, "cuadrada", TR_TEXT("Ejemplos", "Una onda cuadrada de 220 Hz"),
                     "100*SIN(2*PI*220*X/11025+0,1)/ABS(SIN(2*PI*220*X/11025+0,1))", k11025Mono8, 1000, 220));
-  v.push_back(Sound(ExampleKind::Expression, "amortiguada", "Una nota que se apaga",
+  v.push_back(Sound(ExampleKind::Expression, "amortiguada", TR_TEXT("Ejemplos", "Una nota que se apaga"),
                     "100*EXP(-X/2000)*SIN(2*PI*440*X/11025)", k11025Mono8, 1000, 440));
   {
-    ManualExample stereo = Sound(ExampleKind::Expression, "estereo", "Dos canales: 440 Hz a la izquierda, 660 Hz a la derecha",
+    ManualExample stereo = Sound(ExampleKind::Expression, "estereo",
+                                 TR_TEXT("Ejemplos", "Dos canales: 440 Hz a la izquierda, 660 Hz a la derecha"),
                                  "8000*SIN(2*PI*440*X/44100)", 11, 1000, 440);
     stereo.text2 = "8000*SIN(2*PI*660*X/44100)";
     v.push_back(stereo);
   }
-  v.push_back(Sound(ExampleKind::Expression, "desborde", "Un valor que no cabe en 8 bits: 200 se lee como -56",
-                    "200", k11025Mono8, 100, 0));
+  v.push_back(Sound(ExampleKind::Expression, "desborde",
+                    TR_TEXT("Ejemplos", "Un valor que no cabe en 8 bits: 200 se lee como -56"), "200", k11025Mono8, 100,
+                    0));
   v.back().inMenu = false;
 
   // Values of the expression language.
@@ -122,21 +126,22 @@ std::vector<ManualExample> MakeExamples() {
   v.push_back(Value("v_grande_mal", "EXP(44)", 0, kExampleCalculationError));
 
   // Partials tables.
-  v.push_back(Sound(ExampleKind::Partials, "sierra", "Diente de sierra de 220 Hz: seis armónicos, amplitud 60/n",
+  v.push_back(Sound(ExampleKind::Partials, "sierra",
+                    TR_TEXT("Ejemplos", "Diente de sierra de 220 Hz: seis armónicos, amplitud 60/n"),
                     "220\t60\n440\t30\n660\t20\n880\t15\n1100\t12\n1320\t10\n", k11025Mono8, 1000, 220));
   v.push_back(Sound(ExampleKind::Partials, "cuadrada_armonicos",
-                    "Onda cuadrada de 220 Hz: armónicos impares, amplitud 80/n",
+                    TR_TEXT("Ejemplos", "Onda cuadrada de 220 Hz: armónicos impares, amplitud 80/n"),
                     "220\t80\n660\t26,667\n1100\t16\n1540\t11,429\n1980\t8,889\n", k11025Mono8, 1000, 220));
 
   // Scores.
-  v.push_back(Sound(ExampleKind::Score, "escala", "La escala de Do mayor",
+  v.push_back(Sound(ExampleKind::Score, "escala", TR_TEXT("Ejemplos", "La escala de Do mayor"),
                     "// La escala de Do mayor, una negra por nota\n"
                     "1\n"
                     "20000\n"
                     "120\n"
                     "do,negra\nre,negra\nmi,negra\nfa,negra\nsol,negra\nla,negra\nsi,negra\ndo4,blanca\n",
                     k44100Mono16, 0, 8));
-  v.push_back(Sound(ExampleKind::Score, "melodia", "Una melodía corta con notas ligadas",
+  v.push_back(Sound(ExampleKind::Score, "melodia", TR_TEXT("Ejemplos", "Una melodía corta con notas ligadas"),
                     "// Forma de onda 2: cada nota se apaga como una cuerda pulsada\n"
                     "2\n"
                     "20000\n"
@@ -167,8 +172,9 @@ std::vector<ManualExample> MakeExamples() {
   v.push_back(Line(ExampleKind::ScoreLine, "n_coma_mal", "la3negra", "mal escrita"));
 
   // Texts of numbers.
-  v.push_back(Sound(ExampleKind::Import, "importar_cuadrada", "Una onda cuadrada de 220,5 Hz (periodo de 50 muestras)",
-                    SquareWaveLines(), k11025Mono8, 0, 220.5));
+  v.push_back(Sound(ExampleKind::Import, "importar_cuadrada",
+                    TR_TEXT("Ejemplos", "Una onda cuadrada de 220,5 Hz (periodo de 50 muestras)"), SquareWaveLines(),
+                    k11025Mono8, 0, 220.5));
   v.push_back(Line(ExampleKind::ImportLine, "i_entero", "-100", "-100"));
   v.push_back(Line(ExampleKind::ImportLine, "i_blancos", "  12", "12"));
   v.push_back(Line(ExampleKind::ImportLine, "i_signo", "+7", "7"));
@@ -220,40 +226,63 @@ std::size_t LineCount(std::string_view text) {
   return lines + (!text.empty() && text.back() != '\n');
 }
 
-std::string Caption(const ManualExample& e, const std::string& extra) {
-  return "<p class=\"ejemplo\"><b>" + Escaped(e.title) + "</b> &mdash; " + FormatName(e.format) + extra + "</p>\n";
+// A result as the page prints it: its words in the language, its decimals with the
+// language's separator.
+std::string ResultText(Language language, const std::string& result) {
+  static constexpr CatalogueText kResultWords[] = {
+      TR_TEXT("Ejemplos", "error de sintaxis"), TR_TEXT("Ejemplos", "error de cálculo"),
+      TR_TEXT("Ejemplos", "mal formada"), TR_TEXT("Ejemplos", "mal escrita"),
+      TR_TEXT("Ejemplos", "ligada a la siguiente")};
+  std::string text = ShownNumber(language, result);
+  for (const CatalogueText& words : kResultWords)
+    if (const std::size_t at = text.find(words.source); at != std::string::npos)
+      text.replace(at, std::string_view(words.source).size(), Translate(language, words));
+  return text;
 }
 
-std::string ExampleHtml(const ManualExample& e) {
+std::string Caption(const ManualExample& e, Language language, const std::string& extra) {
+  return "<p class=\"ejemplo\"><b>" + Escaped(ManualExampleTitle(e, language)) + "</b> &mdash; " +
+         FormatName(e.format, language) + extra + "</p>\n";
+}
+
+// The captions and results are in the page's language; what the user types (expressions,
+// scores, lines of numbers) stays as it is in every language.
+std::string ExampleHtml(const ManualExample& e, Language language) {
   switch (e.kind) {
     case ExampleKind::Value:
-      return "<tr><td><code>" + Escaped(e.text) + "</code></td><td>" + XText(e.x) + "</td><td>" + Escaped(e.result) +
-             "</td></tr>\n";
+      return "<tr><td><code>" + Escaped(e.text) + "</code></td><td>" + ShownNumber(language, XText(e.x)) + "</td><td>" +
+             Escaped(ResultText(language, e.result)) + "</td></tr>\n";
     case ExampleKind::ScoreLine:
-      return "<tr><td><code>" + Escaped(e.text) + "</code></td><td>" + Escaped(e.result) + "</td></tr>\n";
-    case ExampleKind::ImportLine:
-      return "<tr><td><code>&laquo;" + Escaped(e.text) + "&raquo;</code></td><td>" + Escaped(e.result) +
+      return "<tr><td><code>" + Escaped(e.text) + "</code></td><td>" + Escaped(ResultText(language, e.result)) +
              "</td></tr>\n";
+    case ExampleKind::ImportLine:
+      return "<tr><td><code>&laquo;" + Escaped(e.text) + "&raquo;</code></td><td>" +
+             Escaped(ResultText(language, e.result)) + "</td></tr>\n";
     case ExampleKind::Expression: {
-      std::string html = Caption(e, ", " + Integer(e.durationMs) + " ms");
+      std::string html = Caption(e, language, ", " + Integer(e.durationMs) + " ms");
       if (e.text2.empty()) return html + "<pre>" + Escaped(e.text) + "</pre>\n";
-      return html + "<pre>Canal 1: " + Escaped(e.text) + "\nCanal 2: " + Escaped(e.text2) + "</pre>\n";
+      const std::string channel = Translate(language, TR_TEXT("Ejemplos", "Canal"));
+      return html + "<pre>" + channel + " 1: " + Escaped(e.text) + "\n" + channel + " 2: " + Escaped(e.text2) +
+             "</pre>\n";
     }
     case ExampleKind::Partials: {
-      std::string html = Caption(e, ", " + Integer(e.durationMs) + " ms, sonido uniforme");
-      html += "<table class=\"datos\"><tr><th>Frecuencia</th><th>Amplitud</th></tr>\n";
+      std::string html =
+          Caption(e, language,
+                  ", " + Integer(e.durationMs) + " ms, " + Translate(language, TR_TEXT("Ejemplos", "sonido uniforme")));
+      html += std::string("<table class=\"datos\"><tr><th>") + Translate(language, TR_TEXT("Ejemplos", "Frecuencia")) +
+              "</th><th>" + Translate(language, TR_TEXT("Ejemplos", "Amplitud")) + "</th></tr>\n";
       std::string_view rest = e.text;
       while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         const std::size_t tab = line.find('\t');
-        html += "<tr><td>" + Escaped(line.substr(0, tab)) + "</td><td>" + Escaped(line.substr(tab + 1)) + "</td></tr>\n";
+        html +=
+            "<tr><td>" + Escaped(line.substr(0, tab)) + "</td><td>" + Escaped(line.substr(tab + 1)) + "</td></tr>\n";
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
       }
       return html + "</table>\n";
     }
-    case ExampleKind::Score:
-      return Caption(e, "") + "<pre>" + Escaped(e.text) + "</pre>\n";
+    case ExampleKind::Score: return Caption(e, language, "") + "<pre>" + Escaped(e.text) + "</pre>\n";
     case ExampleKind::Import: {
       // Only the first lines: the whole text has thousands.
       std::string_view rest = e.text;
@@ -264,8 +293,10 @@ std::string ExampleHtml(const ManualExample& e) {
         ++at;
         ++shown;
       }
-      return Caption(e, ", " + Integer(double(LineCount(e.text))) + " l&iacute;neas") + "<pre>" +
-             Escaped(rest.substr(0, std::min(at, rest.size()))) + "&hellip;</pre>\n";
+      return Caption(
+                 e, language,
+                 ", " + Integer(double(LineCount(e.text))) + " " + Translate(language, TR_TEXT("Ejemplos", "líneas"))) +
+             "<pre>" + Escaped(rest.substr(0, std::min(at, rest.size()))) + "&hellip;</pre>\n";
     }
   }
   return {};
@@ -294,11 +325,16 @@ std::vector<const ManualExample*> ManualExamplesOf(ExampleKind kind) {
   return out;
 }
 
-std::string FormatName(FormatCode code) {
+std::string ManualExampleTitle(const ManualExample& e, Language language) {
+  return Translate(language, {"Ejemplos", e.title.c_str()});
+}
+
+std::string FormatName(FormatCode code, Language language) {
   static const char* const kRates[] = {"11025", "22050", "44100"};
   if (code < 0 || code > 11) return {};
-  return std::string(kRates[code / 4]) + " Hz, " + (code & 1 ? "Estéreo" : "Mono") + ", " +
-         (code & 2 ? "16" : "8") + " bits";
+  return std::string(kRates[code / 4]) + " Hz, " +
+         (code & 1 ? Translate(language, TR_TEXT("Ejemplos", "Estéreo")) : "Mono") + ", " + (code & 2 ? "16" : "8") +
+         " bits";
 }
 
 std::vector<std::string> ManualExampleIds(std::string_view page) {
@@ -312,7 +348,7 @@ std::vector<std::string> ManualExampleIds(std::string_view page) {
   return ids;
 }
 
-std::string ExpandManualExamples(std::string_view page, std::vector<std::string>* unknown) {
+std::string ExpandManualExamples(std::string_view page, std::vector<std::string>* unknown, Language language) {
   std::string out;
   std::size_t from = 0;
   for (std::size_t at = page.find(kOpen); at != std::string_view::npos; at = page.find(kOpen, from)) {
@@ -323,7 +359,7 @@ std::string ExpandManualExamples(std::string_view page, std::vector<std::string>
     const std::string_view id = page.substr(start, end - start);
     from = end + kClose.size();
     if (const ManualExample* e = FindManualExample(id)) {
-      out += ExampleHtml(*e);
+      out += ExampleHtml(*e, language);
     } else {
       if (unknown != nullptr) unknown->emplace_back(id);
       out.append(page.substr(at, from - at));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/catalogue.h"
 #include "program/sound_document.h"
 
 namespace tarvelo {
@@ -26,7 +27,7 @@ enum class ExampleKind {
 struct ManualExample {
   std::string id;
   ExampleKind kind = ExampleKind::Value;
-  std::string title;  // Spanish: the menu item and the caption above it in a page
+  std::string title;  // Spanish: the menu item and the caption above it in a page (ManualExampleTitle)
   std::string text;
   std::string text2;  // channel 2 of a stereo expression
   FormatCode format = 0;
@@ -51,12 +52,17 @@ const ManualExample* FindManualExample(std::string_view id);
 // The examples of a kind, in table order (the order of a dialog's menu).
 std::vector<const ManualExample*> ManualExamplesOf(ExampleKind kind);
 
-// "11025 Hz, Mono, 8 bits", as the partials dialog lists formats.
-std::string FormatName(FormatCode code);
+// The example's title in the language, from the catalogue.
+std::string ManualExampleTitle(const ManualExample& example, Language language);
 
-// A page with every placeholder replaced by the example's HTML. The ids of placeholders
-// that name no example go into unknown (and stay in the page as they were).
-std::string ExpandManualExamples(std::string_view page, std::vector<std::string>* unknown = nullptr);
+// "11025 Hz, Mono, 8 bits", as the partials dialog lists formats.
+std::string FormatName(FormatCode code, Language language = Language::Spanish);
+
+// A page with every placeholder replaced by the example's HTML, its captions and results in
+// the page's language. The ids of placeholders that name no example go into unknown (and
+// stay in the page as they were).
+std::string ExpandManualExamples(std::string_view page, std::vector<std::string>* unknown = nullptr,
+                                 Language language = Language::Spanish);
 // The ids the placeholders of a page name, in page order.
 std::vector<std::string> ManualExampleIds(std::string_view page);
 

@@ -1,7 +1,8 @@
 // Every example of the manual and of the dialogs' "Ejemplos" menus, run through the engine:
 // values evaluated as the pages print them, sounds written and measured, lines converted;
-// and the pages themselves: every placeholder names an example, every example is shown,
-// no example is written into a page by hand, every link leads to a page.
+// and the pages themselves, in every language: every placeholder names an example, every
+// example is shown, no example is written into a page by hand, every link leads to a page,
+// and each language's page shows the examples and links of the Spanish one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,10 +199,14 @@ TEST(ManualExamples, ImportLinesConvertAsThePagesSay) {
   }
 }
 
-// The Spanish pages as they lie in the source tree.
-std::vector<std::filesystem::path> Pages() {
+const std::pair<const char*, Language> kLanguages[] = {
+    {"es", Language::Spanish}, {"en", Language::English}, {"ca", Language::Catalan}};
+
+// A language's pages as they lie in the source tree.
+std::vector<std::filesystem::path> Pages(const char* language) {
   std::vector<std::filesystem::path> pages;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TARVELO_SOURCE_DIR) / "data/help/es"))
+  const std::filesystem::path folder = std::filesystem::path(TARVELO_SOURCE_DIR) / "data/help" / language;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".html") pages.push_back(entry.path());
   std::sort(pages.begin(), pages.end());
   return pages;
@@ -213,7 +218,7 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 TEST(ManualPages, ExamplesComeOnlyFromTheTableAndAllAreShown) {
-  const std::vector<std::filesystem::path> pages = Pages();
+  const std::vector<std::filesystem::path> pages = Pages("es");
   ASSERT_GE(pages.size(), 10u);
   std::set<std::string> shown;
   for (const auto& path : pages) {
@@ -230,8 +235,69 @@ TEST(ManualPages, ExamplesComeOnlyFromTheTableAndAllAreShown) {
   for (const ManualExample& e : ManualExamples()) EXPECT_TRUE(shown.count(e.id)) << e.id << " is on no page";
 }
 
+// A translated page is the Spanish one in other words: the same pages, and in each the same
+// examples, links and anchors in the same order, and no example typed in by hand.
+TEST(ManualPages, EveryLanguageHasEveryPageWithTheSameExamplesLinksAndAnchors) {
+  const std::regex marks(R"re((href|id)="([^"]*)")re");
+  const auto marksOf = [&](const std::string& page) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), marks); it != std::sregex_iterator(); ++it)
+      found.push_back((*it)[0].str());
+    return found;
+  };
+  const std::vector<std::filesystem::path> spanish = Pages("es");
+  for (const auto& [code, language] : kLanguages) {
+    const std::vector<std::filesystem::path> pages = Pages(code);
+    ASSERT_EQ(pages.size(), spanish.size()) << code;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      SCOPED_TRACE(pages[i].string());
+      ASSERT_EQ(pages[i].filename(), spanish[i].filename());
+      const std::string page = ReadText(pages[i]), source = ReadText(spanish[i]);
+      EXPECT_EQ(ManualExampleIds(page), ManualExampleIds(source));
+      EXPECT_EQ(marksOf(page), marksOf(source));
+      EXPECT_EQ(page.find("<pre"), std::string::npos);
+      EXPECT_NE(page.find("<title>"), std::string::npos);
+    }
+  }
+}
+
+// Around the examples a page speaks its language; what the user types stays as typed.
+TEST(ManualPages, ExamplesAreCaptionedInThePageLanguage) {
+  std::string page;
+  for (const ManualExample& e : ManualExamples()) page += "<!--ejemplo:" + e.id + "-->";
+  const std::string spanish = ExpandManualExamples(page);
+  EXPECT_EQ(ExpandManualExamples(page, nullptr, Language::Spanish), spanish);
+  for (const char* words :
+       {"Un tono de 440 Hz (La3)", "Canal 2: 8000*SIN(2*PI*660*X/44100)", "Frecuencia", "sonido uniforme", "Estéreo",
+        "554,37 Hz", "error de sintaxis", "mal escrita", "mal formada", "ligada a la siguiente", "6,283186"})
+    EXPECT_NE(spanish.find(words), std::string::npos) << words;
+  const struct {
+    Language language;
+    std::vector<const char*> shown, absent;
+  } cases[] = {
+      {Language::English,
+       {"A 440 Hz tone (La3)", "Channel 2: 8000*SIN(2*PI*660*X/44100)", "Frequency", "uniform sound", "Stereo",
+        "554.37 Hz", "syntax error", "badly written", "tied to the next", "6.283186", "11000 lines",
+        "40*SIN(2*PI*261,63*X/11025)", "&laquo;0,5&raquo;"},
+       {"Canal", "Frecuencia", "Estéreo", "líneas", "error de", "mal ", "6,283186", "554,37"}},
+      {Language::Catalan,
+       {"Un to de 440 Hz (La3)", "Canal 2: 8000*SIN(2*PI*660*X/44100)", "Freqüència", "so uniforme", "Estèreo",
+        "554,37 Hz", "error de sintaxi<", "lligada a la següent", "6,283186", "do,negra"},
+       {"Frecuencia", "Estéreo", "líneas", "sonido", "ligada a la siguiente", "error de cálculo"}},
+  };
+  for (const auto& c : cases) {
+    const std::string html = ExpandManualExamples(page, nullptr, c.language);
+    for (const char* words : c.shown) EXPECT_NE(html.find(words), std::string::npos) << words;
+    for (const char* words : c.absent) EXPECT_EQ(html.find(words), std::string::npos) << words;
+    for (const ManualExample& e : ManualExamples())
+      if (!e.title.empty()) EXPECT_NE(ManualExampleTitle(e, c.language), e.title) << e.id << " is not translated";
+  }
+}
+
 TEST(ManualPages, LinksLeadToPagesAndAnchorsThatExist) {
-  const std::vector<std::filesystem::path> pages = Pages();
+  std::vector<std::filesystem::path> pages;
+  for (const auto& [code, language] : kLanguages)
+    for (const auto& path : Pages(code)) pages.push_back(path);
   const std::regex link(R"re(href="([a-z0-9_]+\.html)(#([a-z0-9_-]+))?")re");
   for (const auto& path : pages) {
     const std::string page = ReadText(path);
@@ -250,33 +316,35 @@ TEST(ManualPages, LinksLeadToPagesAndAnchorsThatExist) {
 // (one with X or a digit) compiles, a note line reads, a cell of the partials table evaluates.
 TEST(ManualPages, InlineFormulasNotesAndCellsAreValid) {
   const std::regex code("<code>([^<]*)</code>");
-  int checked = 0;
-  for (const auto& path : Pages()) {
-    const std::string name = path.filename().string();
-    const std::string page = ReadText(path);
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), code); it != std::sregex_iterator(); ++it) {
-      std::string text = (*it)[1].str();
-      for (auto [from, to] : {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}})
-        for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
-      // Single symbols and function names ("+", "SIN(", "EXP") are no formulas.
-      const bool formula = text.size() > 1 && text.find_first_of("0123456789()*+-/^") != std::string::npos &&
-                           text.back() != '(';
-      if ((name == "partitura.html" || name == "leccion3.html") && text.find(',') != std::string::npos) {
-        EXPECT_NE(ScoreLineResult(text), "mal escrita") << name << ": " << text;
-        ++checked;
-      } else if (name == "parciales.html" && formula) {
-        CompiledExpression expr;
-        float value = 0;
-        EXPECT_EQ(EvaluateText(expr, ParameterTable{}, text, value), 0) << name << ": " << text;
-        ++checked;
-      } else if ((name == "expresiones.html" || name == "leccion1.html") && formula) {
-        CompiledExpression expr;
-        EXPECT_EQ(ParseExpression(expr, text), 0) << name << ": " << text;
-        ++checked;
+  for (const auto& [language, unused] : kLanguages) {
+    int checked = 0;
+    for (const auto& path : Pages(language)) {
+      const std::string name = path.filename().string();
+      const std::string page = ReadText(path);
+      for (auto it = std::sregex_iterator(page.begin(), page.end(), code); it != std::sregex_iterator(); ++it) {
+        std::string text = (*it)[1].str();
+        for (auto [from, to] : {std::pair<std::string, std::string>{"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}})
+          for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+        // Single symbols and function names ("+", "SIN(", "EXP") are no formulas.
+        const bool formula =
+            text.size() > 1 && text.find_first_of("0123456789()*+-/^") != std::string::npos && text.back() != '(';
+        if ((name == "partitura.html" || name == "leccion3.html") && text.find(',') != std::string::npos) {
+          EXPECT_NE(ScoreLineResult(text), "mal escrita") << name << ": " << text;
+          ++checked;
+        } else if (name == "parciales.html" && formula) {
+          CompiledExpression expr;
+          float value = 0;
+          EXPECT_EQ(EvaluateText(expr, ParameterTable{}, text, value), 0) << name << ": " << text;
+          ++checked;
+        } else if ((name == "expresiones.html" || name == "leccion1.html") && formula) {
+          CompiledExpression expr;
+          EXPECT_EQ(ParseExpression(expr, text), 0) << name << ": " << text;
+          ++checked;
+        }
       }
     }
+    EXPECT_GE(checked, 15) << language;
   }
-  EXPECT_GE(checked, 15);
 }
 
 TEST(ManualPages, PlaceholdersExpandIntoTheExampleText) {

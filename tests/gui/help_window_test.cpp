@@ -91,6 +91,22 @@ TEST(HelpWindow, F1AndTheMenuItemOpenTheContents) {
   EXPECT_EQ(s.services.events, (std::vector<std::string>{"help index.html", "about"}));
 }
 
+// In English the window reads the English pages, with their examples captioned in English;
+// a language without pages reads the Spanish ones.
+TEST(HelpWindow, ShowsThePagesOfItsLanguage) {
+  gui::HelpWindow english(nullptr, "en");
+  EXPECT_EQ(english.CurrentPage(), "index.html");
+  EXPECT_EQ(ListedTitles(english).front(), "Contents");
+  EXPECT_TRUE(english.BrowserAyuda->toPlainText().contains("Tarvelo manual"));
+  english.BrowserAyuda->setSource(QUrl("leccion1.html"));
+  EXPECT_EQ(english.ListContenido->currentItem()->text(), "Lesson 1: measuring the period and the note of a tone");
+  EXPECT_TRUE(english.BrowserAyuda->toPlainText().contains("A 440 Hz tone (La3)"));
+  EXPECT_TRUE(english.BrowserAyuda->toPlainText().contains("100*SIN(2*PI*440*X/11025)"));
+  EXPECT_EQ(english.Search("envelope"), 3);
+  EXPECT_TRUE(gui::HelpWindow::PageHtml("ca", "partitura.html").contains("El llenguatge de les partitures"));
+  EXPECT_EQ(gui::HelpWindow::PageHtml("xx", "index.html"), gui::HelpWindow::PageHtml("es", "index.html"));
+}
+
 // Each producer's dialog: its help button, and F1 inside it, open its page.
 TEST(HelpButtons, EachProducerDialogOpensItsPage) {
   GuiSession s;
@@ -229,6 +245,15 @@ TEST(QtWindowServices, TheHelpWindowOpensBesideAModalDialog) {
   services.ShowHelp("index.html");
   EXPECT_EQ(help->parentWidget(), &main);
   EXPECT_EQ(help->CurrentPage(), "index.html");
+  // Another language: the next help window reads its pages.
+  services.SetLanguage(Language::Catalan);
+  services.ShowHelp("index.html");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(help, nullptr);  // the Spanish one is gone
+  help = main.findChild<gui::HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->BrowserAyuda->toPlainText().contains("Manual de Tarvelo"));
+  EXPECT_TRUE(help->BrowserAyuda->toPlainText().contains("Lliçons per a la classe"));
   services.Detach();
 }
 

@@ -38,10 +38,15 @@ QStringList ManualPageFiles() {
 }
 
 QString HelpWindow::PageHtml(const QString& language, const QString& file) {
-  QFile in(ResourcePath(language, file));
+  // A page not yet translated is read in Spanish, the language every page is written in first.
+  QString shown = language;
+  if (!QFile::exists(ResourcePath(shown, file))) shown = QStringLiteral("es");
+  QFile in(ResourcePath(shown, file));
   if (!in.open(QIODevice::ReadOnly)) return {};
   const QByteArray page = in.readAll();
-  return QString::fromStdString(ExpandManualExamples(std::string_view(page.constData(), std::size_t(page.size()))));
+  const Language pageLanguage = LanguageOfLocaleName(shown.toStdString()).value_or(Language::Spanish);
+  return QString::fromStdString(
+      ExpandManualExamples(std::string_view(page.constData(), std::size_t(page.size())), nullptr, pageLanguage));
 }
 
 ManualBrowser::ManualBrowser(QWidget* parent) : QTextBrowser(parent) {

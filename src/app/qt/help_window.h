@@ -39,7 +39,8 @@ class HelpWindow : public QWidget {
   // The number of pages found.
   int Search(const QString& word);
 
-  // A page's HTML with its examples filled in; empty when there is no such page.
+  // A page's HTML in the language ("es", "en", "ca") with its examples filled in; the Spanish
+  // page where the language has none; empty when there is no such page.
   static QString PageHtml(const QString& language, const QString& file);
 
   QLineEdit* EditBuscar = nullptr;

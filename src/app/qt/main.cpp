@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     if (mainWindow != nullptr) mainWindow->QuitWithoutQuestion();
   });
 
-  tarvelo::gui::QtWindowServices services;
+  tarvelo::gui::QtWindowServices services(language);
   tarvelo::gui::QtHost host(services);
   tarvelo::ProgramState state(host, language);
 

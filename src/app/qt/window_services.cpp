@@ -50,8 +50,15 @@ QString SoundsFilter() {
 
 }  // namespace
 
-QtWindowServices::QtWindowServices() = default;
+QtWindowServices::QtWindowServices(Language language) : language_(language) {}
 QtWindowServices::~QtWindowServices() = default;
+
+void QtWindowServices::SetLanguage(Language language) {
+  if (language == language_) return;
+  language_ = language;
+  if (help_) help_->deleteLater();
+  help_ = nullptr;
+}
 
 void QtWindowServices::Attach(QWidget* window) {
   window_ = window;
@@ -92,7 +99,7 @@ void QtWindowServices::ShowHelp(const QString& page) {
   // from the main window, it belongs to that.
   QWidget* owner = QApplication::activeModalWidget();
   if (owner == nullptr) owner = window_;
-  if (!help_) help_ = new HelpWindow(owner);
+  if (!help_) help_ = new HelpWindow(owner, QString::fromLatin1(LanguageCode(language_)));
   if (help_->parentWidget() != owner) {
     const QRect place = help_->geometry();
     help_->setParent(owner, Qt::Window);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/file_commands.h"
+#include "platform/catalogue.h"
 #include "program/host.h"
 
 class QWidget;
@@ -43,8 +44,10 @@ class WindowServices : public FileDialogs {
 // The real dialogs, all modal to the main window.
 class QtWindowServices : public WindowServices {
  public:
-  QtWindowServices();
+  explicit QtWindowServices(Language language = Language::Spanish);
   ~QtWindowServices() override;
+  // The language of the manual; a help window open in another closes, the next opens in it.
+  void SetLanguage(Language language);
   // The window the dialogs belong to; the About box is created here.
   void Attach(QWidget* window);
   // Deletes those dialogs while their window still exists (it would delete them first).
@@ -62,6 +65,7 @@ class QtWindowServices : public WindowServices {
 
  private:
   QWidget* window_ = nullptr;
+  Language language_;
   QPointer<TFormAbout> about_;  // a child of the window, which deletes it
   QPointer<HelpWindow> help_;   // a child of the window or of the dialog it was opened from
   std::unique_ptr<TSzOpenDialog> openDialogWav_;
