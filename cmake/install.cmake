@@ -83,17 +83,29 @@ else()
 endif()
 
 # The manual page of the window program, written by hand (its manual proper is in the
-# program, behind F1).
+# program, behind F1): in English, and in Spanish and Catalan where man looks for a
+# language's pages (man/<language>/man1).
 if(TARGET tarvelo)
-  set(window_man ${CMAKE_BINARY_DIR}/man/tarvelo.1)
-  configure_file(${CMAKE_SOURCE_DIR}/data/tarvelo.1.in ${CMAKE_BINARY_DIR}/tarvelo.1 @ONLY)
-  add_custom_command(OUTPUT ${window_man}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/tarvelo.1 ${window_man}
-    COMMAND gzip -9nf ${window_man}
-    DEPENDS ${CMAKE_BINARY_DIR}/tarvelo.1 VERBATIM)
-  add_custom_target(tarvelo_window_manual ALL DEPENDS ${window_man}.gz)
-  install(FILES ${window_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(window_manuals)
+  foreach(language en es ca)
+    if(language STREQUAL "en")
+      set(in ${CMAKE_SOURCE_DIR}/data/tarvelo.1.in)
+      set(folder man1)
+    else()
+      set(in ${CMAKE_SOURCE_DIR}/data/tarvelo.${language}.1.in)
+      set(folder ${language}/man1)
+    endif()
+    set(window_man ${CMAKE_BINARY_DIR}/man/${folder}/tarvelo.1)
+    configure_file(${in} ${CMAKE_BINARY_DIR}/tarvelo.${language}.1 @ONLY)
+    add_custom_command(OUTPUT ${window_man}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man/${folder}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/tarvelo.${language}.1 ${window_man}
+      COMMAND gzip -9nf ${window_man}
+      DEPENDS ${CMAKE_BINARY_DIR}/tarvelo.${language}.1 VERBATIM)
+    list(APPEND window_manuals ${window_man}.gz)
+    install(FILES ${window_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+  endforeach()
+  add_custom_target(tarvelo_window_manual ALL DEPENDS ${window_manuals})
 endif()
 
 # The Debian package. Its dependencies are those of the shared libraries it links
