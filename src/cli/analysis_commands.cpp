@@ -27,7 +27,7 @@ WindowFunction WindowOption(const Arguments& args) {
   const auto word = args.get("window");
   if (!word) return WindowFunction::Hann;
   const auto window = ParseWindowFunction(*word);
-  if (!window) throw UsageError{"--window must be hann, rect, hamming or blackman-harris"};
+  if (!window) throw UsageError{TR_TEXT("Cli", "--window debe ser hann, rect, hamming o blackman-harris")};
   return *window;
 }
 
@@ -35,7 +35,7 @@ int SizeOption(const Arguments& args, int otherwise) {
   const auto word = args.get("size");
   if (!word) return otherwise;
   const int size = ParseInt(*word, "--size");
-  if (!IsTransformSize(size)) throw UsageError{"--size must be a power of 2 from 256 to 65536"};
+  if (!IsTransformSize(size)) throw UsageError{TR_TEXT("Cli", "--size debe ser una potencia de 2 entre 256 y 65536")};
   return size;
 }
 
@@ -43,13 +43,14 @@ int ChannelOption(const Arguments& args, const SoundDocument& doc) {
   const auto word = args.get("channel");
   if (!word) return 0;
   const int channel = ParseInt(*word, "--channel");
-  if (channel != 1 && channel != 2) throw UsageError{"--channel must be 1 or 2"};
-  if (channel == 2 && doc.channels != 2) throw UsageError{"the sound has one channel"};
+  if (channel != 1 && channel != 2) throw UsageError{TR_TEXT("Cli", "--channel debe ser 1 o 2")};
+  if (channel == 2 && doc.channels != 2) throw UsageError{TR_TEXT("Cli", "el sonido tiene un solo canal")};
   return channel;
 }
 
 // The sound of the command's FILE, read as the window reads it (converted when it must be).
 struct OpenedSound {
+  explicit OpenedSound(const Arguments& args) : session(args) {}
   Session session;
   std::unique_ptr<ScratchWorkFile> copy;
   AnalysisFrames source;
@@ -58,7 +59,7 @@ struct OpenedSound {
 
 // False when FILE is no regular file, once that is printed.
 bool OpenSound(const Arguments& args, OpenedSound& sound) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
   ProgramState& state = sound.session.state;
   if (RefusedInput(state, args.positionals()[0])) return false;
   sound.copy = std::make_unique<ScratchWorkFile>(state);
@@ -74,7 +75,7 @@ bool OpenSound(const Arguments& args, OpenedSound& sound) {
 unsigned Threads() { return std::max(1u, WorkerPool::WorkersFor(WorkerPool::kMostWorkers)); }
 
 int RunSpectrum(const Arguments& args) {
-  OpenedSound sound;
+  OpenedSound sound(args);
   if (!OpenSound(args, sound)) return 1;
   ProgramState& state = sound.session.state;
   if (sound.result != 0) return Fail(state, sound.result);
@@ -83,7 +84,8 @@ int RunSpectrum(const Arguments& args) {
   request.count = ParseInt(args.require("count"), "--count");
   const std::int64_t frames = sound.source.frameCount();
   if (request.first < 0 || request.count < 2 || request.first + request.count > frames)
-    throw UsageError{"--from and --count must give at least 2 frames of the sound's " + std::to_string(frames)};
+    throw UsageError{TR_TEXT("Cli", "--from y --count deben dar al menos 2 muestras de las %1 del sonido"),
+                     {std::to_string(frames)}};
   request.size = SizeOption(args, 0);
   request.window = WindowOption(args);
   request.channel = ChannelOption(args, state.document);
@@ -102,7 +104,7 @@ int RunSpectrum(const Arguments& args) {
 
 int RunSpectrogram(const Arguments& args) {
   const std::string out = args.require("o");
-  OpenedSound sound;
+  OpenedSound sound(args);
   if (!OpenSound(args, sound)) return 1;
   ProgramState& state = sound.session.state;
   if (sound.result != 0) return Fail(state, sound.result);
@@ -110,10 +112,10 @@ int RunSpectrogram(const Arguments& args) {
   parameters.size = SizeOption(args, 1024);
   parameters.hop = args.get("hop") ? ParseInt(*args.get("hop"), "--hop") : parameters.size / 2;
   if (parameters.hop < 1 || parameters.hop > kMaxSpectrogramHop)
-    throw UsageError{"--hop must lie between 1 and " + std::to_string(kMaxSpectrogramHop)};
+    throw UsageError{TR_TEXT("Cli", "--hop debe estar entre 1 y %1"), {std::to_string(kMaxSpectrogramHop)}};
   if (auto top = args.get("top")) {
     parameters.top = ParseDouble(*top, "--top");
-    if (!(parameters.top > 0)) throw UsageError{"--top must be above 0 Hz"};
+    if (!(parameters.top > 0)) throw UsageError{TR_TEXT("Cli", "--top debe ser mayor que 0 Hz")};
   }
   parameters.window = WindowOption(args);
   parameters.channel = ChannelOption(args, state.document);
@@ -137,14 +139,14 @@ int RunSpectrogram(const Arguments& args) {
 }
 
 int RunPitch(const Arguments& args) {
-  OpenedSound sound;
+  OpenedSound sound(args);
   if (!OpenSound(args, sound)) return 1;
   ProgramState& state = sound.session.state;
   if (sound.result != 0) return Fail(state, sound.result);
   PitchParameters parameters;
   if (auto hop = args.get("hop")) {
     const double ms = ParseDouble(*hop, "--hop");
-    if (!(ms > 0) || ms > 10000) throw UsageError{"--hop must be above 0 and at most 10000 ms"};
+    if (!(ms > 0) || ms > 10000) throw UsageError{TR_TEXT("Cli", "--hop debe ser mayor que 0 y como mucho 10000 ms")};
     parameters.hopSeconds = ms / 1000.0;
   }
   parameters.channel = ChannelOption(args, state.document);
@@ -160,16 +162,18 @@ int RunPitch(const Arguments& args) {
 }
 
 const Registration spectrum{{"spectrum",
-                             "FILE --from FRAME --count N [--size S] [--window hann|rect|hamming|blackman-harris] "
-                             "[--channel 1|2] [--all]",
+                             TR_TEXT("Cli",
+                                     "ARCHIVO --from MUESTRA --count N [--size T] "
+                                     "[--window hann|rect|hamming|blackman-harris] [--channel 1|2] [--all]"),
                              {"all"},
                              RunSpectrum}};
 const Registration spectrogram{{"spectrogram",
-                                "FILE -o OUT.png [--size S] [--hop H] [--top HZ] [--window W] [--channel 1|2] "
-                                "[--axes]",
+                                TR_TEXT("Cli",
+                                        "ARCHIVO -o SALIDA.png [--size T] [--hop P] [--top HZ] [--window V] "
+                                        "[--channel 1|2] [--axes]"),
                                 {"axes"},
                                 RunSpectrogram}};
-const Registration pitch{{"pitch", "FILE [--hop MS] [--channel 1|2]", {}, RunPitch}};
+const Registration pitch{{"pitch", TR_TEXT("Cli", "ARCHIVO [--hop MS] [--channel 1|2]"), {}, RunPitch}};
 
 }  // namespace
 

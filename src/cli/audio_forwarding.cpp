@@ -10,6 +10,7 @@
 
 #include "cli/audio_commands.h"
 #include "cli/cli.h"
+#include "program/message_table.h"
 
 namespace tarvelo::cli {
 
@@ -25,7 +26,8 @@ std::string OwnFolder() {
 }
 
 int HandOn(const std::string& name, const Arguments& args) {
-  std::vector<std::string> words{kAudioProgram, name};
+  // The language goes along, so that the other program speaks as this one was told to.
+  std::vector<std::string> words{kAudioProgram, std::string("--lang=") + LanguageCode(args.language()), name};
   words.insert(words.end(), args.words().begin(), args.words().end());
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
@@ -38,7 +40,9 @@ int HandOn(const std::string& name, const Arguments& args) {
     ::execv(program.c_str(), argv.data());
     if (errno != ENOENT) error = errno;  // the most telling reason why it did not run
   }
-  std::cerr << "tarvelo-cli " << name << ": cannot run " << kAudioProgram << ": " << std::strerror(error) << '\n';
+  std::cerr << FillMessage(Translate(args.language(), TR_TEXT("Cli", "tarvelo-cli %1: no puedo ejecutar %2: %3")),
+                           {name, kAudioProgram, std::strerror(error)})
+            << '\n';
   return 1;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/catalogue.h"
 #include "program/program_state.h"
 #include "program/plain_host.h"
 #include "platform/replacing_file.h"
@@ -15,7 +17,10 @@ namespace tarvelo::cli {
 // The arguments of one subcommand: positionals in order and --name value options.
 class Arguments {
  public:
-  Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue);
+  Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue,
+            Language language = Language::Spanish);
+  // The language of every text the command shows (--lang or the environment's).
+  Language language() const { return language_; }
   const std::vector<std::string>& positionals() const { return positionals_; }
   const std::vector<std::string>& words() const { return words_; }  // as given, for handing on
   bool has(const std::string& name) const { return options_.count(name) != 0; }
@@ -26,10 +31,14 @@ class Arguments {
   std::vector<std::string> words_;
   std::vector<std::string> positionals_;
   std::map<std::string, std::string> options_;
+  Language language_;
 };
 
+// A wrong command line: a text of the catalogue, shown in the command's language with its
+// values for %1, %2 and %3.
 struct UsageError {
-  std::string text;
+  CatalogueText text;
+  std::array<std::string, 3> values{};
 };
 
 // A plain host that also aborts a long task when the user presses Ctrl-C.
@@ -46,8 +55,10 @@ class CliHost : public PlainHost {
 
 // The state a subcommand works on, with the host that stands in for the window.
 struct Session {
+  explicit Session(Language language) : state(host, language) {}
+  explicit Session(const Arguments& args) : Session(args.language()) {}
   CliHost host;
-  ProgramState state{host};
+  ProgramState state;
 };
 
 // A working file of the command's own, in the temporary directory, for a sound that has to
@@ -112,7 +123,7 @@ double ParseDouble(const std::string& text, const std::string& what);
 
 struct Command {
   std::string name;
-  std::string usage;
+  CatalogueText usage;  // the arguments after the name
   std::vector<std::string> flagsWithoutValue;
   std::function<int(const Arguments&)> run;
 };

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include <malloc.h>
 #include <sys/stat.h>
@@ -15,6 +17,7 @@
 #include "files/file_commands.h"
 #include "program/application.h"
 #include "program/message_numbers.h"
+#include "program/message_table.h"
 #include "platform/own_files.h"
 
 namespace tarvelo::cli {
@@ -83,8 +86,9 @@ Registration::Registration(Command command) { Registry().push_back(std::move(com
 
 const std::vector<Command>& Commands() { return Registry(); }
 
-Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue)
-    : words_(words) {
+Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& flagsWithoutValue,
+                     Language language)
+    : words_(words), language_(language) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     if (w == "--") {  // the end of the options: what follows is taken as it is
@@ -98,11 +102,11 @@ Arguments::Arguments(std::vector<std::string> words, const std::vector<std::stri
       if (bare) {
         options_[name] = "";
       } else {
-        if (i + 1 >= words.size()) throw UsageError{"--" + name + " needs a value"};
+        if (i + 1 >= words.size()) throw UsageError{TR_TEXT("Cli", "--%1 necesita un valor"), {name}};
         options_[name] = words[++i];
       }
     } else if (w == "-o") {
-      if (i + 1 >= words.size()) throw UsageError{"-o needs a file name"};
+      if (i + 1 >= words.size()) throw UsageError{TR_TEXT("Cli", "-o necesita un nombre de archivo")};
       options_["o"] = words[++i];
     } else {
       positionals_.push_back(w);
@@ -118,7 +122,7 @@ std::optional<std::string> Arguments::get(const std::string& name) const {
 
 std::string Arguments::require(const std::string& name) const {
   auto v = get(name);
-  if (!v) throw UsageError{(name == "o" ? "-o" : "--" + name) + " is required"};
+  if (!v) throw UsageError{TR_TEXT("Cli", "%1 es obligatoria"), {name == "o" ? "-o" : "--" + name}};
   return *v;
 }
 
@@ -147,14 +151,14 @@ int ParseInt(const std::string& text, const std::string& what) {
   errno = 0;
   long v = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX)
-    throw UsageError{what + " must be a whole number: " + text};
+    throw UsageError{TR_TEXT("Cli", "%1 debe ser un número entero: %2"), {what, text}};
   return int(v);
 }
 
 double ParseDouble(const std::string& text, const std::string& what) {
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0') throw UsageError{what + " must be a number: " + text};
+  if (text.empty() || *end != '\0') throw UsageError{TR_TEXT("Cli", "%1 debe ser un número: %2"), {what, text}};
   return v;
 }
 
@@ -162,20 +166,62 @@ double ParseDouble(const std::string& text, const std::string& what) {
 
 namespace {
 
+using tarvelo::Language;
+using tarvelo::Translate;
+
+const char* Environment(const char* name) { return std::getenv(name); }
+
+std::string Text(Language language, tarvelo::CatalogueText text, std::initializer_list<std::string_view> values = {}) {
+  return tarvelo::FillMessage(Translate(language, text), values);
+}
+
 // Also the source of the manual page, which help2man makes from it at build time.
-void PrintHelp(std::ostream& out) {
-  out << "Usage: tarvelo-cli SUBCOMMAND [ARGUMENTS...]\n"
-         "The engine of Tarvelo for scripts. Output is key=value lines;\n"
-         "a failure prints result=N and message=TEXT and exits 1; a wrong command line exits 2.\n\n"
-         "Subcommands:\n";
+void PrintHelp(std::ostream& out, Language language) {
+  out << Translate(language, TR_TEXT("Cli",
+                                     "Uso: tarvelo-cli ORDEN [ARGUMENTOS...]\n"
+                                     "El motor de Tarvelo para guiones. La salida son líneas clave=valor;\n"
+                                     "un fallo escribe result=N y message=TEXTO y termina con 1; una línea de "
+                                     "órdenes errónea termina con 2.\n\n"
+                                     "Órdenes:\n"));
   // A column of names, so that each subcommand becomes one item of the manual page.
   std::size_t width = 0;
   for (const auto& c : tarvelo::cli::Commands()) width = std::max(width, c.name.size());
   for (const auto& c : tarvelo::cli::Commands())
-    out << "  " << c.name << std::string(width + 2 - c.name.size(), ' ') << c.usage << '\n';
-  out << "\nOptions:\n"
-         "  --help     print this help and exit\n"
-         "  --version  print the version and exit\n";
+    out << "  " << c.name << std::string(width + 2 - c.name.size(), ' ') << Translate(language, c.usage) << '\n';
+  out << Translate(language, TR_TEXT("Cli",
+                                     "\nOpciones:\n"
+                                     "  --help     muestra esta ayuda y termina\n"
+                                     "  --version  muestra la versión y termina\n"
+                                     "  --lang L   el idioma de los textos, es, en o ca (el del sistema si no se da);\n"
+                                     "             va antes de ORDEN\n"));
+}
+
+// The language of the texts: --lang CODE or --lang=CODE before the subcommand, or the
+// environment's. first moves past the option; a wrong code is printed and gives nothing.
+std::optional<Language> ChosenLanguage(int argc, char** argv, int& first) {
+  const Language environment = tarvelo::LanguageOfEnvironment(Environment);
+  if (first >= argc) return environment;
+  const std::string_view word = argv[first];
+  std::string_view code;
+  if (word == "--lang") {
+    if (first + 1 >= argc) {
+      std::cerr << Translate(environment, TR_TEXT("Cli", "tarvelo-cli: --lang necesita un idioma: es, en o ca"))
+                << '\n';
+      return std::nullopt;
+    }
+    code = argv[first + 1];
+    first += 2;
+  } else if (word.rfind("--lang=", 0) == 0) {
+    code = word.substr(7);
+    first += 1;
+  } else {
+    return environment;
+  }
+  for (const Language language : {Language::Spanish, Language::English, Language::Catalan})
+    if (code == tarvelo::LanguageCode(language)) return language;
+  std::cerr << Text(environment, TR_TEXT("Cli", "tarvelo-cli: '%1' no es un idioma de --lang: es, en o ca"), {code})
+            << '\n';
+  return std::nullopt;
 }
 
 }  // namespace
@@ -188,27 +234,34 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
   std::ios::sync_with_stdio(false);
   tarvelo::IgnoreFileSizeSignal();
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-    PrintHelp(argc < 2 ? std::cerr : std::cout);
-    return argc < 2 ? 2 : 0;
+  int first = 1;
+  const std::optional<Language> chosen = ChosenLanguage(argc, argv, first);
+  if (!chosen) return 2;
+  const Language language = *chosen;
+  if (first >= argc || std::strcmp(argv[first], "--help") == 0 || std::strcmp(argv[first], "-h") == 0) {
+    PrintHelp(first >= argc ? std::cerr : std::cout, language);
+    return first >= argc ? 2 : 0;
   }
-  if (std::strcmp(argv[1], "--version") == 0) {
+  if (std::strcmp(argv[first], "--version") == 0) {
     std::cout << "tarvelo-cli " << tarvelo::kProgramVersion << '\n';
     return 0;
   }
-  const std::string name = argv[1];
+  const std::string name = argv[first];
   for (const auto& c : tarvelo::cli::Commands()) {
     if (c.name != name) continue;
     try {
-      tarvelo::cli::Arguments args(std::vector<std::string>(argv + 2, argv + argc), c.flagsWithoutValue);
+      tarvelo::cli::Arguments args(std::vector<std::string>(argv + first + 1, argv + argc), c.flagsWithoutValue,
+                                   language);
       return c.run(args);
     } catch (const tarvelo::cli::UsageError& e) {
-      std::cerr << "tarvelo-cli " << name << ": " << e.text << "\nusage: tarvelo-cli " << name << ' ' << c.usage
+      const std::string problem = Text(language, e.text, {e.values[0], e.values[1], e.values[2]});
+      std::cerr << Text(language, TR_TEXT("Cli", "tarvelo-cli %1: %2\nuso: tarvelo-cli %1 %3"),
+                        {name, problem, Translate(language, c.usage)})
                 << '\n';
       return 2;
     }
   }
-  std::cerr << "tarvelo-cli: unknown subcommand '" << name << "'\n";
-  PrintHelp(std::cerr);
+  std::cerr << Text(language, TR_TEXT("Cli", "tarvelo-cli: orden desconocida '%1'"), {name}) << '\n';
+  PrintHelp(std::cerr, language);
   return 2;
 }

@@ -35,8 +35,8 @@ void ScratchWorkFile::Unlink() {
 namespace {
 
 int RunInfo(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
-  Session session;
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
+  Session session(args);
   ProgramState& state = session.state;
   if (RefusedInput(state, args.positionals()[0])) return 1;
   ScratchWorkFile copy(state);
@@ -85,11 +85,11 @@ int RunInfo(const Arguments& args) {
 // The working copy the window would show for FILE, written as a WAV file; the file is never
 // replaced by its own copy.
 int RunDecode(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
   const std::string& input = args.positionals()[0];
   const std::string output = args.require("o");
-  if (SameFile(input, output)) throw UsageError{"-o names the file being decoded"};
-  Session session;
+  if (SameFile(input, output)) throw UsageError{TR_TEXT("Cli", "-o nombra el archivo que se decodifica")};
+  Session session(args);
   ProgramState& state = session.state;
   if (RefusedInput(state, input)) return 1;
   RiffFile file;
@@ -116,9 +116,9 @@ int RunNumber(const Arguments& args) {
   return 0;
 }
 
-const Registration info{{"info", "FILE [--summary] [--view START]", {"summary"}, RunInfo}};
-const Registration decode{{"decode", "FILE -o OUT.wav", {}, RunDecode}};
-const Registration number{{"number", "X ...", {}, RunNumber}};
+const Registration info{{"info", TR_TEXT("Cli", "ARCHIVO [--summary] [--view INICIO]"), {"summary"}, RunInfo}};
+const Registration decode{{"decode", TR_TEXT("Cli", "ARCHIVO -o SALIDA.wav"), {}, RunDecode}};
+const Registration number{{"number", TR_TEXT("Cli", "X ..."), {}, RunNumber}};
 
 }  // namespace
 

@@ -9,12 +9,12 @@ namespace {
 // "FIRST,COUNT" as a range of frames.
 FrameRange ParseRange(const std::string& text, const std::string& what) {
   const auto comma = text.find(',');
-  if (comma == std::string::npos) throw UsageError{what + " needs FIRST,COUNT"};
+  if (comma == std::string::npos) throw UsageError{TR_TEXT("Cli", "%1 necesita PRIMERA,CANTIDAD"), {what}};
   return {ParseInt(text.substr(0, comma), what), ParseInt(text.substr(comma + 1), what), 0};
 }
 
 int RunEdit(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
   const std::string out = args.require("o");
   static const std::pair<const char*, EditOperation> kRangeOptions[] = {
       {"cut", EditOperation::Delete},      {"trim", EditOperation::Trim},
@@ -22,7 +22,7 @@ int RunEdit(const Arguments& args) {
       {"fade-out", EditOperation::FadeOut},
   };
   const std::string& in = args.positionals()[0];
-  Session session;
+  Session session(args);
   ProgramState& state = session.state;
   if (RefusedInput(state, in)) return 1;
   // Files of other formats are edited through a converted copy, as they are shown.
@@ -35,7 +35,7 @@ int RunEdit(const Arguments& args) {
   EditRequest request;
   int chosen = 0;
   const int channel = args.has("channel") ? ParseInt(*args.get("channel"), "--channel") : 0;
-  if (channel < 0 || channel > 2) throw UsageError{"--channel must be 1 or 2"};
+  if (channel < 0 || channel > 2) throw UsageError{TR_TEXT("Cli", "--channel debe ser 1 o 2")};
   for (const auto& [name, operation] : kRangeOptions) {
     if (const auto value = args.get(name)) {
       request.operation = operation;
@@ -63,7 +63,7 @@ int RunEdit(const Arguments& args) {
   ScratchWorkFile insertedCopy(state, "tarvelo-insert");
   if (const auto value = args.get("insert")) {
     const auto comma = value->find(',');
-    if (comma == std::string::npos) throw UsageError{"--insert needs FRAME,OTHER.wav"};
+    if (comma == std::string::npos) throw UsageError{TR_TEXT("Cli", "--insert necesita MUESTRA,OTRO.wav")};
     request.operation = EditOperation::Paste;
     request.range = {ParseInt(value->substr(0, comma), "--insert"), 0, 0};
     const std::string other = value->substr(comma + 1);
@@ -72,7 +72,9 @@ int RunEdit(const Arguments& args) {
     request.pasted = &inserted.Frames();
     ++chosen;
   }
-  if (chosen != 1) throw UsageError{"give exactly one of --cut --trim --silence --fade-in --fade-out --gain --normalize --invert --insert"};
+  if (chosen != 1)
+    throw UsageError{TR_TEXT("Cli", "indique exactamente una de --cut --trim --silence --fade-in --fade-out --gain "
+                                    "--normalize --invert --insert")};
   // The whole sound unless a range was given.
   if (request.operation == EditOperation::Gain || request.operation == EditOperation::Normalize ||
       request.operation == EditOperation::Invert)
@@ -92,9 +94,11 @@ int RunEdit(const Arguments& args) {
 }
 
 const Registration edit{{"edit",
-                         "FILE -o OUT (--cut FIRST,COUNT | --trim FIRST,COUNT | --silence FIRST,COUNT | "
-                         "--fade-in FIRST,COUNT | --fade-out FIRST,COUNT | --gain DB | --normalize DBFS | --invert | "
-                         "--insert FRAME,OTHER.wav) [--channel 1|2]",
+                         TR_TEXT("Cli",
+                                 "ARCHIVO -o SALIDA (--cut PRIMERA,CANTIDAD | --trim PRIMERA,CANTIDAD | "
+                                 "--silence PRIMERA,CANTIDAD | --fade-in PRIMERA,CANTIDAD | "
+                                 "--fade-out PRIMERA,CANTIDAD | --gain DB | --normalize DBFS | --invert | "
+                                 "--insert MUESTRA,OTRO.wav) [--channel 1|2]"),
                          {"invert"},
                          RunEdit}};
 

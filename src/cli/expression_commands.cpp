@@ -16,7 +16,7 @@ std::string Formatted(const char* format, double v) {
 }
 
 int RunEval(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one TEXT is needed"};
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un TEXTO")};
   const double x = args.has("x") ? ParseDouble(*args.get("x"), "--x") : 0.0;
   CompiledExpression expr;
   const int parse = ParseExpression(expr, args.positionals()[0]);
@@ -32,8 +32,8 @@ int RunEval(const Arguments& args) {
 }
 
 int RunEvalText(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one TEXT is needed"};
-  Session session;
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un TEXTO")};
+  Session session(args);
   CompiledExpression expr;
   float value = 0;
   const int status = EvaluateText(expr, session.state.parameters, args.positionals()[0], value);
@@ -42,8 +42,8 @@ int RunEvalText(const Arguments& args) {
   return status == 0 ? 0 : 1;
 }
 
-const Registration eval{{"eval", "TEXT [--x X]", {}, RunEval}};
-const Registration evalText{{"eval-text", "TEXT", {}, RunEvalText}};
+const Registration eval{{"eval", TR_TEXT("Cli", "TEXTO [--x X]"), {}, RunEval}};
+const Registration evalText{{"eval-text", TR_TEXT("Cli", "TEXTO"), {}, RunEvalText}};
 
 }  // namespace
 

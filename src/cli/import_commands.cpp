@@ -27,15 +27,15 @@ int ShownMessage(const ProgramState& state, const std::string& text) {
 
 int RunImport(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
-  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  if (code < 0 || code > 11) throw UsageError{TR_TEXT("Cli", "--format debe ser 0..11")};
   FileTextSource source;
   const std::string textPath = args.require("text");
   const std::string outPath = args.require("o");
-  Session session;
+  Session session(args);
   ProgramState& state = session.state;
   if (RefusedInput(state, textPath)) return 1;
   if (!source.Open(textPath)) return Fail(state, kMessageImportSourceNotOpened);
-  if (SameFile(textPath, outPath)) throw UsageError{"-o names the text being imported"};
+  if (SameFile(textPath, outPath)) throw UsageError{TR_TEXT("Cli", "-o nombra el texto que se importa")};
   OutputFile out;
   if (const int refused = out.Begin(state, outPath)) return FailNamed(state, refused, outPath);
   ImportResult outcome = ImportSoundFromText(state, code, source);
@@ -61,7 +61,7 @@ int RunImport(const Arguments& args) {
   return 0;
 }
 
-const Registration import{{"import", "--format CODE --text FILE -o OUT", {}, RunImport}};
+const Registration import{{"import", TR_TEXT("Cli", "--format CÓDIGO --text ARCHIVO -o SALIDA"), {}, RunImport}};
 
 }  // namespace
 

@@ -14,28 +14,29 @@ namespace {
 
 int Side(const Arguments& args, const std::string& name) {
   const int v = ParseInt(args.require(name), "--" + name);
-  if (v < 1 || v > kMostPictureSide) throw UsageError{"--" + name + " must be 1 to " + std::to_string(kMostPictureSide)};
+  if (v < 1 || v > kMostPictureSide)
+    throw UsageError{TR_TEXT("Cli", "%1 debe ser de 1 a %2"), {"--" + name, std::to_string(kMostPictureSide)}};
   return v;
 }
 
 int RunRender(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
   const std::string out = args.require("o");
   WavePictureRequest request;
   request.width = Side(args, "width");
   request.height = Side(args, "height");
   const int from = ParseInt(args.require("from"), "--from");
   const int count = ParseInt(args.require("count"), "--count");
-  if (from < 0) throw UsageError{"--from must be a frame, 0 or more"};
-  if (count < 1) throw UsageError{"--count must be 1 or more"};
+  if (from < 0) throw UsageError{TR_TEXT("Cli", "--from debe ser una muestra, 0 o más")};
+  if (count < 1) throw UsageError{TR_TEXT("Cli", "--count debe ser 1 o más")};
   if (auto v = args.get("vzoom")) {
     request.verticalZoom = ParseInt(*v, "--vzoom");
-    if (request.verticalZoom < 1 || request.verticalZoom > 64) throw UsageError{"--vzoom must be 1 to 64"};
+    if (request.verticalZoom < 1 || request.verticalZoom > 64) throw UsageError{TR_TEXT("Cli", "--vzoom debe ser de 1 a 64")};
   }
   request.lines = args.has("lines");
   request.first = from;
   request.count = count;
-  Session session;
+  Session session(args);
   ProgramState& state = session.state;
   ScratchWorkFile copy(state);
   ResetDocument(state);
@@ -58,7 +59,9 @@ int RunRender(const Arguments& args) {
 }
 
 const Registration render{{"render",
-                           "FILE --from FRAME --count N --width W --height H [--vzoom V] [--lines] -o OUT.png",
+                           TR_TEXT("Cli",
+                                   "ARCHIVO --from MUESTRA --count N --width ANCHO --height ALTO [--vzoom V] [--lines] "
+                                   "-o SALIDA.png"),
                            {"lines"},
                            RunRender}};
 

@@ -33,19 +33,19 @@ std::string FloatText(float value) {
 
 int RunSong(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
-  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  if (code < 0 || code > 11) throw UsageError{TR_TEXT("Cli", "--format debe ser 0..11")};
   // Read as a stream, twice, so that a score of any length costs the same memory.
   const std::string scorePath = args.require("score");
   const std::string outPath = args.require("o");
-  Session session;
+  Session session(args);
   ProgramState& state = session.state;
   if (RefusedInput(state, scorePath)) return 1;
   FileScoreText text;
-  if (!text.Open(scorePath)) throw UsageError{"cannot read " + scorePath};
+  if (!text.Open(scorePath)) throw UsageError{TR_TEXT("Cli", "no puedo leer %1"), {scorePath}};
   OutputFile out;
   if (const int refused = out.Begin(state, outPath)) return FailNamed(state, refused, outPath);
   SongRun run = SynthesizeSong(state, code, text);
-  if (run.readFailed) throw UsageError{"cannot read " + scorePath};
+  if (run.readFailed) throw UsageError{TR_TEXT("Cli", "no puedo leer %1"), {scorePath}};
   if (run.error) return FailText(ScoreErrorNumber(*run.error), run.error->text);
   // Fewer than two lines produce nothing: the old file stays.
   if (run.parsed && run.write.result == 0) run.write.result = out.Commit();
@@ -60,27 +60,27 @@ int RunSong(const Arguments& args) {
 }
 
 int RunScore(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
   const int rate = ParseInt(args.require("rate"), "--rate");
-  if (rate <= 0) throw UsageError{"--rate must be above 0"};
+  if (rate <= 0) throw UsageError{TR_TEXT("Cli", "--rate debe ser mayor que 0")};
   const std::string path = args.positionals()[0];
-  Session session;
+  Session session(args);
   if (RefusedInput(session.state, path)) return 1;
   FileScoreText text;
-  if (!text.Open(path)) throw UsageError{"cannot read " + path};
+  if (!text.Open(path)) throw UsageError{TR_TEXT("Cli", "no puedo leer %1"), {path}};
   // Checked whole first, so that an error prints alone; then the notes as they are read.
   {
     ScoreReader check(text, rate, session.state);
     ScoreNote note;
     while (check.Next(note)) {
     }
-    if (text.Failed()) throw UsageError{"cannot read " + path};
+    if (text.Failed()) throw UsageError{TR_TEXT("Cli", "no puedo leer %1"), {path}};
     if (check.Error()) return FailText(ScoreErrorNumber(*check.Error()), check.Error()->text);
     Print("waveform", std::to_string(check.Waveform()));
     Print("amplitude", std::to_string(check.Amplitude()));
     Print("tempo", std::to_string(check.Tempo()));
   }
-  if (!text.Rewind()) throw UsageError{"cannot read " + path};
+  if (!text.Rewind()) throw UsageError{TR_TEXT("Cli", "no puedo leer %1"), {path}};
   ScoreReader reader(text, rate, session.state);
   ScoreNote note;
   for (std::size_t i = 1; reader.Next(note); ++i)
@@ -89,8 +89,8 @@ int RunScore(const Arguments& args) {
   return 0;
 }
 
-const Registration song{{"song", "--format CODE --score FILE -o OUT", {}, RunSong}};
-const Registration scoreCommand{{"score", "--rate R FILE", {}, RunScore}};
+const Registration song{{"song", TR_TEXT("Cli", "--format CÓDIGO --score ARCHIVO -o SALIDA"), {}, RunSong}};
+const Registration scoreCommand{{"score", TR_TEXT("Cli", "--rate R ARCHIVO"), {}, RunScore}};
 
 }  // namespace
 

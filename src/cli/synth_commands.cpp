@@ -20,7 +20,7 @@ namespace {
 
 FormatCode RequireFormat(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
-  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  if (code < 0 || code > 11) throw UsageError{TR_TEXT("Cli", "--format debe ser 0..11")};
   return code;
 }
 
@@ -55,7 +55,7 @@ int WriteOutput(ProgramState& state, const Arguments& args, int mode) {
 }
 
 int RunSynthExpr(const Arguments& args) {
-  Session session;
+  Session session(args);
   ProgramState& state = session.state;
   BeginSynthesis(state, args);
   state.expressionTexts.channel1 = args.require("c1");
@@ -65,18 +65,18 @@ int RunSynthExpr(const Arguments& args) {
 
 std::string ReadTextFile(const std::string& path) {
   const int fd = OpenForReading(path);
-  if (fd < 0) throw UsageError{"cannot read " + path};
+  if (fd < 0) throw UsageError{TR_TEXT("Cli", "no puedo leer %1"), {path}};
   std::string text;
   char block[65536];
   ssize_t n = 0;
   while ((n = ReadSome(fd, block, sizeof block)) > 0) text.append(block, std::size_t(n));
   ::close(fd);
-  if (n < 0) throw UsageError{"cannot read " + path};
+  if (n < 0) throw UsageError{TR_TEXT("Cli", "no puedo leer %1"), {path}};
   return text;
 }
 
 int RunSynthPartials(const Arguments& args) {
-  Session session;
+  Session session(args);
   ProgramState& state = session.state;
   BeginSynthesis(state, args);
   SynthEnvelope& envelope = state.envelope;
@@ -87,7 +87,7 @@ int RunSynthPartials(const Arguments& args) {
     std::string word;
     int k = 0;
     for (; k < 5 && std::getline(in, word, ','); ++k) *fields[k] = ParseInt(word, "--envelope");
-    if (k != 5 || std::getline(in, word, ',')) throw UsageError{"--envelope needs A,D,P,S,R"};
+    if (k != 5 || std::getline(in, word, ',')) throw UsageError{TR_TEXT("Cli", "--envelope necesita A,C,P,S,R")};
     envelope.uniform = false;
   }
   // The dialog's checks in its order: the times, then the grid as shown and pasted over.
@@ -111,8 +111,8 @@ int RunSynthPartials(const Arguments& args) {
 }
 
 int RunFourier(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
-  Session session;
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
+  Session session(args);
   ProgramState& state = session.state;
   if (RefusedInput(state, args.positionals()[0])) return 1;
   ScratchWorkFile copy(state);
@@ -122,8 +122,8 @@ int RunFourier(const Arguments& args) {
   if (read != 0) return Fail(state, read);
   LoadView(state, ParseInt(args.require("view"), "--view"), kViewFrames);
   const int channel = ParseInt(args.require("channel"), "--channel");
-  if (channel != 1 && channel != 2) throw UsageError{"--channel must be 1 or 2"};
-  if (channel == 2 && state.document.channels != 2) throw UsageError{"the sound has one channel"};
+  if (channel != 1 && channel != 2) throw UsageError{TR_TEXT("Cli", "--channel debe ser 1 o 2")};
+  if (channel == 2 && state.document.channels != 2) throw UsageError{TR_TEXT("Cli", "el sonido tiene un solo canal")};
   // The columns as a selection in the view, checked as the command checks it.
   ViewState& view = state.view;
   view.selectionMode = state.document.channels == 1 ? 10 : channel;
@@ -131,7 +131,7 @@ int RunFourier(const Arguments& args) {
   view.selectionEnd = ParseInt(args.require("to"), "--to");
   if (std::max(view.selectionAnchor, view.selectionEnd) >= view.viewCount ||
       std::min(view.selectionAnchor, view.selectionEnd) < 0)
-    throw UsageError{"--from and --to must be columns of the view"};
+    throw UsageError{TR_TEXT("Cli", "--from y --to deben ser columnas de la vista")};
   const FourierSelection selection = CheckFourierSelection(view);
   if (selection.message != 0) return Fail(state, selection.message);
   std::int32_t count = 0;
@@ -151,8 +151,8 @@ int RunFourier(const Arguments& args) {
 }
 
 int RunFourierRead(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one EXCHANGE file is needed"};
-  Session session;
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un archivo de INTERCAMBIO")};
+  Session session(args);
   ProgramState& state = session.state;
   if (RefusedInput(state, args.positionals()[0])) return 1;
   std::int32_t count = 0;
@@ -169,12 +169,19 @@ int RunFourierRead(const Arguments& args) {
   return 0;
 }
 
-const Registration synthExpr{{"synth-expr", "--format CODE --ms N --c1 TEXT [--c2 TEXT] -o OUT", {}, RunSynthExpr}};
+const Registration synthExpr{
+    {"synth-expr", TR_TEXT("Cli", "--format CÓDIGO --ms N --c1 TEXTO [--c2 TEXTO] -o SALIDA"), {}, RunSynthExpr}};
 const Registration synthPartials{
-    {"synth-partials", "--format CODE --ms N [--envelope A,D,P,S,R] --table FILE -o OUT", {}, RunSynthPartials}};
+    {"synth-partials",
+     TR_TEXT("Cli", "--format CÓDIGO --ms N [--envelope A,C,P,S,R] --table ARCHIVO -o SALIDA"),
+     {},
+     RunSynthPartials}};
 const Registration fourier{
-    {"fourier", "FILE --view START --channel 1|2 --from COL --to COL --K N [-o EXCHANGE]", {}, RunFourier}};
-const Registration fourierRead{{"fourier-read", "EXCHANGE", {}, RunFourierRead}};
+    {"fourier",
+     TR_TEXT("Cli", "ARCHIVO --view INICIO --channel 1|2 --from COL --to COL --K N [-o INTERCAMBIO]"),
+     {},
+     RunFourier}};
+const Registration fourierRead{{"fourier-read", TR_TEXT("Cli", "INTERCAMBIO"), {}, RunFourierRead}};
 
 }  // namespace
 

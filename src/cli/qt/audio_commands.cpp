@@ -76,9 +76,9 @@ class AudioHost : public CliHost {
 };
 
 struct AudioSession {
-  AudioSession() { host.state = &state; }
+  explicit AudioSession(const Arguments& args) : state(host, args.language()) { host.state = &state; }
   AudioHost host;
-  ProgramState state{host};
+  ProgramState state;
 };
 
 // The number of the message the first box showed, or 0 for none.
@@ -129,7 +129,7 @@ void RunWhileBusy(AudioSession& s) {
 }
 
 int Play(const Arguments& args) {
-  if (args.positionals().size() != 1) throw UsageError{"one FILE is needed"};
+  if (args.positionals().size() != 1) throw UsageError{TR_TEXT("Cli", "hace falta un ARCHIVO")};
   const std::string mode = args.get("mode").value_or("all");
   PlaybackMode playbackMode = PlayAll;
   if (mode == "view")
@@ -137,8 +137,8 @@ int Play(const Arguments& args) {
   else if (mode == "summary")
     playbackMode = PlaySummarySelection;
   else if (mode != "all")
-    throw UsageError{"--mode must be all, view or summary"};
-  AudioSession s;
+    throw UsageError{TR_TEXT("Cli", "--mode debe ser all, view o summary")};
+  AudioSession s(args);
   if (RefusedInput(s.state, args.positionals()[0])) return 1;
   CliHost::CatchTermination();
   ScratchWorkFile copy(s.state);  // where a file of another layout is converted to
@@ -148,12 +148,12 @@ int Play(const Arguments& args) {
   if (auto start = args.get("view")) s.state.view.viewStart = ParseInt(*start, "--view");
   if (auto range = args.get("summary")) {
     const auto comma = range->find(',');
-    if (comma == std::string::npos) throw UsageError{"--summary needs FROM,TO"};
-    s.state.view.previewStart = ParseInt(range->substr(0, comma), "FROM");
-    s.state.view.previewEnd = ParseInt(range->substr(comma + 1), "TO");
+    if (comma == std::string::npos) throw UsageError{TR_TEXT("Cli", "--summary necesita DESDE,HASTA")};
+    s.state.view.previewStart = ParseInt(range->substr(0, comma), Translate(args.language(), TR_TEXT("Cli", "DESDE")));
+    s.state.view.previewEnd = ParseInt(range->substr(comma + 1), Translate(args.language(), TR_TEXT("Cli", "HASTA")));
     s.state.view.previewState = 2;
   } else if (playbackMode == PlaySummarySelection) {
-    throw UsageError{"--mode summary needs --summary FROM,TO"};
+    throw UsageError{TR_TEXT("Cli", "--mode summary necesita --summary DESDE,HASTA")};
   }
   StartPlayback(s.state, playbackMode);
   RunWhileBusy(s);
@@ -168,11 +168,11 @@ int Play(const Arguments& args) {
 
 int Record(const Arguments& args) {
   const int code = ParseInt(args.require("format"), "--format");
-  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  if (code < 0 || code > 11) throw UsageError{TR_TEXT("Cli", "--format debe ser 0..11")};
   const int ms = ParseInt(args.require("ms"), "--ms");
-  if (ms < 0) throw UsageError{"--ms must be 0 or more"};
+  if (ms < 0) throw UsageError{TR_TEXT("Cli", "--ms debe ser 0 o más")};
   const std::string out = args.require("o");
-  AudioSession s;
+  AudioSession s(args);
   // A name the recording could not be handed over to is refused before anything is recorded.
   if (const int refused = SaveDestinationResult(out); refused != kCopyDone)
     return FailText(CopyResultMessage(refused), CopyResultText(s.state, refused, out));
@@ -237,10 +237,10 @@ std::string ListenLine(const LiveAnalysis& a, int tick) {
 
 int Listen(const Arguments& args) {
   const int code = ParseInt(args.get("format").value_or("0"), "--format");
-  if (code < 0 || code > 11) throw UsageError{"--format must be 0..11"};
+  if (code < 0 || code > 11) throw UsageError{TR_TEXT("Cli", "--format debe ser 0..11")};
   const int ms = ParseInt(args.require("ms"), "--ms");
-  if (ms < 0) throw UsageError{"--ms must be 0 or more"};
-  AudioSession s;
+  if (ms < 0) throw UsageError{TR_TEXT("Cli", "--ms debe ser 0 o más")};
+  AudioSession s(args);
   CliHost::CatchTermination();  // SIGTERM ends it as Ctrl-C does
   const AudioFormat f = DecodeFormatCode(code);
   const int result = StartListening(s.state, PcmFormat{f.channels, f.sampleRate, f.bitsPerSample});
