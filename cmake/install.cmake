@@ -65,14 +65,16 @@ configure_file(${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page of tarvelo-cli, made from its --help and --version.
+# The manual page of tarvelo-cli, made from its --help and --version: in Spanish, whatever
+# the language of the machine that builds it (help2man reads the help as UTF-8; its --name
+# is read otherwise, so it keeps to plain letters).
 find_program(TARVELO_HELP2MAN help2man)
 if(TARVELO_HELP2MAN)
   set(man ${CMAKE_BINARY_DIR}/man/tarvelo-cli.1)
   add_custom_command(OUTPUT ${man}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND ${TARVELO_HELP2MAN} --no-info --section=1
-      "--name=the engine of Tarvelo, the sound teaching program, for scripts"
+    COMMAND ${TARVELO_HELP2MAN} --no-info --section=1 --locale=C.UTF-8 "--help-option=--lang=es --help"
+      "--name=el motor de Tarvelo, el programa para aprender sobre el sonido, para guiones"
       --output=${man} $<TARGET_FILE:tarvelo-cli>
     COMMAND gzip -9nf ${man}
     DEPENDS tarvelo-cli VERBATIM)
