@@ -67,7 +67,8 @@ install(FILES ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${C
 
 # The manual page of tarvelo-cli, made from its --help and --version: in Spanish, whatever
 # the language of the machine that builds it (help2man reads the help as UTF-8; its --name
-# is read otherwise, so it keeps to plain letters).
+# is read otherwise, so it keeps to plain letters). The synopsis comes from the include file:
+# help2man finds it only after an English "Usage:".
 find_program(TARVELO_HELP2MAN help2man)
 if(TARVELO_HELP2MAN)
   set(man ${CMAKE_BINARY_DIR}/man/tarvelo-cli.1)
@@ -75,9 +76,9 @@ if(TARVELO_HELP2MAN)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
     COMMAND ${TARVELO_HELP2MAN} --no-info --section=1 --locale=C.UTF-8 "--help-option=--lang=es --help"
       "--name=el motor de Tarvelo, el programa para aprender sobre el sonido, para guiones"
-      --output=${man} $<TARGET_FILE:tarvelo-cli>
+      --include=${CMAKE_SOURCE_DIR}/data/tarvelo-cli.h2m --output=${man} $<TARGET_FILE:tarvelo-cli>
     COMMAND gzip -9nf ${man}
-    DEPENDS tarvelo-cli VERBATIM)
+    DEPENDS tarvelo-cli ${CMAKE_SOURCE_DIR}/data/tarvelo-cli.h2m VERBATIM)
   add_custom_target(tarvelo_manual ALL DEPENDS ${man}.gz)
   install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
