@@ -198,7 +198,7 @@ void PrintHelp(std::ostream& out, Language language) {
 
 // The language of the texts: --lang CODE or --lang=CODE before the subcommand, or the
 // environment's. first moves past the option; a wrong code is printed and gives nothing.
-std::optional<Language> ChosenLanguage(int argc, char** argv, int& first) {
+std::optional<Language> LanguageOfCommandLine(int argc, char** argv, int& first) {
   const Language environment = tarvelo::LanguageOfEnvironment(Environment);
   if (first >= argc) return environment;
   const std::string_view word = argv[first];
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   tarvelo::IgnoreFileSizeSignal();
   int first = 1;
-  const std::optional<Language> chosen = ChosenLanguage(argc, argv, first);
+  const std::optional<Language> chosen = LanguageOfCommandLine(argc, argv, first);
   if (!chosen) return 2;
   const Language language = *chosen;
   if (first >= argc || std::strcmp(argv[first], "--help") == 0 || std::strcmp(argv[first], "-h") == 0) {
