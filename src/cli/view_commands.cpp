@@ -56,8 +56,10 @@ int RunReadout(const Arguments& args) {
   view.selectionAnchor = anchor;
   view.selectionEnd = end;
   // The read-out's lines are the window's status lines as scripts read them: the same in
-  // every language. Every message this command prints has been decided by now.
-  LoadMessageTable(state.messages, Language::Spanish);
+  // every language, so the state speaks Spanish from here on. Every message this command
+  // prints has been decided by now.
+  state.language = Language::Spanish;
+  LoadMessageTable(state.messages, state.language);
   const auto [line1, line2] = SelectionReadout(state);
   Print("line1", line1);
   Print("line2", line2);

@@ -109,6 +109,17 @@ TEST(CliLanguage, WhatScriptsReadIsTheSameInEveryLanguage) {
     for (const char* language : {"en", "ca"})
       EXPECT_EQ(RunCommand(kCli + " --lang " + language + ' ' + words), spanish) << words << " in " << language;
   }
+  // The numbers of a file written keep the file's format.
+  std::vector<std::uint8_t> exchange[3];
+  for (int k = 0; const char* language : {"es", "en", "ca"}) {
+    const std::string out = dir.file(std::string("fourier-") + language + ".txt");
+    RunCommand(kCli + " --lang " + language + " fourier " + sound + " --view 0 --channel 1 --from 0 --to 79 --K 3 -o " +
+               out);
+    exchange[k++] = test::ReadBytes(out);
+  }
+  EXPECT_FALSE(exchange[0].empty());
+  EXPECT_EQ(exchange[1], exchange[0]);
+  EXPECT_EQ(exchange[2], exchange[0]);
 }
 
 TEST(CliLanguage, PlayAndRecordKeepTheLanguage) {
