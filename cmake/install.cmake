@@ -65,22 +65,41 @@ configure_file(${CMAKE_SOURCE_DIR}/data/${TARVELO_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${TARVELO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page of tarvelo-cli, made from its --help and --version: in Spanish, whatever
-# the language of the machine that builds it (help2man reads the help as UTF-8; its --name
-# is read otherwise, so it keeps to plain letters). The synopsis comes from the include file:
-# help2man finds it only after an English "Usage:".
+# The manual pages of tarvelo-cli, made from its --help in each language: Spanish where man
+# looks first (man1), English and Catalan where it looks for a language's pages
+# (man/<language>/man1). help2man reads the help as UTF-8; its --name is read otherwise, so it
+# keeps to plain letters. It finds the synopsis only after an English "Usage:": the Spanish
+# and Catalan ones come from an include file.
 find_program(TARVELO_HELP2MAN help2man)
 if(TARVELO_HELP2MAN)
-  set(man ${CMAKE_BINARY_DIR}/man/tarvelo-cli.1)
-  add_custom_command(OUTPUT ${man}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND ${TARVELO_HELP2MAN} --no-info --section=1 --locale=C.UTF-8 "--help-option=--lang=es --help"
-      "--name=el motor de Tarvelo, el programa para aprender sobre el sonido, para guiones"
-      --include=${CMAKE_SOURCE_DIR}/data/tarvelo-cli.h2m --output=${man} $<TARGET_FILE:tarvelo-cli>
-    COMMAND gzip -9nf ${man}
-    DEPENDS tarvelo-cli ${CMAKE_SOURCE_DIR}/data/tarvelo-cli.h2m VERBATIM)
-  add_custom_target(tarvelo_manual ALL DEPENDS ${man}.gz)
-  install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(cli_manuals)
+  foreach(language es en ca)
+    set(include)
+    if(language STREQUAL "es")
+      set(folder man1)
+      set(name "el motor de Tarvelo, el programa para aprender sobre el sonido, para guiones")
+    else()
+      set(folder ${language}/man1)
+    endif()
+    if(language STREQUAL "en")
+      set(name "the engine of Tarvelo, the sound teaching program, for scripts")
+    else()
+      set(include ${CMAKE_SOURCE_DIR}/data/tarvelo-cli.${language}.h2m)
+    endif()
+    if(language STREQUAL "ca")
+      set(name "el motor de Tarvelo, el programa per aprendre sobre el so, per a scripts")
+    endif()
+    set(man ${CMAKE_BINARY_DIR}/man/${folder}/tarvelo-cli.1)
+    add_custom_command(OUTPUT ${man}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man/${folder}
+      COMMAND ${TARVELO_HELP2MAN} --no-info --section=1 --locale=C.UTF-8 "--help-option=--lang=${language} --help"
+        "--name=${name}" "$<$<BOOL:${include}>:--include=${include}>" --output=${man} $<TARGET_FILE:tarvelo-cli>
+      COMMAND gzip -9nf ${man}
+      DEPENDS tarvelo-cli ${include} VERBATIM COMMAND_EXPAND_LISTS)
+    list(APPEND cli_manuals ${man}.gz)
+    install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+  endforeach()
+  add_custom_target(tarvelo_manual ALL DEPENDS ${cli_manuals})
 else()
   message(WARNING "help2man not found: no manual page for tarvelo-cli")
 endif()
