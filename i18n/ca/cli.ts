@@ -307,5 +307,9 @@ uso: tarvelo-cli %1 %3</source>
         <source>ARCHIVO --from MUESTRA --count N --width ANCHO --height ALTO [--vzoom V] [--lines] -o SALIDA.png</source>
         <translation>FITXER --from MOSTRA --count N --width AMPLADA --height ALÇADA [--vzoom V] [--lines] -o SORTIDA.png</translation>
     </message>
+    <message>
+        <source>--lang va antes de la orden</source>
+        <translation>--lang va abans de l&apos;ordre</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@ usage: tarvelo-cli %1 %3</translation>
         <source>ARCHIVO --from MUESTRA --count N --width ANCHO --height ALTO [--vzoom V] [--lines] -o SALIDA.png</source>
         <translation>FILE --from FRAME --count N --width W --height H [--vzoom V] [--lines] -o OUT.png</translation>
     </message>
+    <message>
+        <source>--lang va antes de la orden</source>
+        <translation>--lang goes before the subcommand</translation>
+    </message>
 </context>
 </TS>

@@ -97,6 +97,8 @@ Arguments::Arguments(std::vector<std::string> words, const std::vector<std::stri
     }
     if (w.size() > 2 && w.rfind("--", 0) == 0) {
       std::string name = w.substr(2);
+      // Read before the subcommand only: here it would be taken for nothing.
+      if (name == "lang" || name.rfind("lang=", 0) == 0) throw UsageError{TR_TEXT("Cli", "--lang va antes de la orden")};
       bool bare = false;
       for (const auto& f : flagsWithoutValue) bare = bare || f == name;
       if (bare) {

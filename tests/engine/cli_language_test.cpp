@@ -61,7 +61,7 @@ TEST(CliLanguage, LangOrEnvironmentChoosesUsageErrorsAndMessages) {
     EXPECT_NE(RunCommand(kCli + " --lang " + language + " --help").find("\n  --lang L  "), std::string::npos);
 }
 
-TEST(CliLanguage, UnknownLanguageIsAUsageError) {
+TEST(CliLanguage, AWrongLanguageOptionIsAUsageError) {
   const struct {
     std::string words;
     std::string printed;
@@ -71,6 +71,8 @@ TEST(CliLanguage, UnknownLanguageIsAUsageError) {
       {"--lang= info", "tarvelo-cli: '' no es un idioma de --lang: es, en o ca\n"},
       {"--lang en_US info", "tarvelo-cli: 'en_US' no es un idioma de --lang: es, en o ca\n"},
       {"--lang", "tarvelo-cli: --lang necesita un idioma: es, en o ca\n"},
+      {"info a.wav --lang=en",
+       "tarvelo-cli info: --lang va antes de la orden\nuso: tarvelo-cli info ARCHIVO [--summary] [--view INICIO]\n"},
   };
   for (const auto& c : cases) {
     int code = 0;
