@@ -100,15 +100,15 @@
     <name>Mensajes</name>
     <message>
         <source>No puedo ABRIR el PORTAPAPELES.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc OBRIR el PORTA-RETALLS.</translation>
     </message>
     <message>
         <source>El valor ha de ser mayor que 0</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ha de ser més gran que 0</translation>
     </message>
     <message>
         <source>¿Está seguro que quiere inicializar los datos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Segur que vol inicialitzar les dades?</translation>
     </message>
     <message>
         <source>ATENCIÓN</source>
@@ -116,507 +116,507 @@
     </message>
     <message>
         <source>CANCELAR. Si continua perderá las modificaciones. ¿Continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCEL·LA. Si continua, perdrà les modificacions. Vol continuar?</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Al pegar los datos del portapapeles se perderán los actuales  ¿Continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>En enganxar les dades del porta-retalls es perdran les actuals. Vol continuar?</translation>
     </message>
     <message>
         <source>No hay datos en formato texto en el portapapeles</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha dades en format de text al porta-retalls</translation>
     </message>
     <message>
         <source>El valor ha de ser mayor o igual que 0 y menor que 1</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ha de ser més gran o igual que 0 i més petit que 1</translation>
     </message>
     <message>
         <source>¿Estás seguro que quieres sborrar todos los datos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Segur que vol esborrar totes les dades?</translation>
     </message>
     <message>
         <source>¿Estás seguro que quieres pegar los datos del clipboard? Los datos actuales se perderán.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segur que vol enganxar les dades del porta-retalls? Les dades actuals es perdran.</translation>
     </message>
     <message>
         <source>No hatos de texto en el clipboard. No pudo pegar valores.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha text al porta-retalls. No s&apos;han pogut enganxar valors.</translation>
     </message>
     <message>
         <source>Hay una línea en la que no hay dos valores</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi ha una línia que no té dos valors</translation>
     </message>
     <message>
         <source>Error de cálculo en la celda</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de càlcul a la cel·la</translation>
     </message>
     <message>
         <source>No hay datos en la línea 1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha dades a la línia 1</translation>
     </message>
     <message>
         <source>Síntesis de un sonido mediante su contenido armónico</source>
-        <translation type="unfinished"></translation>
+        <translation>Síntesi d&apos;un so a partir del seu contingut harmònic</translation>
     </message>
     <message>
         <source>Inicializa todas las variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialitza totes les variables</translation>
     </message>
     <message>
         <source>Abrir y cargar un archivo del disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre i carrega un fitxer del disc</translation>
     </message>
     <message>
         <source>Guardar el archivo actual en el disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el fitxer actual al disc</translation>
     </message>
     <message>
         <source>Guardar el archivo con un nombre diferente</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el fitxer amb un altre nom</translation>
     </message>
     <message>
         <source>Imprime la imagen de la función de onda que aparece en la ventana</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimeix la imatge de la forma d&apos;ona que apareix a la finestra</translation>
     </message>
     <message>
         <source>Copia la imagen que aparece en la ventana en el portapapeles. Permite compartir la imagen con otras aplicaciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la imatge que apareix a la finestra al porta-retalls. Permet compartir la imatge amb altres aplicacions</translation>
     </message>
     <message>
         <source>Importa un archivo no .WAV que contiene sonido creado por un programa externo</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un fitxer que no és .WAV amb so creat per un programa extern</translation>
     </message>
     <message>
         <source>Copia lo seleccionado a un buffer (y en el portapapeles) borrándolo de los datos actuales</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selecció a una memòria intermèdia (i al porta-retalls) i l&apos;esborra de les dades actuals</translation>
     </message>
     <message>
         <source>Copia lo seleccionado a un buffer (y en el portapapeles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selecció a una memòria intermèdia (i al porta-retalls)</translation>
     </message>
     <message>
         <source>Pega el contenido del bufer en el punto de inserción. Se ofecen distintas opciones de pegado</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxa el contingut de la memòria intermèdia al punt d&apos;inserció. S&apos;ofereixen diverses maneres d&apos;enganxar</translation>
     </message>
     <message>
         <source>Se eliminan los datos seleccionados</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;eliminen les dades seleccionades</translation>
     </message>
     <message>
         <source>Se inserta un cierto espacio de silencio</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;insereix un espai de silenci</translation>
     </message>
     <message>
         <source>Iniciar el registro de un sonido procedente de un micrófono o de la entrada de audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia l&apos;enregistrament d&apos;un so procedent d&apos;un micròfon o de l&apos;entrada d&apos;àudio</translation>
     </message>
     <message>
         <source>Reproducir el sonido</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix el so</translation>
     </message>
     <message>
         <source>Parar el proceso de registro o reproducción de sonido</source>
-        <translation type="unfinished"></translation>
+        <translation>Atura l&apos;enregistrament o la reproducció del so</translation>
     </message>
     <message>
         <source>Reproduce el sonido seleccionado en la parte RESUMEN. Se selecciona con el botón derecho del ratón</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix el so seleccionat a la part RESUM. Se selecciona amb el botó dret del ratolí</translation>
     </message>
     <message>
         <source>Reproduce el archivo de sonido desde la muestra que se halla al principio de la ventana</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix el fitxer de so des de la mostra que hi ha al principi de la finestra</translation>
     </message>
     <message>
         <source>Se sintetiza un sonido a partir de las amplitudes y las frecuencias introducidas (síntesis de Fourier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sintetitza un so a partir de les amplituds i les freqüències introduïdes (síntesi de Fourier)</translation>
     </message>
     <message>
         <source>Se calcula para el espacio seleccionado las amplitudes y las frecuencias de Fourier (análisis de Fourier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es calculen les amplituds i les freqüències de Fourier del tram seleccionat (anàlisi de Fourier)</translation>
     </message>
     <message>
         <source>Síntesis de un sonido definiendo los valores de la elongación a partir de funciones matemáticas: seno, coseno...</source>
-        <translation type="unfinished"></translation>
+        <translation>Síntesi d&apos;un so definint els valors de l&apos;elongació amb funcions matemàtiques: sinus, cosinus...</translation>
     </message>
     <message>
         <source>Modificar el formato de grabación 8-16 bits; mono-estereo; 11025-22050-44100 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica el format d&apos;enregistrament: 8-16 bits; mono-estèreo; 11025-22050-44100 Hz.</translation>
     </message>
     <message>
         <source>Modificar el formato de reproducción: 11025-22050-44100</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica el format de reproducció: 11025-22050-44100</translation>
     </message>
     <message>
         <source>Modificar la presentación de la función de onda en pantalla: continua-discontinua, líneas...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la presentació de la forma d&apos;ona a la pantalla: contínua-discontínua, línies...</translation>
     </message>
     <message>
         <source>Visualizar a partir de una determinada muestra o un instante de tiempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualitza a partir d&apos;una mostra determinada o d&apos;un instant de temps</translation>
     </message>
     <message>
         <source>Seleccionar un intervalo de las muestras visibles mediante su valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un interval de les mostres visibles pel seu valor</translation>
     </message>
     <message>
         <source>Se accede al índice de la ayuda en línea</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;accedeix a l&apos;índex de l&apos;ajuda en línia</translation>
     </message>
     <message>
         <source>Información sobre el nombre del autor, el título del programa y la versión</source>
-        <translation type="unfinished"></translation>
+        <translation>Informació sobre el nom de l&apos;autor, el títol del programa i la versió</translation>
     </message>
     <message>
         <source>Error número: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error número: </translation>
     </message>
     <message>
         <source>Errors de disk i memòria</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors de disc i memòria</translation>
     </message>
     <message>
         <source>Memoria insuficiente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memòria insuficient.</translation>
     </message>
     <message>
         <source>Imposible crear el archivo indicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot crear el fitxer indicat.</translation>
     </message>
     <message>
         <source>Se produce un error durante el proceso de escritura.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en escriure.</translation>
     </message>
     <message>
         <source>Se produce un error durante el proceso de escritura del TPCMFormato.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en escriure el format (TPCMFormato).</translation>
     </message>
     <message>
         <source>No es posible abrir el dispositivo de grabación. O no existe, o formato de grabación no soportado</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot obrir el dispositiu d&apos;enregistrament. O no existeix, o no admet el format d&apos;enregistrament</translation>
     </message>
     <message>
         <source>Se ha terminado la capacidad del disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disc és ple.</translation>
     </message>
     <message>
         <source>Imposible leer el archivo indicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot llegir el fitxer indicat.</translation>
     </message>
     <message>
         <source>Éste no es un archivo RIFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest no és un fitxer RIFF.</translation>
     </message>
     <message>
         <source>Éste no es un archivo WAVE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest no és un fitxer WAVE.</translation>
     </message>
     <message>
         <source>No encuentro la información de formato, fmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>No trobo la informació de format, fmt.</translation>
     </message>
     <message>
         <source>Se ha producido un error durante el proceso de lectura del formato.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en llegir el format.</translation>
     </message>
     <message>
         <source>No encuentro la información de sonido, data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No trobo la informació de so, data.</translation>
     </message>
     <message>
         <source>No es posible abrir el dispositivo de reproducción. O no existe, o formato no soportado.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot obrir el dispositiu de reproducció. O no existeix, o no admet el format.</translation>
     </message>
     <message>
         <source>Se ha producido un error durante el proceso de lectura del sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en llegir el so.</translation>
     </message>
     <message>
         <source>No puedo abrir el archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc obrir el fitxer.</translation>
     </message>
     <message>
         <source>No puedo guardar el archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc desar el fitxer.</translation>
     </message>
     <message>
         <source>Este archivo no contiene información de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest fitxer no conté informació de so.</translation>
     </message>
     <message>
         <source>No puedo abrir el archivo donde guardar el sonido sintetizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc obrir el fitxer on desar el so sintetitzat.</translation>
     </message>
     <message>
         <source>No puedo grabar el copyright en el archivo de síntesis de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure el copyright al fitxer de síntesi de so.</translation>
     </message>
     <message>
         <source>No puedo grabar la información de formato en el archivo de síntesis de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure la informació de format al fitxer de síntesi de so.</translation>
     </message>
     <message>
         <source>No puedo grabar los datos en el archivo de síntesis de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure les dades al fitxer de síntesi de so.</translation>
     </message>
     <message>
         <source>Insuficiente espacio en disco para poder guardar el sonido a sintetizar. Disminuya el tiempo o libere espacio en el disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha prou espai al disc per desar el so que s&apos;ha de sintetitzar. Redueixi el temps o alliberi espai al disc.</translation>
     </message>
     <message>
         <source>El tiempo de síntesis debe de ser mayor que 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El temps de síntesi ha de ser més gran que 0.</translation>
     </message>
     <message>
         <source>Debe de ser un número mayor o igual que 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha de ser un nombre més gran o igual que 0.</translation>
     </message>
     <message>
         <source>Hay que introducir un número menor que el número total de muestras: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cal introduir un nombre més petit que el nombre total de mostres: </translation>
     </message>
     <message>
         <source>Hay que introducir un número menor que el tiempo total de grabación: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cal introduir un nombre més petit que el temps total d&apos;enregistrament: </translation>
     </message>
     <message>
         <source>Hay que introducir un número menor que el número total de bytes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cal introduir un nombre més petit que el nombre total de bytes: </translation>
     </message>
     <message>
         <source>Insuficiente espacio en disco para poder guardar el sonido  Libere espacio en el disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha prou espai al disc per desar el so. Alliberi espai al disc.</translation>
     </message>
     <message>
         <source>No puedo abrir el archivo origen del sonido a importar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc obrir el fitxer d&apos;origen del so que s&apos;ha d&apos;importar.</translation>
     </message>
     <message>
         <source>No puedo abrir el archivo donde guardar el sonido importado</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc obrir el fitxer on desar el so importat</translation>
     </message>
     <message>
         <source>No puedo grabar el copyright en el archivo de importación de sonido</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure el copyright al fitxer d&apos;importació de so</translation>
     </message>
     <message>
         <source>No puedo grabar la información de formato en el archivo de importación de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure la informació de format al fitxer d&apos;importació de so.</translation>
     </message>
     <message>
         <source>No puedo grabar los datos en el archivo de importación de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure les dades al fitxer d&apos;importació de so.</translation>
     </message>
     <message>
         <source>No dispongo del buffer de memoria necesario para el proceso de importación.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disposo de la memòria intermèdia necessària per a la importació.</translation>
     </message>
     <message>
         <source>No puedo crear el archivo de intercambio para escribir los coeficientes de Fourier.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc crear el fitxer d&apos;intercanvi per escriure els coeficients de Fourier.</translation>
     </message>
     <message>
         <source>No puedo abrir el archivo de intercambio con los coeficientes de Fourier.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc obrir el fitxer d&apos;intercanvi amb els coeficients de Fourier.</translation>
     </message>
     <message>
         <source>Debe introducir una función en el cuadro de edición Canal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal introduir una funció al quadre d&apos;edició Canal 1</translation>
     </message>
     <message>
         <source>Debe introducir una función en el cuadro de edición Canal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal introduir una funció al quadre d&apos;edició Canal 2</translation>
     </message>
     <message>
         <source>Error de sintaxis de la función del canal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxi a la funció del canal 1</translation>
     </message>
     <message>
         <source>Error de sintaxis de la función del canal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxi a la funció del canal 2</translation>
     </message>
     <message>
         <source>Error de cálculo de la función del canal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de càlcul a la funció del canal 1</translation>
     </message>
     <message>
         <source>Error de cálculo de la función del canal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de càlcul a la funció del canal 2</translation>
     </message>
     <message>
         <source>Proceso de síntesis interrumpido por el usuario</source>
-        <translation type="unfinished"></translation>
+        <translation>Síntesi interrompuda per l&apos;usuari</translation>
     </message>
     <message>
         <source>INFORMACIÓN</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMACIÓ</translation>
     </message>
     <message>
         <source>ZARPEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZARPEL</translation>
     </message>
     <message>
         <source>Es necessaria la presencia de un archivo el cual guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal que hi hagi un fitxer per desar</translation>
     </message>
     <message>
         <source>No se puede abandonar el programa durante un proceso de registro de sonido. Parar para salir</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot sortir del programa mentre s&apos;enregistra un so. Aturi&apos;l per sortir</translation>
     </message>
     <message>
         <source>No se encuentra dispositivo de registro i/o reproducción de audio</source>
-        <translation type="unfinished"></translation>
+        <translation>No es troba cap dispositiu d&apos;enregistrament o reproducció d&apos;àudio</translation>
     </message>
     <message>
         <source>Importar archivo audio sintetizado mediante un lenguaje de programación</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un fitxer d&apos;àudio sintetitzat amb un llenguatge de programació</translation>
     </message>
     <message>
         <source>Todos los archivos (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tots els fitxers (*.*)</translation>
     </message>
     <message>
         <source>Audio en forma de onda (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio en forma d&apos;ona (*.wav)</translation>
     </message>
     <message>
         <source>Abrir archivo audio en forma de onda</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un fitxer d&apos;àudio en forma d&apos;ona</translation>
     </message>
     <message>
         <source>Audio en forma de onda</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio en forma d&apos;ona</translation>
     </message>
     <message>
         <source>Almacenar audio en forma de onda</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa l&apos;àudio en forma d&apos;ona</translation>
     </message>
     <message>
         <source> muestras | Y: </source>
-        <translation type="unfinished"></translation>
+        <translation> mostres | Y: </translation>
     </message>
     <message>
         <source> muestras | Tiempo: </source>
-        <translation type="unfinished"></translation>
+        <translation> mostres | Temps: </translation>
     </message>
     <message>
         <source> ms. | Frecuencia: </source>
-        <translation type="unfinished"></translation>
+        <translation> ms. | Freqüència: </translation>
     </message>
     <message>
         <source>Frecuencia precisa: </source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència precisa: </translation>
     </message>
     <message>
         <source> muestras</source>
-        <translation type="unfinished"></translation>
+        <translation> mostres</translation>
     </message>
     <message>
         <source> muestras | Xf: </source>
-        <translation type="unfinished"></translation>
+        <translation> mostres | Xf: </translation>
     </message>
     <message>
         <source>Tiempo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps: </translation>
     </message>
     <message>
         <source> muestras | C1: </source>
-        <translation type="unfinished"></translation>
+        <translation> mostres | C1: </translation>
     </message>
     <message>
         <source>Finalizado el proceso de registro. Se ha ocupado la mitad del espacio disponible en disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha acabat l&apos;enregistrament: ha ocupat la meitat de l&apos;espai disponible al disc.</translation>
     </message>
     <message>
         <source>Es necesario seleccionar una región de (sólo) uno de los dos canales para calcular los coeficientes de Fourier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal seleccionar una regió d&apos;(només) un dels dos canals per calcular els coeficients de Fourier.</translation>
     </message>
     <message>
         <source>Es necesario seleccionar como mínimo un intervalo de 2 muestras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal seleccionar com a mínim un interval de 2 mostres.</translation>
     </message>
     <message>
         <source>Abriendo archivo. Calcula pantalla resumen. Si el archivo es grande puede tardar.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;obre el fitxer i es calcula el resum. Si el fitxer és gran, pot trigar.</translation>
     </message>
     <message>
         <source>Registrando sonido a través de micrófono o de la entrada de audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està enregistrant so des del micròfon o de l&apos;entrada d&apos;àudio.</translation>
     </message>
     <message>
         <source>Reproduciendo el sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està reproduint el so.</translation>
     </message>
     <message>
         <source>Guardando el archivo de sonido en el disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està desant el fitxer de so al disc.</translation>
     </message>
     <message>
         <source>ESC interrumpir. Sintetizando sonido</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC interromp. S&apos;està sintetitzant el so</translation>
     </message>
     <message>
         <source>Calculando ventana resumen</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està calculant el resum</translation>
     </message>
     <message>
         <source>El valor no está en el rango de 1 a 200</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor no és a l&apos;interval d&apos;1 a 200</translation>
     </message>
     <message>
         <source>El valor máximo del eje Y debe ser mayor que 1 y menor que 40000</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor màxim de l&apos;eix Y ha de ser més gran que 1 i més petit que 40000</translation>
     </message>
     <message>
         <source>El valor máximo del eje X debe ser mayor que 1 y menor que 20000</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor màxim de l&apos;eix X ha de ser més gran que 1 i més petit que 20000</translation>
     </message>
     <message>
         <source>Abandonar la aplicación </source>
-        <translation type="unfinished"></translation>
+        <translation>Surt de l&apos;aplicació </translation>
     </message>
     <message>
         <source>Ha habido modificaciones. ¿Desea guardar el archivo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi ha hagut modificacions. Vol desar el fitxer?</translation>
     </message>
     <message>
         <source>Questions YES NO CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntes SÍ NO CANCEL·LA</translation>
     </message>
     <message>
         <source>Este archivo tiene un tamaño de muestra no admitido (enteros de 8 a 32 bits, coma flotante de 32 o 64 bits). Bits por muestra: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest fitxer té una mida de mostra no admesa (enters de 8 a 32 bits, coma flotant de 32 o 64 bits). Bits per mostra: %1</translation>
     </message>
     <message>
         <source>Este archivo tiene más canales de los admitidos (sólo mono o estéreo). Canales: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest fitxer té més canals dels admesos (només mono o estèreo). Canals: %1</translation>
     </message>
     <message>
         <source>Este archivo tiene una frecuencia de muestreo no admitida (de 1 a 1000000 muestras por segundo). Muestras por segundo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest fitxer té una freqüència de mostreig no admesa (d&apos;1 a 1000000 mostres per segon). Mostres per segon: %1</translation>
     </message>
     <message>
         <source>Este archivo no tiene ningún canal de sonido (la información de formato indica 0 canales).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest fitxer no té cap canal de so (la informació de format indica 0 canals).</translation>
     </message>
     <message>
         <source>La información de formato, fmt, está incompleta (necesita al menos 16 bytes). Bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La informació de format, fmt, és incompleta (necessita almenys 16 bytes). Bytes: %1</translation>
     </message>
     <message>
         <source>Convirtiendo el archivo en una copia de trabajo</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està convertint el fitxer en una còpia de treball</translation>
     </message>
     <message>
         <source>Se muestra una copia convertida; el archivo original no cambia. Guardar como conserva la copia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es mostra una còpia convertida; el fitxer original no canvia. Desa com a conserva la còpia.</translation>
     </message>
     <message>
         <source>No puedo escribir la copia convertida en el archivo de trabajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure la còpia convertida al fitxer de treball.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; no es un valor entero válido.</source>
@@ -624,23 +624,23 @@
     </message>
     <message>
         <source>El tempo de la partitura (tercera línea) ha de ser mayor que 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tempo de la partitura (tercera línia) ha de ser més gran que 0.</translation>
     </message>
     <message>
         <source>La forma de onda de la partitura (primera línea) ha de ser 1 o 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forma d&apos;ona de la partitura (primera línia) ha de ser 1 o 2.</translation>
     </message>
     <message>
         <source>La carpeta de trabajo pertenece a otro usuario o otros usuarios pueden escribir en ella; Tarvelo no la usa. Corrija sus permisos o indique otra con TARVELO_DIR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de treball pertany a un altre usuari o altres usuaris hi poden escriure; Tarvelo no la fa servir. Corregeixi&apos;n els permisos o indiqui&apos;n una altra amb TARVELO_DIR: %1</translation>
     </message>
     <message>
         <source>No puedo crear la carpeta de trabajo. Indique una con TARVELO_DIR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc crear la carpeta de treball. Indiqui&apos;n una amb TARVELO_DIR: %1</translation>
     </message>
     <message>
         <source>La carpeta de trabajo está dentro de una carpeta que otros usuarios pueden cambiar; Tarvelo no la usa. Indique otra con TARVELO_DIR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de treball és dins d&apos;una carpeta que altres usuaris poden canviar; Tarvelo no la fa servir. Indiqui&apos;n una altra amb TARVELO_DIR: %1</translation>
     </message>
     <message>
         <source>Se ha encontrado un sonido sin guardar de una sesión anterior que no se cerró normalmente.
@@ -650,211 +650,217 @@ Fecha: %2
 Duración: %3
 
 ¿Desea recuperarlo? Sí: lo abre como sonido actual. No: lo borra. Cancelar: lo conserva para la próxima vez.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha trobat un so sense desar d&apos;una sessió anterior que no es va tancar normalment.
+
+Nom: %1
+Data: %2
+Durada: %3
+
+Vol recuperar-lo? Sí: l&apos;obre com a so actual. No: l&apos;esborra. Cancel·la: el conserva per a la propera vegada.</translation>
     </message>
     <message>
         <source>(sin nombre)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sense nom)</translation>
     </message>
     <message>
         <source>El archivo ha cambiado desde que se abrió; se muestra tal como está ahora: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer ha canviat des que es va obrir; es mostra tal com és ara: %1</translation>
     </message>
     <message>
         <source>Archivo %1: %2 líneas. Se muestran las %3 primeras; al aceptar se importa el archivo entero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer %1: %2 línies. Es mostren les %3 primeres; en acceptar s&apos;importa el fitxer sencer.</translation>
     </message>
     <message>
         <source>No puedo leer el archivo de texto.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc llegir el fitxer de text.</translation>
     </message>
     <message>
         <source>Duración limitada a %1 ms por el tamaño máximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada limitada a %1 ms per la mida màxima</translation>
     </message>
     <message>
         <source>Ya existe un archivo llamado %1. ¿Desea reemplazarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja existeix un fitxer anomenat %1. Vol reemplaçar-lo?</translation>
     </message>
     <message>
         <source>%1 es un enlace simbólico. Por seguridad no se guarda nada a través de un enlace; elija otro nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 és un enllaç simbòlic. Per seguretat no es desa res a través d&apos;un enllaç; triï un altre nom.</translation>
     </message>
     <message>
         <source>No puedo crear un archivo temporal en la carpeta de %1. No se ha guardado nada y el archivo anterior se conserva tal como estaba.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc crear un fitxer temporal a la carpeta de %1. No s&apos;ha desat res i el fitxer anterior es conserva tal com era.</translation>
     </message>
     <message>
         <source>%1 no es un archivo normal (es un dispositivo, una tubería o un socket) y no se lee.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no és un fitxer normal (és un dispositiu, un conducte o un sòcol) i no es llegeix.</translation>
     </message>
     <message>
         <source>%1 no es un archivo normal (es una carpeta, un dispositivo o una tubería) y no se reemplaza.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no és un fitxer normal (és una carpeta, un dispositiu o un conducte) i no es reemplaça.</translation>
     </message>
     <message>
         <source>No reconozco el formato del archivo &apos;%1&apos;: no es un archivo de sonido que sepa leer, o está dañado.</source>
-        <translation type="unfinished"></translation>
+        <translation>No reconec el format del fitxer &apos;%1&apos;: no és un fitxer de so que sàpiga llegir, o està malmès.</translation>
     </message>
     <message>
         <source>El archivo &apos;%1&apos; no contiene ninguna pista de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer &apos;%1&apos; no conté cap pista de so.</translation>
     </message>
     <message>
         <source>El archivo &apos;%1&apos; contiene sonido en un formato que no sé decodificar: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer &apos;%1&apos; conté so en un format que no sé descodificar: %2.</translation>
     </message>
     <message>
         <source>El archivo &apos;%1&apos; está dañado o cortado: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer &apos;%1&apos; està malmès o tallat: %2.</translation>
     </message>
     <message>
         <source>El archivo &apos;%1&apos; tiene una frecuencia de muestreo no admitida (de 1 a 1000000 muestras por segundo): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer &apos;%1&apos; té una freqüència de mostreig no admesa (d&apos;1 a 1000000 mostres per segon): %2.</translation>
     </message>
     <message>
         <source>El sonido del archivo &apos;%1&apos; es demasiado largo para una copia de trabajo WAV (más de 4 GB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El so del fitxer &apos;%1&apos; és massa llarg per a una còpia de treball WAV (més de 4 GB).</translation>
     </message>
     <message>
         <source>La decodificación del archivo &apos;%1&apos; ha dejado de avanzar y se ha abandonado.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descodificació del fitxer &apos;%1&apos; ha deixat d&apos;avançar i s&apos;ha abandonat.</translation>
     </message>
     <message>
         <source>Decodificación del archivo &apos;%1&apos; interrumpida por el usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descodificació del fitxer &apos;%1&apos; interrompuda per l&apos;usuari.</translation>
     </message>
     <message>
         <source>Decodificando el archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està descodificant el fitxer</translation>
     </message>
     <message>
         <source>Se muestra una copia decodificada; el archivo original no cambia. Guardar como la conserva como WAV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es mostra una còpia descodificada; el fitxer original no canvia. Desa com a la conserva com a WAV.</translation>
     </message>
     <message>
         <source>Editando el sonido</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està editant el so</translation>
     </message>
     <message>
         <source>Seleccione antes una parte del sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioni abans una part del so.</translation>
     </message>
     <message>
         <source>La selección queda fuera del sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selecció queda fora del so.</translation>
     </message>
     <message>
         <source>Edición interrumpida por el usuario. El sonido queda como estaba.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edició interrompuda per l&apos;usuari. El so queda com era.</translation>
     </message>
     <message>
         <source>El portapapeles de sonido está vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>El porta-retalls de so és buit.</translation>
     </message>
     <message>
         <source>No puedo leer el sonido a pegar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc llegir el so que s&apos;ha d&apos;enganxar.</translation>
     </message>
     <message>
         <source>No puedo escribir el portapapeles de sonido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure el porta-retalls de so.</translation>
     </message>
     <message>
         <source>El sonido resultante superaría el tamaño máximo de un archivo WAV.</source>
-        <translation type="unfinished"></translation>
+        <translation>El so resultant superaria la mida màxima d&apos;un fitxer WAV.</translation>
     </message>
     <message>
         <source>La ganancia ha de ser un número entre -100 y 100 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El guany ha de ser un nombre entre -100 i 100 dB.</translation>
     </message>
     <message>
         <source>El pico ha de ser un número entre -100 y 0 dBFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pic ha de ser un nombre entre -100 i 0 dBFS.</translation>
     </message>
     <message>
         <source>No puedo guardar la selección en el archivo indicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc desar la selecció al fitxer indicat.</translation>
     </message>
     <message>
         <source>Ganancia en dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Guany en dB</translation>
     </message>
     <message>
         <source>Ganancia (dB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Guany (dB):</translation>
     </message>
     <message>
         <source>Normalizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza</translation>
     </message>
     <message>
         <source>Pico (dBFS):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic (dBFS):</translation>
     </message>
     <message>
         <source>La grabación se ha interrumpido porque el dispositivo de grabación ha dejado de funcionar. Se conserva lo grabado hasta ese momento.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrament s&apos;ha interromput perquè el dispositiu d&apos;enregistrament ha deixat de funcionar. Es conserva el que s&apos;ha enregistrat fins aleshores.</translation>
     </message>
     <message>
         <source>No es posible escuchar la entrada. O no existe el dispositivo de grabación, o no admite el formato elegido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot escoltar l&apos;entrada. O no existeix el dispositiu d&apos;enregistrament, o no admet el format triat.</translation>
     </message>
     <message>
         <source>Se ha dejado de escuchar la entrada porque el dispositivo de grabación ha dejado de funcionar.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha deixat d&apos;escoltar l&apos;entrada perquè el dispositiu d&apos;enregistrament ha deixat de funcionar.</translation>
     </message>
     <message>
         <source>Grabado: %1 s | Escrito: %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrat: %1 s | Escrit: %2 kB</translation>
     </message>
     <message>
         <source>No puedo leer el sonido para analizarlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc llegir el so per analitzar-lo.</translation>
     </message>
     <message>
         <source>No puedo escribir el archivo de la imagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puc escriure el fitxer de la imatge.</translation>
     </message>
     <message>
         <source>Es necesario seleccionar como mínimo 2 muestras para calcular el espectro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal seleccionar com a mínim 2 mostres per calcular l&apos;espectre.</translation>
     </message>
     <message>
         <source>El tamaño de la ventana debe ser una potencia de 2 entre 256 y 65536.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mida de la finestra ha de ser una potència de 2 entre 256 i 65536.</translation>
     </message>
     <message>
         <source>El salto debe estar entre 1 y el tamaño de la ventana.</source>
-        <translation type="unfinished"></translation>
+        <translation>El salt ha de ser entre 1 i la mida de la finestra.</translation>
     </message>
     <message>
         <source>La frecuencia máxima debe ser mayor que 0 y no mayor que la mitad de la frecuencia de muestreo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La freqüència màxima ha de ser més gran que 0 i no més gran que la meitat de la freqüència de mostreig.</translation>
     </message>
     <message>
         <source>En la entrada, %1 hay un número mal formateado.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la línia %1 de l&apos;entrada hi ha un nombre mal formatat.</translation>
     </message>
     <message>
         <source>Nota: %1, %2, mal escrita</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1, %2, mal escrita</translation>
     </message>
     <message>
         <source>Durada: %1, %2, mal escrita</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada: %1, %2, mal escrita</translation>
     </message>
     <message>
         <source>Original: %1 | Copia: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Original: %1 | Còpia: %2</translation>
     </message>
     <message>
         <source>La línea %1 de la partitura es demasiado larga (más de %2 caracteres); no puedo leerla.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línia %1 de la partitura és massa llarga (més de %2 caràcters); no la puc llegir.</translation>
     </message>
     <message>
         <source>El ancho y el alto de la imagen han de estar entre 1 y 16384 píxeles.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amplada i l&apos;alçada de la imatge han de ser entre 1 i 16384 píxels.</translation>
     </message>
 </context>
 </TS>
