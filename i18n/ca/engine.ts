@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca">
 <context>
+    <name>Carpeta de trabajo</name>
+    <message>
+        <source>(sin HOME ni XDG_RUNTIME_DIR)</source>
+        <translation>(sense HOME ni XDG_RUNTIME_DIR)</translation>
+    </message>
+</context>
+<context>
+    <name>Decodificación</name>
+    <message>
+        <source>faltan las bibliotecas de FFmpeg</source>
+        <translation>falten les biblioteques de FFmpeg</translation>
+    </message>
+    <message>
+        <source>sin memoria</source>
+        <translation>sense memòria</translation>
+    </message>
+    <message>
+        <source>el sonido no tiene canales</source>
+        <translation>el so no té canals</translation>
+    </message>
+    <message>
+        <source>la conversión a 16 bits falla</source>
+        <translation>la conversió a 16 bits falla</translation>
+    </message>
+    <message>
+        <source>el sonido se interrumpe a los %1 s</source>
+        <translation>el so s&apos;interromp als %1 s</translation>
+    </message>
+    <message>
+        <source>no puedo leer su sonido</source>
+        <translation>no puc llegir-ne el so</translation>
+    </message>
+    <message>
+        <source>no se ha podido decodificar ningún fragmento del sonido</source>
+        <translation>no s&apos;ha pogut descodificar cap fragment del so</translation>
+    </message>
+</context>
+<context>
     <name>Ejemplos</name>
     <message>
         <source>Un tono de 440 Hz (La3)</source>
@@ -21,11 +59,11 @@
     </message>
     <message>
         <source>Una nota que se apaga</source>
-        <translation>Una nota que s'apaga</translation>
+        <translation>Una nota que s&apos;apaga</translation>
     </message>
     <message>
         <source>Dos canales: 440 Hz a la izquierda, 660 Hz a la derecha</source>
-        <translation>Dos canals: 440 Hz a l'esquerra, 660 Hz a la dreta</translation>
+        <translation>Dos canals: 440 Hz a l&apos;esquerra, 660 Hz a la dreta</translation>
     </message>
     <message>
         <source>Un valor que no cabe en 8 bits: 200 se lee como -56</source>
@@ -41,7 +79,7 @@
     </message>
     <message>
         <source>La escala de Do mayor</source>
-        <translation>L'escala de Do major</translation>
+        <translation>L&apos;escala de Do major</translation>
     </message>
     <message>
         <source>Una melodía corta con notas ligadas</source>
@@ -94,6 +132,87 @@
     <message>
         <source>Estéreo</source>
         <translation>Estèreo</translation>
+    </message>
+</context>
+<context>
+    <name>Espectro</name>
+    <message>
+        <source>Frecuencia: %1 Hz. | Nivel: %2 dB | %3</source>
+        <translation>Freqüència: %1 Hz. | Nivell: %2 dB | %3</translation>
+    </message>
+    <message>
+        <source>Frecuencia (Hz)</source>
+        <translation>Freqüència (Hz)</translation>
+    </message>
+    <message>
+        <source>Nivel (dB)</source>
+        <translation>Nivell (dB)</translation>
+    </message>
+    <message>
+        <source>Amplitud</source>
+        <translation>Amplitud</translation>
+    </message>
+</context>
+<context>
+    <name>Espectrograma</name>
+    <message>
+        <source>Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4</source>
+        <translation>Temps: %1 s | Freqüència: %2 Hz | Nivell: %3 dB | %4</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | Altura tonal: sin tono</source>
+        <translation>Temps: %1 s | Freqüència: %2 Hz | Nivell: %3 dB | %4 | Altura tonal: sense to</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | Altura tonal: %5 Hz %6</source>
+        <translation>Temps: %1 s | Freqüència: %2 Hz | Nivell: %3 dB | %4 | Altura tonal: %5 Hz %6</translation>
+    </message>
+</context>
+<context>
+    <name>Formatos</name>
+    <message>
+        <source>%1, 1 canal, %2 Hz, %3 kb/s</source>
+        <translation>%1, 1 canal, %2 Hz, %3 kb/s</translation>
+    </message>
+    <message>
+        <source>%1, %2 canales, %3 Hz, %4 kb/s</source>
+        <translation>%1, %2 canals, %3 Hz, %4 kb/s</translation>
+    </message>
+    <message>
+        <source>%1, 1 canal, %2 Hz</source>
+        <translation>%1, 1 canal, %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2 canales, %3 Hz</source>
+        <translation>%1, %2 canals, %3 Hz</translation>
+    </message>
+    <message>
+        <source>coma flotante de %1 bits, 1 canal, %2 Hz</source>
+        <translation>coma flotant de %1 bits, 1 canal, %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 bits, 1 canal, %2 Hz</source>
+        <translation>%1 bits, 1 canal, %2 Hz</translation>
+    </message>
+    <message>
+        <source>coma flotante de %1 bits, %2 canales, %3 Hz</source>
+        <translation>coma flotant de %1 bits, %2 canals, %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 bits, %2 canales, %3 Hz</source>
+        <translation>%1 bits, %2 canals, %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 bits, 1 canal</source>
+        <translation>%1 bits, 1 canal</translation>
+    </message>
+    <message>
+        <source>%1 bits, 2 canales</source>
+        <translation>%1 bits, 2 canals</translation>
+    </message>
+    <message>
+        <source>%1 bits, canales 1 y 2</source>
+        <translation>%1 bits, canals 1 i 2</translation>
     </message>
 </context>
 <context>
@@ -861,6 +980,53 @@ Vol recuperar-lo? Sí: l&apos;obre com a so actual. No: l&apos;esborra. Cancel·
     <message>
         <source>El ancho y el alto de la imagen han de estar entre 1 y 16384 píxeles.</source>
         <translation>L&apos;amplada i l&apos;alçada de la imatge han de ser entre 1 i 16384 píxels.</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras</source>
+        <translation>Xi: %1 mostres</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras | Xf: %2 muestras</source>
+        <translation>Xi: %1 mostres | Xf: %2 mostres</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras | Y: %2</source>
+        <translation>Xi: %1 mostres | Y: %2</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras | Y: %2 | Xf: %3 muestras | Y: %4</source>
+        <translation>Xi: %1 mostres | Y: %2 | Xf: %3 mostres | Y: %4</translation>
+    </message>
+    <message>
+        <source>Dx: %1 muestras | Tiempo: %2 ms. | Frecuencia: %3 Hz. | %4</source>
+        <translation>Dx: %1 mostres | Temps: %2 ms. | Freqüència: %3 Hz. | %4</translation>
+    </message>
+    <message>
+        <source>Dx: %1 muestras | Tiempo: %2 ms. | Frecuencia: %3 Hz. | Frecuencia precisa: %4 Hz. | %5</source>
+        <translation>Dx: %1 mostres | Temps: %2 ms. | Freqüència: %3 Hz. | Freqüència precisa: %4 Hz. | %5</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 ms. | X: %2 muestras | C1: %3</source>
+        <translation>Temps: %1 ms. | X: %2 mostres | C1: %3</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 ms. | X: %2 muestras | C1: %3 | C2: %4</source>
+        <translation>Temps: %1 ms. | X: %2 mostres | C1: %3 | C2: %4</translation>
+    </message>
+    <message>
+        <source>Preview | Tiempo: %1 ms. | X: %2 muestras</source>
+        <translation>Resum | Temps: %1 ms. | X: %2 mostres</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>Recuperación</name>
+    <message>
+        <source>%d/%m/%Y %H:%M</source>
+        <translation>%d/%m/%Y %H:%M</translation>
     </message>
 </context>
 </TS>

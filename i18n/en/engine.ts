@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Carpeta de trabajo</name>
+    <message>
+        <source>(sin HOME ni XDG_RUNTIME_DIR)</source>
+        <translation>(no HOME nor XDG_RUNTIME_DIR)</translation>
+    </message>
+</context>
+<context>
+    <name>Decodificación</name>
+    <message>
+        <source>faltan las bibliotecas de FFmpeg</source>
+        <translation>FFmpeg&apos;s libraries are missing</translation>
+    </message>
+    <message>
+        <source>sin memoria</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>el sonido no tiene canales</source>
+        <translation>the sound has no channels</translation>
+    </message>
+    <message>
+        <source>la conversión a 16 bits falla</source>
+        <translation>the conversion to 16 bits fails</translation>
+    </message>
+    <message>
+        <source>el sonido se interrumpe a los %1 s</source>
+        <translation>the sound breaks off at %1 s</translation>
+    </message>
+    <message>
+        <source>no puedo leer su sonido</source>
+        <translation>its sound cannot be read</translation>
+    </message>
+    <message>
+        <source>no se ha podido decodificar ningún fragmento del sonido</source>
+        <translation>no part of the sound could be decoded</translation>
+    </message>
+</context>
+<context>
     <name>Ejemplos</name>
     <message>
         <source>Un tono de 440 Hz (La3)</source>
@@ -94,6 +132,87 @@
     <message>
         <source>Estéreo</source>
         <translation>Stereo</translation>
+    </message>
+</context>
+<context>
+    <name>Espectro</name>
+    <message>
+        <source>Frecuencia: %1 Hz. | Nivel: %2 dB | %3</source>
+        <translation>Frequency: %1 Hz. | Level: %2 dB | %3</translation>
+    </message>
+    <message>
+        <source>Frecuencia (Hz)</source>
+        <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>Nivel (dB)</source>
+        <translation>Level (dB)</translation>
+    </message>
+    <message>
+        <source>Amplitud</source>
+        <translation>Amplitude</translation>
+    </message>
+</context>
+<context>
+    <name>Espectrograma</name>
+    <message>
+        <source>Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4</source>
+        <translation>Time: %1 s | Frequency: %2 Hz | Level: %3 dB | %4</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | Altura tonal: sin tono</source>
+        <translation>Time: %1 s | Frequency: %2 Hz | Level: %3 dB | %4 | Pitch: none</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | Altura tonal: %5 Hz %6</source>
+        <translation>Time: %1 s | Frequency: %2 Hz | Level: %3 dB | %4 | Pitch: %5 Hz %6</translation>
+    </message>
+</context>
+<context>
+    <name>Formatos</name>
+    <message>
+        <source>%1, 1 canal, %2 Hz, %3 kb/s</source>
+        <translation>%1, 1 channel, %2 Hz, %3 kb/s</translation>
+    </message>
+    <message>
+        <source>%1, %2 canales, %3 Hz, %4 kb/s</source>
+        <translation>%1, %2 channels, %3 Hz, %4 kb/s</translation>
+    </message>
+    <message>
+        <source>%1, 1 canal, %2 Hz</source>
+        <translation>%1, 1 channel, %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1, %2 canales, %3 Hz</source>
+        <translation>%1, %2 channels, %3 Hz</translation>
+    </message>
+    <message>
+        <source>coma flotante de %1 bits, 1 canal, %2 Hz</source>
+        <translation>%1-bit floating point, 1 channel, %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 bits, 1 canal, %2 Hz</source>
+        <translation>%1 bits, 1 channel, %2 Hz</translation>
+    </message>
+    <message>
+        <source>coma flotante de %1 bits, %2 canales, %3 Hz</source>
+        <translation>%1-bit floating point, %2 channels, %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 bits, %2 canales, %3 Hz</source>
+        <translation>%1 bits, %2 channels, %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 bits, 1 canal</source>
+        <translation>%1 bits, 1 channel</translation>
+    </message>
+    <message>
+        <source>%1 bits, 2 canales</source>
+        <translation>%1 bits, 2 channels</translation>
+    </message>
+    <message>
+        <source>%1 bits, canales 1 y 2</source>
+        <translation>%1 bits, channels 1 and 2</translation>
     </message>
 </context>
 <context>
@@ -861,6 +980,53 @@ Do you want to recover it? Yes: opens it as the current sound. No: deletes it. C
     <message>
         <source>El ancho y el alto de la imagen han de estar entre 1 y 16384 píxeles.</source>
         <translation>The picture&apos;s width and height must be between 1 and 16384 pixels.</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras</source>
+        <translation>Xi: %1 samples</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras | Xf: %2 muestras</source>
+        <translation>Xi: %1 samples | Xf: %2 samples</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras | Y: %2</source>
+        <translation>Xi: %1 samples | Y: %2</translation>
+    </message>
+    <message>
+        <source>Xi: %1 muestras | Y: %2 | Xf: %3 muestras | Y: %4</source>
+        <translation>Xi: %1 samples | Y: %2 | Xf: %3 samples | Y: %4</translation>
+    </message>
+    <message>
+        <source>Dx: %1 muestras | Tiempo: %2 ms. | Frecuencia: %3 Hz. | %4</source>
+        <translation>Dx: %1 samples | Time: %2 ms. | Frequency: %3 Hz. | %4</translation>
+    </message>
+    <message>
+        <source>Dx: %1 muestras | Tiempo: %2 ms. | Frecuencia: %3 Hz. | Frecuencia precisa: %4 Hz. | %5</source>
+        <translation>Dx: %1 samples | Time: %2 ms. | Frequency: %3 Hz. | Precise frequency: %4 Hz. | %5</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 ms. | X: %2 muestras | C1: %3</source>
+        <translation>Time: %1 ms. | X: %2 samples | C1: %3</translation>
+    </message>
+    <message>
+        <source>Tiempo: %1 ms. | X: %2 muestras | C1: %3 | C2: %4</source>
+        <translation>Time: %1 ms. | X: %2 samples | C1: %3 | C2: %4</translation>
+    </message>
+    <message>
+        <source>Preview | Tiempo: %1 ms. | X: %2 muestras</source>
+        <translation>Preview | Time: %1 ms. | X: %2 samples</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2%</translation>
+    </message>
+</context>
+<context>
+    <name>Recuperación</name>
+    <message>
+        <source>%d/%m/%Y %H:%M</source>
+        <translation>%Y-%m-%d %H:%M</translation>
     </message>
 </context>
 </TS>

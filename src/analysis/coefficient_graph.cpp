@@ -40,8 +40,12 @@ std::vector<GraphBar> CoefficientGraphBars(const PartialTable& table, double max
   return bars;
 }
 
-std::string GraphAmplitudeLabel(int line, double maxY) { return NumberText(line * maxY / 10); }
-std::string GraphFrequencyLabel(int line, double maxX) { return NumberText(line * maxX / 10); }
+std::string GraphAmplitudeLabel(int line, double maxY, Language language) {
+  return ShownNumberText(language, line * maxY / 10);
+}
+std::string GraphFrequencyLabel(int line, double maxX, Language language) {
+  return ShownNumberText(language, line * maxX / 10);
+}
 
 int CheckGraphMaxima(ProgramState& state, const std::string& yText, const std::string& xText, std::int32_t& maxY,
                      std::int32_t& maxX) {

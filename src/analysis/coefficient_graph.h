@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/catalogue.h"
 #include "program/synth_records.h"
 #include "program/message_numbers.h"
 
@@ -32,8 +33,8 @@ std::vector<GraphBar> CoefficientGraphBars(const PartialTable& table, double max
 
 // The labels of grid line i = 0..10: amplitude i x maxY / 10 (line at y = 250 - 20 i) and
 // frequency i x maxX / 10 (line at x = 50 + 40 i).
-std::string GraphAmplitudeLabel(int line, double maxY);
-std::string GraphFrequencyLabel(int line, double maxX);
+std::string GraphAmplitudeLabel(int line, double maxY, Language language = Language::Spanish);
+std::string GraphFrequencyLabel(int line, double maxX, Language language = Language::Spanish);
 
 // "Ajustar": axis maxima that hold every bar of the table within the frame, each a round
 // value (1, 2, 2.5 or 5 times a power of ten, times 10) so that the grid labels stay round.

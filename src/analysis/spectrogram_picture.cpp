@@ -20,7 +20,7 @@ constexpr Glyph kFont[] = {
     {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},    {'2', {14, 17, 1, 2, 4, 8, 31}},
     {'3', {31, 2, 4, 2, 1, 17, 14}},     {'4', {2, 6, 10, 18, 31, 2, 2}},   {'5', {31, 16, 30, 1, 1, 17, 14}},
     {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},     {'8', {14, 17, 17, 14, 17, 17, 14}},
-    {'9', {14, 17, 17, 15, 1, 2, 12}},   {',', {0, 0, 0, 0, 12, 4, 8}},     {'-', {0, 0, 0, 31, 0, 0, 0}},
+    {'9', {14, 17, 17, 15, 1, 2, 12}},   {',', {0, 0, 0, 0, 12, 4, 8}},     {'.', {0, 0, 0, 0, 0, 12, 12}},     {'-', {0, 0, 0, 31, 0, 0, 0}},
     {'H', {17, 17, 17, 31, 17, 17, 17}}, {'z', {0, 0, 31, 2, 4, 8, 31}},    {'s', {0, 0, 15, 16, 14, 1, 30}},
     {'d', {1, 1, 13, 19, 17, 17, 15}},   {'B', {30, 17, 17, 30, 17, 17, 30}}, {' ', {0, 0, 0, 0, 0, 0, 0}},
 };
@@ -60,7 +60,7 @@ double AxisStep(double span, int wanted) {
 }
 
 SpectrogramPicture FrameSpectrogram(const SpectrogramImage& image, const SpectrogramParameters& parameters,
-                                    std::int32_t sampleRate, std::int64_t frameCount) {
+                                    std::int32_t sampleRate, std::int64_t frameCount, Language language) {
   SpectrogramPicture p;
   const double topHz = SpectrogramRowFrequency(parameters, sampleRate, image.height - 1);
   const std::string widest = NumberText(std::floor(topHz)) + " Hz";
@@ -93,7 +93,7 @@ SpectrogramPicture FrameSpectrogram(const SpectrogramImage& image, const Spectro
   for (double f = 0; f <= topHz + 1e-9; f += fStep) {
     const int y = bottom - 1 - int(std::lround(f / topHz * (image.height - 1)));
     for (int k = 1; k <= 4; ++k) canvas.Set(p.left - 1 - k, y, kBlack);
-    const std::string label = NumberText(f) + " Hz";
+    const std::string label = ShownNumberText(language, f) + " Hz";
     canvas.Text(p.left - 7 - Canvas::TextWidth(label), y - 3, label);
   }
   // Time marks: column c is the window centred on frame c x hop.
@@ -104,7 +104,7 @@ SpectrogramPicture FrameSpectrogram(const SpectrogramImage& image, const Spectro
     const int x = p.left + int(std::lround(t / perColumn));
     if (x >= p.left + image.width) break;
     for (int k = 1; k <= 4; ++k) canvas.Set(x, bottom + k, kBlack);
-    const std::string label = NumberText(RoundHalfEven(t * 1000) / 1000) + " s";
+    const std::string label = ShownNumberText(language, RoundHalfEven(t * 1000) / 1000) + " s";
     canvas.Text(std::max(0, x - Canvas::TextWidth(label) / 2), bottom + 7, label);
   }
   // The legend: the colours from the floor at the bottom to 0 dB at the top.

@@ -66,14 +66,23 @@ int CheckSpectrogramParameters(ProgramState& state, const std::string& sizeText,
   return 0;
 }
 
-std::string PanePointerText(double seconds, double frequency, double decibels, double pitch, bool pitchKnown) {
-  std::string text = "Tiempo: " + NumberText(RoundHalfEven(seconds * 1000) / 1000) + " s | Frecuencia: " +
-                     NumberText(RoundHalfEven(frequency * 10) / 10) + " Hz | Nivel: " +
-                     NumberText(RoundHalfEven(decibels * 10) / 10) + " dB | " + NoteText(frequency);
-  if (pitchKnown)
-    text += pitch > 0 ? " | Altura tonal: " + NumberText(RoundHalfEven(pitch * 100) / 100) + " Hz " + NoteName(pitch)
-                      : std::string(" | Altura tonal: sin tono");
-  return text;
+std::string PanePointerText(double seconds, double frequency, double decibels, double pitch, bool pitchKnown,
+                            Language language) {
+  const auto num = [language](double x) { return ShownNumberText(language, x); };
+  const std::string time = num(RoundHalfEven(seconds * 1000) / 1000);
+  const std::string hz = num(RoundHalfEven(frequency * 10) / 10);
+  const std::string db = num(RoundHalfEven(decibels * 10) / 10);
+  const std::string note = NoteText(frequency, language);
+  if (!pitchKnown)
+    return FillMessage(Translate(language, TR_TEXT("Espectrograma", "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4")),
+                       {time, hz, db, note});
+  if (pitch <= 0)
+    return FillMessage(Translate(language, TR_TEXT("Espectrograma", "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | "
+                                                                    "Altura tonal: sin tono")),
+                       {time, hz, db, note});
+  return FillMessage(Translate(language, TR_TEXT("Espectrograma", "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | "
+                                                                  "Altura tonal: %5 Hz %6")),
+                     {time, hz, db, note, num(RoundHalfEven(pitch * 100) / 100), NoteName(pitch)});
 }
 
 }  // namespace tarvelo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/spectrogram.h"
+#include "platform/catalogue.h"
 #include "program/sound_document.h"
 
 namespace tarvelo {
@@ -35,6 +36,7 @@ int CheckSpectrogramParameters(struct ProgramState& state, const std::string& si
 
 // "Tiempo: 1,25 s | Frecuencia: 440 Hz | Nivel: -20 dB | La3: 440 Hz." for the pane's
 // pointer, with " | Altura tonal: ..." when a pitch is known there (0: unvoiced, "sin tono").
-std::string PanePointerText(double seconds, double frequency, double decibels, double pitch, bool pitchKnown);
+std::string PanePointerText(double seconds, double frequency, double decibels, double pitch, bool pitchKnown,
+                            Language language = Language::Spanish);
 
 }  // namespace tarvelo

@@ -114,9 +114,11 @@ double SpectrumAmplitudeAt(const Spectrum& spectrum, double frequency) {
   return spectrum.amplitude[std::size_t(bin)];
 }
 
-std::string SpectrumPointerText(const Spectrum& spectrum, double frequency) {
-  return "Frecuencia: " + RoundedNumberText(frequency, 2) + " Hz. | Nivel: " +
-         RoundedNumberText(AmplitudeDecibels(SpectrumAmplitudeAt(spectrum, frequency)), 2) + " dB | " + NoteText(frequency);
+std::string SpectrumPointerText(const Spectrum& spectrum, double frequency, Language language) {
+  const double decibels = AmplitudeDecibels(SpectrumAmplitudeAt(spectrum, frequency));
+  return FillMessage(Translate(language, TR_TEXT("Espectro", "Frecuencia: %1 Hz. | Nivel: %2 dB | %3")),
+                     {ShownNumber(language, RoundedNumberText(frequency, 2)),
+                      ShownNumber(language, RoundedNumberText(decibels, 2)), NoteText(frequency, language)});
 }
 
 std::string SpectrumValuesText(const Spectrum& spectrum) {
@@ -126,8 +128,8 @@ std::string SpectrumValuesText(const Spectrum& spectrum) {
   return text;
 }
 
-std::string PeakLabel(const SpectrumPeak& peak) {
-  return RoundedNumberText(peak.frequency, 2) + " Hz " + NoteName(peak.frequency);
+std::string PeakLabel(const SpectrumPeak& peak, Language language) {
+  return ShownNumber(language, RoundedNumberText(peak.frequency, 2)) + " Hz " + NoteName(peak.frequency);
 }
 
 std::vector<double> FrequencyMarks(const SpectrumPlot& plot) {
@@ -155,7 +157,9 @@ std::vector<double> LevelMarks(const SpectrumPlot& plot) {
 }
 
 std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak>& peaks, bool logFrequency,
-                        bool decibels, int width, int height) {
+                        bool decibels, int width, int height, Language language) {
+  const auto shown = [language](std::string text) { return ShownNumber(language, std::move(text)); };
+  const auto said = [language](CatalogueText text) { return Escaped(Translate(language, text)); };
   const SpectrumPlot plot = PlotFor(spectrum, logFrequency, decibels, 60, 20, width - 80, height - 60);
   auto n = SvgNumber;
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
@@ -166,20 +170,21 @@ std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak
     const std::string x = n(plot.X(f));
     svg += "<line x1=\"" + x + "\" y1=\"" + n(plot.top) + "\" x2=\"" + x + "\" y2=\"" + n(plot.top + plot.height) +
            "\" stroke=\"#c0c0c0\" stroke-dasharray=\"3,3\"/>\n<text x=\"" + x + "\" y=\"" + n(plot.top + plot.height + 14) +
-           "\" text-anchor=\"middle\">" + NumberText(f) + "</text>\n";
+           "\" text-anchor=\"middle\">" + shown(NumberText(f)) + "</text>\n";
   }
   for (double v : LevelMarks(plot)) {
     const double amplitude = decibels ? std::pow(10.0, v / 20) : v;
     const std::string y = n(plot.Y(amplitude));
     svg += "<line x1=\"" + n(plot.left) + "\" y1=\"" + y + "\" x2=\"" + n(plot.left + plot.width) + "\" y2=\"" + y +
            "\" stroke=\"#c0c0c0\" stroke-dasharray=\"3,3\"/>\n<text x=\"" + n(plot.left - 4) + "\" y=\"" + n(plot.Y(amplitude) + 4) +
-           "\" text-anchor=\"end\">" + (decibels ? NumberText(v) : RoundedNumberText(v, 4)) + "</text>\n";
+           "\" text-anchor=\"end\">" + shown(decibels ? NumberText(v) : RoundedNumberText(v, 4)) + "</text>\n";
   }
   svg += "<rect x=\"" + n(plot.left) + "\" y=\"" + n(plot.top) + "\" width=\"" + n(plot.width) + "\" height=\"" +
          n(plot.height) + "\" fill=\"none\" stroke=\"black\"/>\n";
   svg += "<text x=\"" + n(plot.left + plot.width / 2) + "\" y=\"" + std::to_string(height - 8) +
-         "\" text-anchor=\"middle\" font-weight=\"bold\">Frecuencia (Hz)</text>\n<text x=\"8\" y=\"12\" font-weight=\"bold\">" +
-         std::string(decibels ? "Nivel (dB)" : "Amplitud") + "</text>\n";
+         "\" text-anchor=\"middle\" font-weight=\"bold\">" + said(TR_TEXT("Espectro", "Frecuencia (Hz)")) +
+         "</text>\n<text x=\"8\" y=\"12\" font-weight=\"bold\">" +
+         said(decibels ? TR_TEXT("Espectro", "Nivel (dB)") : TR_TEXT("Espectro", "Amplitud")) + "</text>\n";
   svg += "<polyline fill=\"none\" stroke=\"#008000\" points=\"";
   for (std::size_t k = 0; k < spectrum.amplitude.size(); ++k) {
     const double f = spectrum.BinFrequency(double(k));
@@ -192,7 +197,7 @@ std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak
     const double amplitude = std::pow(10.0, p.level / 20);
     const std::string x = n(plot.X(p.frequency)), y = n(plot.Y(amplitude));
     svg += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"3\" fill=\"red\"/>\n<text x=\"" + x + "\" y=\"" +
-           n(plot.Y(amplitude) - 6) + "\" fill=\"red\" text-anchor=\"middle\">" + Escaped(PeakLabel(p)) + "</text>\n";
+           n(plot.Y(amplitude) - 6) + "\" fill=\"red\" text-anchor=\"middle\">" + Escaped(PeakLabel(p, language)) + "</text>\n";
   }
   svg += "</svg>\n";
   return svg;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/spectrum.h"
+#include "platform/catalogue.h"
 
 namespace tarvelo {
 
@@ -44,16 +45,16 @@ SpectrumPlot PlotFor(const Spectrum& spectrum, bool logFrequency, bool decibels,
 double SpectrumAmplitudeAt(const Spectrum& spectrum, double frequency);
 
 // "Frecuencia: 440,12 Hz. | Nivel: -6,02 dB | La3: 440 Hz." for the pointer's position.
-std::string SpectrumPointerText(const Spectrum& spectrum, double frequency);
+std::string SpectrumPointerText(const Spectrum& spectrum, double frequency, Language language = Language::Spanish);
 
 // The values as text for the clipboard: a header, then "frequency<TAB>dB" per bin, with
 // decimal commas.
 std::string SpectrumValuesText(const Spectrum& spectrum);
 
 // The picture as SVG, the same drawing as the window's: axes, grid labels, the curve and
-// the peaks with their frequency and note.
+// the peaks with their frequency and note; its labels in the language.
 std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak>& peaks, bool logFrequency,
-                        bool decibels, int width, int height);
+                        bool decibels, int width, int height, Language language = Language::Spanish);
 
 // x rounded to a count of decimals and written as the program writes numbers.
 std::string RoundedNumberText(double x, int decimals);
@@ -61,7 +62,7 @@ std::string RoundedNumberText(double x, int decimals);
 // The peaks the window marks: the strongest few.
 inline constexpr int kMarkedPeaks = 8;
 // A peak's label: "440,12 Hz La3".
-std::string PeakLabel(const SpectrumPeak& peak);
+std::string PeakLabel(const SpectrumPeak& peak, Language language = Language::Spanish);
 
 // Grid marks of a plot axis: the values shown along it.
 std::vector<double> FrequencyMarks(const SpectrumPlot& plot);

@@ -38,10 +38,8 @@ std::string RecordingProgressText(const ProgramState& state) {
   const double bytesPerSecond = double(doc.sampleRate) * doc.channels * (doc.bitsPerSample / 8);
   const double seconds = RoundHalfEven(state.audio.bytesRecorded / bytesPerSecond * 10) / 10;
   const double kilobytes = RoundHalfEven(double(kWrittenDataOffset + state.audio.bytesRecorded) / 1024 * 10) / 10;
-  std::string text = MessageText(state, kMessageRecordingProgress);
-  text.replace(text.find("%1"), 2, NumberText(seconds));
-  text.replace(text.find("%2"), 2, NumberText(kilobytes));
-  return text;
+  return FillMessage(MessageText(state, kMessageRecordingProgress),
+                     {ShownNumberText(state.language, seconds), ShownNumberText(state.language, kilobytes)});
 }
 
 void Requeue(AudioSession& a, WaveHeader& header) {

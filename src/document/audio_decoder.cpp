@@ -201,7 +201,8 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string SecondsText(double seconds) { return NumberText(std::round(seconds * 10) / 10) + " s"; }
+// Seconds to a tenth, as the user is shown them.
+std::string SecondsText(Language language, double seconds) { return ShownNumberText(language, std::round(seconds * 10) / 10); }
 
 // Every FFmpeg object of one decoding, released on every way out.
 struct Decoding {
@@ -374,9 +375,21 @@ class SampleConverter {
 }  // namespace
 
 std::string DecodingSummary(const ProgramState& state, const DecodedSource& source) {
-  std::string original = source.Name() + ", " + NumberText(source.channels) +
-                         (source.channels == 1 ? " canal, " : " canales, ") + NumberText(source.sampleRate) + " Hz";
-  if (source.bitRate > 0) original += ", " + NumberText(std::round(source.bitRate / 1000.0)) + " kb/s";
+  const auto num = [&state](double x) { return ShownNumberText(state.language, x); };
+  const bool mono = source.channels == 1;
+  std::string original;
+  if (source.bitRate > 0) {
+    const std::string kbps = num(std::round(source.bitRate / 1000.0));
+    original = mono ? FillMessage(Translate(state.language, TR_TEXT("Formatos", "%1, 1 canal, %2 Hz, %3 kb/s")),
+                                  {source.Name(), num(source.sampleRate), kbps})
+                    : FillMessage(Translate(state.language, TR_TEXT("Formatos", "%1, %2 canales, %3 Hz, %4 kb/s")),
+                                  {source.Name(), num(source.channels), num(source.sampleRate), kbps});
+  } else {
+    original = mono ? FillMessage(Translate(state.language, TR_TEXT("Formatos", "%1, 1 canal, %2 Hz")),
+                                  {source.Name(), num(source.sampleRate)})
+                    : FillMessage(Translate(state.language, TR_TEXT("Formatos", "%1, %2 canales, %3 Hz")),
+                                  {source.Name(), num(source.channels), num(source.sampleRate)});
+  }
   return CopySummary(state, original, 16, source.channels);
 }
 
@@ -428,8 +441,10 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
     doc.refusedDetail = std::move(detail);
     return message;
   };
+  // What is wrong, in the user's language; FFmpeg's own names (a codec's) stay as they are.
+  const auto said = [&state](CatalogueText text) { return std::string(Translate(state.language, text)); };
   source = DecodedSource{};
-  if (LoadFfmpeg() == nullptr) return refuse(kMessageDecodeNoDecoder, "faltan las bibliotecas de FFmpeg");
+  if (LoadFfmpeg() == nullptr) return refuse(kMessageDecodeNoDecoder, said(TR_TEXT("Decodificación", "faltan las bibliotecas de FFmpeg")));
   Input in;
   in.file = &input;
   in.size = input.Size();
@@ -482,20 +497,19 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
   if (opened < 0) return refuse(kMessageDecodeNoDecoder, source.codec);
   d.packet = Ff().av_packet_alloc();
   d.frame = Ff().av_frame_alloc();
-  if (d.packet == nullptr || d.frame == nullptr) return refuse(kMessageDecodeDamaged, "sin memoria");
+  if (d.packet == nullptr || d.frame == nullptr) return refuse(kMessageDecodeDamaged, said(TR_TEXT("Decodificación", "sin memoria")));
 
   // Only a file that will decode needs somewhere to go, and never over itself.
   if (output.empty() || SameFile(output, name)) return kMessageConversionNotWritten;
   CopyWriter copy(output);
   SampleConverter converter;
-  const std::string progressText = MessageText(state, kMessageDecodeProgress) + " ";
   int percent = -5;
   auto showProgress = [&] {
     if (in.size <= 0) return;
     const int reached = int(std::min<std::int64_t>(100, in.furthest * 100 / in.size)) / 5 * 5;
     for (; percent < reached;) {
       percent += 5;
-      state.host->SetStatusLine(1, progressText + NumberText(percent) + " %");
+      state.host->SetStatusLine(1, ProgressText(state, kMessageDecodeProgress, percent));
     }
   };
   auto fail = [&](int message, std::string detail = {}) {
@@ -510,11 +524,11 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
     if (!copy.started()) {
       if (frame == nullptr) return 0;
       if (frame->sample_rate < 1 || frame->sample_rate > kHighestRate) {
-        failureDetail = NumberText(frame->sample_rate) + " Hz";
+        failureDetail = ShownNumberText(state.language, frame->sample_rate) + " Hz";
         return kMessageDecodeRate;
       }
       if (frame->ch_layout.nb_channels < 1) {
-        failureDetail = "el sonido no tiene canales";
+        failureDetail = said(TR_TEXT("Decodificación", "el sonido no tiene canales"));
         return kMessageDecodeDamaged;
       }
       source.sampleRate = frame->sample_rate;
@@ -524,7 +538,7 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
     int frames = 0, stride = 0;
     const std::int16_t* samples = nullptr;
     if (!converter.Convert(frame, samples, frames, stride)) {
-      failureDetail = "la conversión a 16 bits falla";
+      failureDetail = said(TR_TEXT("Decodificación", "la conversión a 16 bits falla"));
       return kMessageDecodeDamaged;
     }
     return frames > 0 ? copy.Put(samples, frames, stride) : 0;
@@ -563,8 +577,9 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
       ended = true;
     } else if (read < 0) {
       return fail(kMessageDecodeDamaged, copy.frames() > 0
-                                             ? "el sonido se interrumpe a los " + SecondsText(secondsDone())
-                                             : "no puedo leer su sonido");
+                                             ? FillMessage(said(TR_TEXT("Decodificación", "el sonido se interrumpe a los %1 s")),
+                                                           {SecondsText(state.language, secondsDone())})
+                                             : said(TR_TEXT("Decodificación", "no puedo leer su sonido")));
     } else {
       if (d.packet->stream_index == audio) {
         const int sent = Ff().avcodec_send_packet(d.codec, d.packet);
@@ -582,7 +597,7 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
     }
   }
   if (!copy.started()) {
-    if (decodeErrors > 0) return fail(kMessageDecodeDamaged, "no se ha podido decodificar ningún fragmento del sonido");
+    if (decodeErrors > 0) return fail(kMessageDecodeDamaged, said(TR_TEXT("Decodificación", "no se ha podido decodificar ningún fragmento del sonido")));
     // A stream without a single sample: an empty copy, which the reader then reports.
     source.sampleRate = std::clamp(parameters->sample_rate, 1, kHighestRate);
     source.channels = std::max(1, parameters->ch_layout.nb_channels);

@@ -97,7 +97,7 @@ const char* Absolute(const char* name) {
 
 }  // namespace
 
-WorkingFolder ChooseProgramDirectory(const std::string& executablePath) {
+WorkingFolder ChooseProgramDirectory(const std::string& executablePath, Language language) {
   if (const char* forced = std::getenv("TARVELO_DIR"); forced != nullptr && *forced != '\0') return Checked(forced);
   std::string exeDir = ".";
   if (auto slash = executablePath.rfind('/'); slash != std::string::npos)
@@ -112,7 +112,7 @@ WorkingFolder ChooseProgramDirectory(const std::string& executablePath) {
   } else if (const char* runtime = Absolute("XDG_RUNTIME_DIR")) {
     base = runtime;
   } else {
-    return {"", kMessageWorkingFolderNotMade, "(sin HOME ni XDG_RUNTIME_DIR)"};
+    return {"", kMessageWorkingFolderNotMade, Translate(language, TR_TEXT("Carpeta de trabajo", "(sin HOME ni XDG_RUNTIME_DIR)"))};
   }
   ::mkdir(base.c_str(), 0700);
   return Checked(WithSlash(base) + "tarvelo");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/catalogue.h"
 #include "platform/own_files.h"
 #include "program/sound_document.h"
 
@@ -25,7 +26,7 @@ struct WorkingFolder {
   std::string folder;
   int folderFd = -1;  // the chosen folder, open; the caller owns it
 };
-WorkingFolder ChooseProgramDirectory(const std::string& executablePath);
+WorkingFolder ChooseProgramDirectory(const std::string& executablePath, Language language = Language::Spanish);
 // The directory alone, empty when refused (its descriptor closed).
 std::string ProgramDirectory(const std::string& executablePath);
 

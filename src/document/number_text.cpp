@@ -26,4 +26,6 @@ std::string NumberText(double x) {
   return s;
 }
 
+std::string ShownNumberText(Language language, double x) { return ShownNumber(language, NumberText(x)); }
+
 }  // namespace tarvelo

@@ -92,11 +92,16 @@ Converter ConverterFor(const SourceFormat& format) {
 }
 
 // "24 bits, 6 canales, 48000 Hz", "coma flotante de 32 bits, 1 canal, 96000 Hz".
-std::string SourceFormatText(const SourceFormat& format) {
-  std::string text = format.encoding == SampleEncoding::Float ? "coma flotante de " : "";
-  text += NumberText(format.bitsPerSample) + " bits, " + NumberText(format.channels) +
-          (format.channels == 1 ? " canal, " : " canales, ") + NumberText(format.sampleRate) + " Hz";
-  return text;
+std::string SourceFormatText(Language language, const SourceFormat& format) {
+  const auto num = [language](double x) { return ShownNumberText(language, x); };
+  const bool real = format.encoding == SampleEncoding::Float;
+  if (format.channels == 1)
+    return FillMessage(Translate(language, real ? TR_TEXT("Formatos", "coma flotante de %1 bits, 1 canal, %2 Hz")
+                                                : TR_TEXT("Formatos", "%1 bits, 1 canal, %2 Hz")),
+                       {num(format.bitsPerSample), num(format.sampleRate)});
+  return FillMessage(Translate(language, real ? TR_TEXT("Formatos", "coma flotante de %1 bits, %2 canales, %3 Hz")
+                                              : TR_TEXT("Formatos", "%1 bits, %2 canales, %3 Hz")),
+                     {num(format.bitsPerSample), num(format.channels), num(format.sampleRate)});
 }
 
 // A copy that failed is no sound: the working file is left empty rather than half-written.
@@ -149,19 +154,16 @@ std::variant<SourceFormat, int> ReadSourceFormat(std::span<const std::uint8_t> f
 
 std::string CopySummary(const ProgramState& state, const std::string& original, std::int32_t copyBits,
                         std::int32_t channels) {
-  std::string copy = NumberText(copyBits) + " bits, ";
-  if (channels == 1) {
-    copy += "1 canal";
-  } else if (channels == 2) {
-    copy += "2 canales";
-  } else {
-    copy += "canales 1 y 2";
-  }
+  // More than two channels keep the first two.
+  const CatalogueText kept = channels == 1   ? TR_TEXT("Formatos", "%1 bits, 1 canal")
+                             : channels == 2 ? TR_TEXT("Formatos", "%1 bits, 2 canales")
+                                             : TR_TEXT("Formatos", "%1 bits, canales 1 y 2");
+  const std::string copy = FillMessage(Translate(state.language, kept), {ShownNumberText(state.language, copyBits)});
   return FillMessage(MessageText(state, kMessageConversionSummary), {original, copy});
 }
 
 std::string ConversionSummary(const ProgramState& state, const SourceFormat& format) {
-  return CopySummary(state, SourceFormatText(format), format.CopyBits(), format.channels);
+  return CopySummary(state, SourceFormatText(state.language, format), format.CopyBits(), format.channels);
 }
 
 std::int16_t IntegerTo16(std::int32_t value, int containerBytes) {
@@ -211,7 +213,6 @@ int ConvertToFile(ProgramState& state, RiffFile& source, std::uint32_t dataSize,
   std::vector<std::uint8_t> in(std::size_t(framesPerRead * frameBytes));
   std::vector<std::uint8_t> copy(std::size_t(framesPerRead * record.blockAlign));
   const Converter convert = channels == 1 ? ConverterFor<1>(format) : ConverterFor<2>(format);
-  const std::string progressText = MessageText(state, kMessageConversionProgress) + " ";
   const std::int64_t step = std::max<std::int64_t>(1, frames / 20);
   std::int64_t nextProgress = 0;
   int percent = 0;
@@ -219,7 +220,7 @@ int ConvertToFile(ProgramState& state, RiffFile& source, std::uint32_t dataSize,
   for (std::int64_t done = 0; result == 0 && done < frames;) {
     const std::int64_t wanted = std::min(framesPerRead, frames - done);
     for (; nextProgress < done + wanted; nextProgress += step, percent += 5)
-      state.host->SetStatusLine(1, progressText + NumberText(percent) + " %");
+      state.host->SetStatusLine(1, ProgressText(state, kMessageConversionProgress, percent));
     const std::int64_t got = source.Read(in.data(), std::size_t(wanted * frameBytes));
     if (got < 0) {
       result = kMessageReadFailed;

@@ -10,7 +10,6 @@
 #include "document/document.h"
 #include "document/format_code.h"
 #include "document/frame_source.h"
-#include "document/number_text.h"
 #include "document/summary_pass.h"
 #include "document/wave_conversion.h"
 #include "program/program_state.h"
@@ -27,12 +26,11 @@ int SummaryPass(ProgramState& state) {
   SoundDocument& doc = state.document;
   const FrameSource source = FrameSource::Of(doc);
   const std::int64_t step = std::max<std::int64_t>(1, source.Format().frames / 20);
-  const std::string progressText = MessageText(state, kMessageSummaryProgress) + " ";
   int percent = 0;
   std::int64_t nextProgress = 0;
   auto progress = [&](std::int64_t framesDone) {
     for (; nextProgress < framesDone; nextProgress += step, percent += 5)
-      state.host->SetStatusLine(1, progressText + NumberText(percent) + " %");
+      state.host->SetStatusLine(1, ProgressText(state, kMessageSummaryProgress, percent));
   };
   // A file that ends before its data chunk does holds fewer frames: those it lacks stay out
   // of the summary, as they stay out of the view.

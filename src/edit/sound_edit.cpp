@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "document/audio_decoder.h"
-#include "document/number_text.h"
 #include "document/wave_conversion.h"
 #include "document/wave_reader.h"
 #include "document/wave_writer.h"
@@ -69,17 +68,15 @@ void EmptyFile(const FolderEntry& file) {
 class Progress {
  public:
   Progress(ProgramState& state, std::int64_t total)
-      : state_(state), text_(MessageText(state, kMessageEditProgress) + " "),
-        step_(std::max<std::int64_t>(1, total / 20)) {}
+      : state_(state), step_(std::max<std::int64_t>(1, total / 20)) {}
   // Before frames [done, done + coming) are written.
   void At(std::int64_t done, std::int64_t coming) {
     for (; next_ < done + coming; next_ += step_, percent_ += 5)
-      state_.host->SetStatusLine(1, text_ + NumberText(std::min(percent_, 100)) + " %");
+      state_.host->SetStatusLine(1, ProgressText(state_, kMessageEditProgress, std::min(percent_, 100)));
   }
 
  private:
   ProgramState& state_;
-  std::string text_;
   std::int64_t step_, next_ = 0;
   int percent_ = 0;
 };

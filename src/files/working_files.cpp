@@ -45,18 +45,20 @@ std::string FormerName(int fd) {
   return n > 0 ? std::string(name, std::size_t(n)) : std::string();
 }
 
-std::string DateText(std::int64_t seconds) {
+// The date as the language writes it (the catalogue's text is strftime's format).
+std::string DateText(Language language, std::int64_t seconds) {
   const std::time_t t = std::time_t(seconds);
   std::tm local {};
   ::localtime_r(&t, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%d/%m/%Y %H:%M", &local);
+  char text[64];
+  if (std::strftime(text, sizeof text, Translate(language, TR_TEXT("Recuperación", "%d/%m/%Y %H:%M")), &local) == 0)
+    return {};
   return text;
 }
 
-std::string LengthText(std::int64_t frames, std::int32_t rate) {
+std::string LengthText(Language language, std::int64_t frames, std::int32_t rate) {
   const double seconds = rate > 0 ? double(frames) / rate : 0;
-  if (seconds < 60) return NumberText(std::round(seconds * 10) / 10) + " s";
+  if (seconds < 60) return ShownNumberText(language, std::round(seconds * 10) / 10) + " s";
   const auto whole = std::int64_t(std::llround(seconds));
   return NumberText(double(whole / 60)) + " min " + NumberText(double(whole % 60)) + " s";
 }
@@ -154,7 +156,8 @@ std::vector<LeftOverSound> FindLeftOverSounds(ProgramState& state) {
 std::string LeftOverQuestion(const ProgramState& state, const LeftOverSound& sound) {
   const std::string name = sound.formerName.empty() ? MessageText(state, kMessageLeftOverNoName) : sound.formerName;
   return FillMessage(MessageText(state, kMessageLeftOverSound),
-                     {name, DateText(sound.changedTime), LengthText(sound.frames, sound.sampleRate)});
+                     {name, DateText(state.language, sound.changedTime),
+                      LengthText(state.language, sound.frames, sound.sampleRate)});
 }
 
 int RecoverLeftOverSound(ProgramState& state, LeftOverSound& sound) {

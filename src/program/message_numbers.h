@@ -158,6 +158,23 @@ inline constexpr int kMessageNormalizeCaption = 2243;
 inline constexpr int kMessageNormalizeLabel = 2244;
 // A producer's request cut to its size limit: the status line names the length made (%1 ms).
 inline constexpr int kMessageLengthLimited = 2250;
+// The read-out's lines, whole. The selection's first line: its first frame (%1) alone, or
+// with its last (%2); over a channel each frame with its value (%1 frame, %2 value, %3
+// frame, %4 value). Its second line: frames (%1), milliseconds (%2) and frequency (%3), the
+// interpolated frequency when there is one, and the nearest note last. The pointer's line
+// over the channels: milliseconds, frame and each channel's value; over the summary strip:
+// milliseconds and frame.
+inline constexpr int kMessageReadoutFirst = 2270;
+inline constexpr int kMessageReadoutSpan = 2271;
+inline constexpr int kMessageReadoutFirstValue = 2272;
+inline constexpr int kMessageReadoutSpanValues = 2273;
+inline constexpr int kMessageReadoutMeasure = 2274;
+inline constexpr int kMessageReadoutMeasurePrecise = 2275;
+inline constexpr int kMessageReadoutPointer = 2276;
+inline constexpr int kMessageReadoutPointerStereo = 2277;
+inline constexpr int kMessageReadoutStrip = 2278;
+// A long task's first status line: its text (%1) and how far it is (%2, a whole percent).
+inline constexpr int kMessageProgress = 2280;
 
 // Notices, captions, read-out fragments and status lines.
 inline constexpr int kMessageNothingToSave = 2502;

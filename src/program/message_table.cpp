@@ -214,6 +214,17 @@ void LoadMessageTable(MessageTable& table, Language language) {
   set(kMessageBadDuration, TR_TEXT("Mensajes", "Durada: %1, %2, mal escrita"));
   set(kMessageConversionSummary, TR_TEXT("Mensajes", "Original: %1 | Copia: %2"));
   set(kMessageScoreLineTooLong, TR_TEXT("Mensajes", "La línea %1 de la partitura es demasiado larga (más de %2 caracteres); no puedo leerla."));
+  set(kMessageReadoutFirst, TR_TEXT("Mensajes", "Xi: %1 muestras"));
+  set(kMessageReadoutSpan, TR_TEXT("Mensajes", "Xi: %1 muestras | Xf: %2 muestras"));
+  set(kMessageReadoutFirstValue, TR_TEXT("Mensajes", "Xi: %1 muestras | Y: %2"));
+  set(kMessageReadoutSpanValues, TR_TEXT("Mensajes", "Xi: %1 muestras | Y: %2 | Xf: %3 muestras | Y: %4"));
+  set(kMessageReadoutMeasure, TR_TEXT("Mensajes", "Dx: %1 muestras | Tiempo: %2 ms. | Frecuencia: %3 Hz. | %4"));
+  set(kMessageReadoutMeasurePrecise, TR_TEXT("Mensajes", "Dx: %1 muestras | Tiempo: %2 ms. | Frecuencia: %3 Hz. | "
+      "Frecuencia precisa: %4 Hz. | %5"));
+  set(kMessageReadoutPointer, TR_TEXT("Mensajes", "Tiempo: %1 ms. | X: %2 muestras | C1: %3"));
+  set(kMessageReadoutPointerStereo, TR_TEXT("Mensajes", "Tiempo: %1 ms. | X: %2 muestras | C1: %3 | C2: %4"));
+  set(kMessageReadoutStrip, TR_TEXT("Mensajes", "Preview | Tiempo: %1 ms. | X: %2 muestras"));
+  set(kMessageProgress, TR_TEXT("Mensajes", "%1 %2 %"));
   set(kMessagePictureSize, TR_TEXT("Mensajes", "El ancho y el alto de la imagen han de estar entre 1 y 16384 píxeles."));
 }
 
@@ -230,6 +241,10 @@ std::string FillMessage(std::string_view text, std::initializer_list<std::string
     }
   }
   return out;
+}
+
+std::string ProgressText(const ProgramState& state, int n, int percent) {
+  return FillMessage(MessageText(state, kMessageProgress), {MessageText(state, n), std::to_string(percent)});
 }
 
 std::string IntegerConversionText(const ProgramState& state, const std::string& typed) {

@@ -45,6 +45,9 @@ void ReportError(ProgramState& state, int n);
 // text with each %1, %2, ... replaced by the value of that number.
 std::string FillMessage(std::string_view text, std::initializer_list<std::string_view> values);
 
+// A long task's first status line: message n and the whole percent done ("… 45 %").
+std::string ProgressText(const ProgramState& state, int n, int percent);
+
 // The decoder's refusals, whose texts name the file (%1) and what is wrong with it (%2).
 bool IsDecoderRefusal(int n);
 

@@ -278,10 +278,9 @@ int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t 
   // Frame f shows progress when its byte position f * block is a multiple of q.
   const std::int32_t progressFrames = q / std::gcd(q, block);
   const std::int32_t frames = n > 0 ? n / block : 0;
-  const std::string progressHead = MessageText(state, kMessageSynthesizing) + ' ';
   for (std::int32_t frame = 0; frame < frames;) {
     const std::int32_t i = frame * block;
-    if (frame % progressFrames == 0) state.host->SetStatusLine(1, progressHead + NumberText(2.0 * (i / q)) + " %");
+    if (frame % progressFrames == 0) state.host->SetStatusLine(1, ProgressText(state, kMessageSynthesizing, 2 * (i / q)));
     const std::int32_t nextProgress = (frame / progressFrames + 1) * progressFrames;
     const std::int32_t count = std::min({frames - frame, nextProgress - frame, kRun - frame % kRun});
     const std::uint8_t* bytes = nullptr;

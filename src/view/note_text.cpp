@@ -36,9 +36,9 @@ NearestNote FindNearestNote(double frequency) {
   return {std::string(kNoteNames[std::size_t(n % 12)]) + NumberText(n / 12), g};
 }
 
-std::string NoteText(double frequency) {
+std::string NoteText(double frequency, Language language) {
   const NearestNote note = FindNearestNote(frequency);
-  return note.name + ": " + NumberText(RoundHalfEven(note.frequency * 100) / 100) + " Hz.";
+  return note.name + ": " + ShownNumberText(language, RoundHalfEven(note.frequency * 100) / 100) + " Hz.";
 }
 
 }  // namespace tarvelo

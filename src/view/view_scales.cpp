@@ -37,7 +37,7 @@ std::vector<ScaleMark> RulerMarks(const ProgramState& state, RulerUnit unit, int
     const double value = k * step;
     const double column = (value * framesPerUnit - view.viewStart) / fpc;
     // Six significant decimals at most, as every number the program writes.
-    marks.push_back({int(std::lround(column)), NumberText(RoundHalfEven(value * 1e6) / 1e6)});
+    marks.push_back({int(std::lround(column)), ShownNumberText(state.language, RoundHalfEven(value * 1e6) / 1e6)});
   }
   return marks;
 }
@@ -50,7 +50,7 @@ std::vector<ScaleMark> AmplitudeMarks(const ProgramState& state, int channel) {
   std::vector<ScaleMark> marks;
   for (int i = 4; i >= -4; --i) {
     const int row = zero + int(RoundToInt64(double(bottom - zero) / 4.0 * -i));
-    marks.push_back({row, NumberText(RoundHalfEven(full * i / 4 * 100) / 100)});
+    marks.push_back({row, ShownNumberText(state.language, RoundHalfEven(full * i / 4 * 100) / 100)});
   }
   return marks;
 }

@@ -38,7 +38,7 @@ void TextOut(QPainter& painter, int x, int y, const QString& text) {
 
 }  // namespace
 
-void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double maxX, double maxY) {
+void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double maxX, double maxY, Language language) {
   painter.setFont(GraphFont(true));
   painter.setPen(Qt::black);
   TextOut(painter, 10, 8, QStringLiteral("Amplitud"));
@@ -58,9 +58,9 @@ void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double 
   painter.setFont(GraphFont(false));
   const QFontMetrics metrics = painter.fontMetrics();
   for (int i = 0; i <= 10; ++i) {
-    const QString yLabel = QString::fromStdString(GraphAmplitudeLabel(i, maxY));
+    const QString yLabel = QString::fromStdString(GraphAmplitudeLabel(i, maxY, language));
     TextOut(painter, 45 - metrics.horizontalAdvance(yLabel), kGraphBottom - 20 * i - 10, yLabel);
-    const QString xLabel = QString::fromStdString(GraphFrequencyLabel(i, maxX));
+    const QString xLabel = QString::fromStdString(GraphFrequencyLabel(i, maxX, language));
     TextOut(painter, kGraphLeft + 40 * i - metrics.horizontalAdvance(xLabel) / 2, 255, xLabel);
   }
 
@@ -136,7 +136,7 @@ CoefficientGraphArea::CoefficientGraphArea(ProgramState& state, QWidget* parent)
 void CoefficientGraphArea::paintEvent(QPaintEvent*) {
   if (table_ == nullptr) return;
   QPainter painter(this);
-  PaintCoefficientGraph(painter, *table_, state_.graphMaxX, state_.graphMaxY);
+  PaintCoefficientGraph(painter, *table_, state_.graphMaxX, state_.graphMaxY, state_.language);
 }
 
 TFormGraficaCoefcientesDeFourier::TFormGraficaCoefcientesDeFourier(ProgramState& state, QWidget* parent)

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <QWidget>
 
+#include "platform/catalogue.h"
+
 class QAction;
 class QLineEdit;
 class QMenuBar;
@@ -19,7 +21,8 @@ namespace tarvelo::gui {
 
 // The spectrum of a partials table in a 521 x 315 client: titles, the dotted grid with its
 // labels, the frame and one red bar per frequency (sine/cosine pairs merged), unclipped.
-void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double maxX, double maxY);
+void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double maxX, double maxY,
+                           Language language = Language::Spanish);
 
 // "Opciones de presentación de la gráfica": the two axis maxima. Created once, so the texts
 // typed stay for the next time.

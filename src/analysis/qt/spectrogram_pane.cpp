@@ -230,7 +230,7 @@ void SpectrogramPane::mouseMoveEvent(QMouseEvent* event) {
       }
     }
   }
-  state_.host->SetStatusLine(1, PanePointerText(seconds, frequency, level, pitch, known));
+  state_.host->SetStatusLine(1, PanePointerText(seconds, frequency, level, pitch, known, state_.language));
 }
 
 void SpectrogramPane::leaveEvent(QEvent*) { state_.host->SetStatusLine(1, ""); }

@@ -31,7 +31,7 @@ QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(QString::
 
 }  // namespace
 
-SpectrumPlotArea::SpectrumPlotArea(QWidget* parent) : QWidget(parent) {
+SpectrumPlotArea::SpectrumPlotArea(QWidget* parent, Language language) : QWidget(parent), language_(language) {
   setObjectName("ClientArea");
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -119,7 +119,7 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
     const SpectrumPeak& p = (*peaks_)[i];
     const QPointF at(plot.X(p.frequency), plot.Y(std::pow(10.0, p.level / 20)));
     painter.drawEllipse(at, 3, 3);
-    const QString label = QString::fromStdString(PeakLabel(p));
+    const QString label = QString::fromStdString(PeakLabel(p, language_));
     const double x = std::clamp(at.x() - metrics.horizontalAdvance(label) / 2.0, 0.0,
                                 double(width() - metrics.horizontalAdvance(label)));
     const QPointF base(x, std::max(at.y() - 6, 10.0));
@@ -138,7 +138,7 @@ void SpectrumPlotArea::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT PointerMoved(QString());
     return;
   }
-  Q_EMIT PointerMoved(QString::fromStdString(SpectrumPointerText(*spectrum_, plot.FrequencyAt(p.x()))));
+  Q_EMIT PointerMoved(QString::fromStdString(SpectrumPointerText(*spectrum_, plot.FrequencyAt(p.x()), language_)));
 }
 
 SpectrumWindow::SpectrumWindow(ProgramState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
@@ -187,7 +187,7 @@ SpectrumWindow::SpectrumWindow(ProgramState& state, QWidget* parent) : QWidget(p
   options->addWidget(Caption("Frecuencia:", this));
   options->addWidget(ComboBoxFrecuencia);
   options->addStretch();
-  area_ = new SpectrumPlotArea(this);
+  area_ = new SpectrumPlotArea(this, state.language);
   LabelEstado = new QLabel(this);
   LabelEstado->setObjectName("LabelEstado");
   connect(area_, &SpectrumPlotArea::PointerMoved, LabelEstado, &QLabel::setText);
@@ -255,7 +255,7 @@ int SpectrumWindow::ExportPicture(const QString& path) {
   std::string bytes;
   if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
     bytes = SpectrumSvg(spectrum_, peaks_, ComboBoxFrecuencia->currentIndex() == 1,
-                        ComboBoxAmplitud->currentIndex() == 0, area_->width(), area_->height());
+                        ComboBoxAmplitud->currentIndex() == 0, area_->width(), area_->height(), state_.language);
   } else {
     QByteArray png;
     QBuffer buffer(&png);

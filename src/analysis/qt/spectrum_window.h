@@ -24,7 +24,8 @@ class SpectrumPlotArea : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SpectrumPlotArea(QWidget* parent);
+  // language: of the pointer's read-out and the peaks' labels.
+  SpectrumPlotArea(QWidget* parent, Language language);
   void SetSpectrum(const Spectrum* spectrum, const std::vector<SpectrumPeak>* peaks, bool logFrequency, bool decibels);
   SpectrumPlot Plot() const;
 
@@ -40,6 +41,7 @@ class SpectrumPlotArea : public QWidget {
   const std::vector<SpectrumPeak>* peaks_ = nullptr;
   bool logFrequency_ = false;
   bool decibels_ = true;
+  Language language_;
 };
 
 // "Espectro": the magnitude spectrum of the view's selection (or of the whole view) in a

@@ -286,7 +286,7 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   doc.bitsPerSample = format.bitsPerSample;
   doc.sampleRate = format.sampleRate;
   ResetDocument(state_);
-  const WorkingFolder folder = ChooseProgramDirectory(executablePath);
+  const WorkingFolder folder = ChooseProgramDirectory(executablePath, state_.language);
   state_.workFile.programDirectory = folder.directory;
   state_.workFile.folderFd = folder.folderFd;
   if (folder.message != 0) refusedFolderText_ = FillMessage(MessageText(state_, folder.message), {folder.folder});
