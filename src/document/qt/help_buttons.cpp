@@ -30,7 +30,7 @@ QPushButton* MakeHelpButton(QWidget& dialog, const char* objectName, const QStri
 }
 
 QPushButton* MakeExamplesButton(QWidget& dialog, const char* objectName, const QString& caption, ExampleKind kind,
-                                std::function<void(const ManualExample&)> fill) {
+                                std::function<void(const ManualExample&)> fill, Language language) {
   auto* button = new QPushButton(caption, &dialog);
   button->setObjectName(objectName);
   button->setAutoDefault(false);
@@ -39,7 +39,7 @@ QPushButton* MakeExamplesButton(QWidget& dialog, const char* objectName, const Q
   menu->setObjectName(QString(objectName) + "Menu");
   for (const ManualExample* example : ManualExamplesOf(kind)) {
     if (!example->inMenu) continue;
-    QAction* action = menu->addAction(QString::fromStdString(example->title));
+    QAction* action = menu->addAction(QString::fromStdString(ManualExampleTitle(*example, language)));
     action->setObjectName(QString::fromStdString(example->id));
     QObject::connect(action, &QAction::triggered, button, [fill, example] { fill(*example); });
   }

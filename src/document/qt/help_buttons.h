@@ -18,8 +18,8 @@ QPushButton* MakeHelpButton(QWidget& dialog, const char* objectName, const QStri
 bool OpenHelpPage(QWidget& from, const QString& page);
 
 // "Ejemplos": a button whose menu lists the examples of a kind by their titles; picking one
-// hands it to fill, which puts it into the dialog's boxes.
+// hands it to fill, which puts it into the dialog's boxes. The titles in the language.
 QPushButton* MakeExamplesButton(QWidget& dialog, const char* objectName, const QString& caption, ExampleKind kind,
-                                std::function<void(const ManualExample&)> fill);
+                                std::function<void(const ManualExample&)> fill, Language language = Language::Spanish);
 
 }  // namespace tarvelo::gui

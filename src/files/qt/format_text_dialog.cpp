@@ -15,6 +15,7 @@
 #include "import/text_file_preview.h"
 #include "platform/qt/dialog_frame.h"
 #include "program/message_table.h"
+#include "program/program_state.h"
 
 namespace tarvelo::gui {
 
@@ -44,7 +45,7 @@ FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, co
   // "A&yuda": Alt+A is "&Abrir...".
   BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("A&yuda"), help.page);
   BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("E&jemplos"), help.examples,
-                                      [this](const ManualExample& e) { FillExample(e); });
+                                      [this](const ManualExample& e) { FillExample(e); }, state_.language);
   MemoImportar->setToolTip(QStringLiteral("El texto que se convierte en sonido al aceptar"));
   BitBtnEnganxar->setToolTip(QStringLiteral("Pone el texto del portapapeles en lugar del del cuadro (Alt+P)"));
   BitBtnEstandar->setToolTip(QStringLiteral("Pone en el cuadro las líneas de un archivo de texto (Alt+A)"));

@@ -46,7 +46,7 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   BitBtnCancelar->setAutoDefault(false);
   BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("&Ayuda"), QStringLiteral("expresiones.html"));
   BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("E&jemplos"), ExampleKind::Expression,
-                                      [this](const ManualExample& e) { FillExample(e); });
+                                      [this](const ManualExample& e) { FillExample(e); }, state_.language);
   connect(Formats, &FormatRadioGroups::ChannelsClicked, this,
           [this](bool stereo) { stereo ? RadioButton1Click() : RadioButtonMonoClick(); });
 

@@ -190,7 +190,7 @@ TFormTaulaDobleEntrada::TFormTaulaDobleEntrada(ProgramState& state, QWidget* par
   // "A&juda" and "Ejemp&los": Alt+A is "&Attack (ms.)".
   BitBtnAjuda = MakeHelpButton(*this, "BitBtnAjuda", QStringLiteral("A&juda"), QStringLiteral("parciales.html"));
   BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("Ejemp&los"), ExampleKind::Partials,
-                                      [this](const ManualExample& e) { FillExample(e); });
+                                      [this](const ManualExample& e) { FillExample(e); }, state_.language);
   const std::pair<QWidget*, const char*> tips[] = {
       {BitBtnSeguent, "Pasa a la celda siguiente (Intro)"},
       {BitBtnAnterior, "Vuelve a la celda anterior"},
