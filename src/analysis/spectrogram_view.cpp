@@ -74,14 +74,17 @@ std::string PanePointerText(double seconds, double frequency, double decibels, d
   const std::string db = num(RoundHalfEven(decibels * 10) / 10);
   const std::string note = NoteText(frequency, language);
   if (!pitchKnown)
-    return FillMessage(Translate(language, TR_TEXT("Espectrograma", "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4")),
-                       {time, hz, db, note});
+    return FillMessage(
+        Translate(language, TR_TEXT("Espectrograma", "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4")),
+        {time, hz, db, note});
   if (pitch <= 0)
-    return FillMessage(Translate(language, TR_TEXT("Espectrograma", "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | "
-                                                                    "Altura tonal: sin tono")),
+    return FillMessage(Translate(language, TR_TEXT("Espectrograma",
+                                                   "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | "
+                                                   "Altura tonal: sin tono")),
                        {time, hz, db, note});
-  return FillMessage(Translate(language, TR_TEXT("Espectrograma", "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | "
-                                                                  "Altura tonal: %5 Hz %6")),
+  return FillMessage(Translate(language, TR_TEXT("Espectrograma",
+                                                 "Tiempo: %1 s | Frecuencia: %2 Hz | Nivel: %3 dB | %4 | "
+                                                 "Altura tonal: %5 Hz %6")),
                      {time, hz, db, note, num(RoundHalfEven(pitch * 100) / 100), NoteName(pitch)});
 }
 

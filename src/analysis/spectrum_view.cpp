@@ -169,15 +169,16 @@ std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak
   for (double f : FrequencyMarks(plot)) {
     const std::string x = n(plot.X(f));
     svg += "<line x1=\"" + x + "\" y1=\"" + n(plot.top) + "\" x2=\"" + x + "\" y2=\"" + n(plot.top + plot.height) +
-           "\" stroke=\"#c0c0c0\" stroke-dasharray=\"3,3\"/>\n<text x=\"" + x + "\" y=\"" + n(plot.top + plot.height + 14) +
-           "\" text-anchor=\"middle\">" + shown(NumberText(f)) + "</text>\n";
+           "\" stroke=\"#c0c0c0\" stroke-dasharray=\"3,3\"/>\n<text x=\"" + x + "\" y=\"" +
+           n(plot.top + plot.height + 14) + "\" text-anchor=\"middle\">" + shown(NumberText(f)) + "</text>\n";
   }
   for (double v : LevelMarks(plot)) {
     const double amplitude = decibels ? std::pow(10.0, v / 20) : v;
     const std::string y = n(plot.Y(amplitude));
     svg += "<line x1=\"" + n(plot.left) + "\" y1=\"" + y + "\" x2=\"" + n(plot.left + plot.width) + "\" y2=\"" + y +
-           "\" stroke=\"#c0c0c0\" stroke-dasharray=\"3,3\"/>\n<text x=\"" + n(plot.left - 4) + "\" y=\"" + n(plot.Y(amplitude) + 4) +
-           "\" text-anchor=\"end\">" + shown(decibels ? NumberText(v) : RoundedNumberText(v, 4)) + "</text>\n";
+           "\" stroke=\"#c0c0c0\" stroke-dasharray=\"3,3\"/>\n<text x=\"" + n(plot.left - 4) + "\" y=\"" +
+           n(plot.Y(amplitude) + 4) + "\" text-anchor=\"end\">" +
+           shown(decibels ? NumberText(v) : RoundedNumberText(v, 4)) + "</text>\n";
   }
   svg += "<rect x=\"" + n(plot.left) + "\" y=\"" + n(plot.top) + "\" width=\"" + n(plot.width) + "\" height=\"" +
          n(plot.height) + "\" fill=\"none\" stroke=\"black\"/>\n";
@@ -197,7 +198,8 @@ std::string SpectrumSvg(const Spectrum& spectrum, const std::vector<SpectrumPeak
     const double amplitude = std::pow(10.0, p.level / 20);
     const std::string x = n(plot.X(p.frequency)), y = n(plot.Y(amplitude));
     svg += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"3\" fill=\"red\"/>\n<text x=\"" + x + "\" y=\"" +
-           n(plot.Y(amplitude) - 6) + "\" fill=\"red\" text-anchor=\"middle\">" + Escaped(PeakLabel(p, language)) + "</text>\n";
+           n(plot.Y(amplitude) - 6) + "\" fill=\"red\" text-anchor=\"middle\">" + Escaped(PeakLabel(p, language)) +
+           "</text>\n";
   }
   svg += "</svg>\n";
   return svg;

@@ -202,7 +202,9 @@ std::string BaseName(const std::string& path) {
 }
 
 // Seconds to a tenth, as the user is shown them.
-std::string SecondsText(Language language, double seconds) { return ShownNumberText(language, std::round(seconds * 10) / 10); }
+std::string SecondsText(Language language, double seconds) {
+  return ShownNumberText(language, std::round(seconds * 10) / 10);
+}
 
 // Every FFmpeg object of one decoding, released on every way out.
 struct Decoding {
@@ -444,7 +446,8 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
   // What is wrong, in the user's language; FFmpeg's own names (a codec's) stay as they are.
   const auto said = [&state](CatalogueText text) { return std::string(Translate(state.language, text)); };
   source = DecodedSource{};
-  if (LoadFfmpeg() == nullptr) return refuse(kMessageDecodeNoDecoder, said(TR_TEXT("Decodificación", "faltan las bibliotecas de FFmpeg")));
+  if (LoadFfmpeg() == nullptr)
+    return refuse(kMessageDecodeNoDecoder, said(TR_TEXT("Decodificación", "faltan las bibliotecas de FFmpeg")));
   Input in;
   in.file = &input;
   in.size = input.Size();
@@ -497,7 +500,8 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
   if (opened < 0) return refuse(kMessageDecodeNoDecoder, source.codec);
   d.packet = Ff().av_packet_alloc();
   d.frame = Ff().av_frame_alloc();
-  if (d.packet == nullptr || d.frame == nullptr) return refuse(kMessageDecodeDamaged, said(TR_TEXT("Decodificación", "sin memoria")));
+  if (d.packet == nullptr || d.frame == nullptr)
+    return refuse(kMessageDecodeDamaged, said(TR_TEXT("Decodificación", "sin memoria")));
 
   // Only a file that will decode needs somewhere to go, and never over itself.
   if (output.empty() || SameFile(output, name)) return kMessageConversionNotWritten;
@@ -576,10 +580,10 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
       Ff().avcodec_send_packet(d.codec, nullptr);  // the decoder gives what it still holds
       ended = true;
     } else if (read < 0) {
-      return fail(kMessageDecodeDamaged, copy.frames() > 0
-                                             ? FillMessage(said(TR_TEXT("Decodificación", "el sonido se interrumpe a los %1 s")),
-                                                           {SecondsText(state.language, secondsDone())})
-                                             : said(TR_TEXT("Decodificación", "no puedo leer su sonido")));
+      return fail(kMessageDecodeDamaged,
+                  copy.frames() > 0 ? FillMessage(said(TR_TEXT("Decodificación", "el sonido se interrumpe a los %1 s")),
+                                                  {SecondsText(state.language, secondsDone())})
+                                    : said(TR_TEXT("Decodificación", "no puedo leer su sonido")));
     } else {
       if (d.packet->stream_index == audio) {
         const int sent = Ff().avcodec_send_packet(d.codec, d.packet);
@@ -597,7 +601,9 @@ int DecodeToWaveFile(ProgramState& state, RiffFile& input, const std::string& na
     }
   }
   if (!copy.started()) {
-    if (decodeErrors > 0) return fail(kMessageDecodeDamaged, said(TR_TEXT("Decodificación", "no se ha podido decodificar ningún fragmento del sonido")));
+    if (decodeErrors > 0)
+      return fail(kMessageDecodeDamaged,
+                  said(TR_TEXT("Decodificación", "no se ha podido decodificar ningún fragmento del sonido")));
     // A stream without a single sample: an empty copy, which the reader then reports.
     source.sampleRate = std::clamp(parameters->sample_rate, 1, kHighestRate);
     source.channels = std::max(1, parameters->ch_layout.nb_channels);

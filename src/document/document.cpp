@@ -112,7 +112,8 @@ WorkingFolder ChooseProgramDirectory(const std::string& executablePath, Language
   } else if (const char* runtime = Absolute("XDG_RUNTIME_DIR")) {
     base = runtime;
   } else {
-    return {"", kMessageWorkingFolderNotMade, Translate(language, TR_TEXT("Carpeta de trabajo", "(sin HOME ni XDG_RUNTIME_DIR)"))};
+    return {"", kMessageWorkingFolderNotMade,
+            Translate(language, TR_TEXT("Carpeta de trabajo", "(sin HOME ni XDG_RUNTIME_DIR)"))};
   }
   ::mkdir(base.c_str(), 0700);
   return Checked(WithSlash(base) + "tarvelo");

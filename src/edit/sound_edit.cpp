@@ -67,8 +67,7 @@ void EmptyFile(const FolderEntry& file) {
 
 class Progress {
  public:
-  Progress(ProgramState& state, std::int64_t total)
-      : state_(state), step_(std::max<std::int64_t>(1, total / 20)) {}
+  Progress(ProgramState& state, std::int64_t total) : state_(state), step_(std::max<std::int64_t>(1, total / 20)) {}
   // Before frames [done, done + coming) are written.
   void At(std::int64_t done, std::int64_t coming) {
     for (; next_ < done + coming; next_ += step_, percent_ += 5)

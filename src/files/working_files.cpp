@@ -155,9 +155,9 @@ std::vector<LeftOverSound> FindLeftOverSounds(ProgramState& state) {
 
 std::string LeftOverQuestion(const ProgramState& state, const LeftOverSound& sound) {
   const std::string name = sound.formerName.empty() ? MessageText(state, kMessageLeftOverNoName) : sound.formerName;
-  return FillMessage(MessageText(state, kMessageLeftOverSound),
-                     {name, DateText(state.language, sound.changedTime),
-                      LengthText(state.language, sound.frames, sound.sampleRate)});
+  return FillMessage(
+      MessageText(state, kMessageLeftOverSound),
+      {name, DateText(state.language, sound.changedTime), LengthText(state.language, sound.frames, sound.sampleRate)});
 }
 
 int RecoverLeftOverSound(ProgramState& state, LeftOverSound& sound) {

@@ -280,7 +280,8 @@ int WriteFrames(ProgramState& state, BufferedSampleWriter& writer, std::int32_t 
   const std::int32_t frames = n > 0 ? n / block : 0;
   for (std::int32_t frame = 0; frame < frames;) {
     const std::int32_t i = frame * block;
-    if (frame % progressFrames == 0) state.host->SetStatusLine(1, ProgressText(state, kMessageSynthesizing, 2 * (i / q)));
+    if (frame % progressFrames == 0)
+      state.host->SetStatusLine(1, ProgressText(state, kMessageSynthesizing, 2 * (i / q)));
     const std::int32_t nextProgress = (frame / progressFrames + 1) * progressFrames;
     const std::int32_t count = std::min({frames - frame, nextProgress - frame, kRun - frame % kRun});
     const std::uint8_t* bytes = nullptr;

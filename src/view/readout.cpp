@@ -60,10 +60,12 @@ std::pair<std::string, std::string> SelectionReadout(const ProgramState& state) 
   } else if (a == b) {
     precise = f;
   } else {
-    return {line1, FillMessage(text(kMessageReadoutMeasure), {frames, ms, num(Hundredths(f)), NoteText(f, state.language)})};
+    return {line1,
+            FillMessage(text(kMessageReadoutMeasure), {frames, ms, num(Hundredths(f)), NoteText(f, state.language)})};
   }
-  return {line1, FillMessage(text(kMessageReadoutMeasurePrecise),
-                             {frames, ms, num(Hundredths(f)), num(Hundredths(precise)), NoteText(precise, state.language)})};
+  return {line1,
+          FillMessage(text(kMessageReadoutMeasurePrecise),
+                      {frames, ms, num(Hundredths(f)), num(Hundredths(precise)), NoteText(precise, state.language)})};
 }
 
 std::string PointerReadout(const ProgramState& state, int x, int y) {

@@ -34,8 +34,9 @@ TEST(EngineLanguage, EveryMessageOfTheTableIsTranslated) {
   // Equal on purpose: names, "ERROR", an English caption of the Spanish texts, and texts
   // whose Catalan is the Spanish (the table's few Catalan captions among them).
   const std::set<int> sameInEnglish = {kMessageErrorTitle, kMessageErrorCaption, 2501, kMessageCaption, 3000};
-  const std::set<int> sameInCatalan = {kMessageErrorTitle, kMessageErrorCaption, 1999,           2501,
-                                       kMessageCaption,    kMessageBadNote,      kMessageBadDuration, kMessageProgress};
+  const std::set<int> sameInCatalan = {
+      kMessageErrorTitle,  kMessageErrorCaption, 1999, 2501, kMessageCaption, kMessageBadNote,
+      kMessageBadDuration, kMessageProgress};
   int filled = 0;
   for (int n = 0; n < int(spanish.slots.size()); ++n) {
     const std::string& source = MessageText(spanish, n);
