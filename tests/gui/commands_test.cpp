@@ -463,7 +463,7 @@ TEST(MainMenu, CaptionsInTheirOrder) {
        {"Sonido mediante funciones &matemáticas", "Sonido mediante &parciales",
         "Canción a partir de una partitura textual", "-", "Cálculo coeficientes de Fourier"}},
       {"&Análisis", {"Espectro", "-", "Espectrograma", "Altura tonal", "Parámetros del espectrograma..."}},
-      {"&Opciones", {"de &presentación", "Ir a muestra nº"}},
+      {"&Opciones", {"de &presentación", "Ir a muestra nº", "&Idioma"}},
       {"&Gravadora",
        {"&Registrar", "-", "Reproducir &toda la grabación", "Reproducir &a partir de aquí",
         "Reproducir &selección resumen", "Reproducir en bucle", "-", "Parar", "-", "Escuchar la entrada"}},

@@ -58,22 +58,22 @@ EditMenu::EditMenu(ProgramState& state, WindowServices& services, QWidget* windo
     void (EditMenu::*handler)();
     bool separatorBefore;
   } items[] = {
-      {"cm_EditCut", "Cor&tar", Qt::CTRL | Qt::Key_X, &EditMenu::cm_EditCutClick, true},
-      {"cm_EditCopySound", "Copiar &sonido", Qt::CTRL | Qt::SHIFT | Qt::Key_C, &EditMenu::cm_EditCopySoundClick, false},
-      {"cm_EditPaste", "&Pegar", Qt::CTRL | Qt::Key_V, &EditMenu::cm_EditPasteClick, false},
-      {"cm_EditDelete", "&Eliminar", QKeySequence(Qt::Key_Delete), &EditMenu::cm_EditDeleteClick, false},
-      {"cm_EditTrim", "&Recortar a la selección", Qt::CTRL | Qt::Key_T, &EditMenu::cm_EditTrimClick, true},
-      {"cm_EditSilence", "Si&lenciar", Qt::CTRL | Qt::Key_L, &EditMenu::cm_EditSilenceClick, false},
-      {"cm_EditFadeIn", "&Fundido de entrada", {}, &EditMenu::cm_EditFadeInClick, false},
-      {"cm_EditFadeOut", "F&undido de salida", {}, &EditMenu::cm_EditFadeOutClick, false},
-      {"cm_EditGain", "&Ganancia en dB…", {}, &EditMenu::cm_EditGainClick, false},
-      {"cm_EditNormalize", "&Normalizar…", {}, &EditMenu::cm_EditNormalizeClick, false},
-      {"cm_EditInvert", "&Invertir", {}, &EditMenu::cm_EditInvertClick, false},
-      {"cm_EditSaveSelection", "Guardar selección &como…", {}, &EditMenu::cm_EditSaveSelectionClick, true},
+      {"cm_EditCut", QT_TR_NOOP("Cor&tar"), Qt::CTRL | Qt::Key_X, &EditMenu::cm_EditCutClick, true},
+      {"cm_EditCopySound", QT_TR_NOOP("Copiar &sonido"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, &EditMenu::cm_EditCopySoundClick, false},
+      {"cm_EditPaste", QT_TR_NOOP("&Pegar"), Qt::CTRL | Qt::Key_V, &EditMenu::cm_EditPasteClick, false},
+      {"cm_EditDelete", QT_TR_NOOP("&Eliminar"), QKeySequence(Qt::Key_Delete), &EditMenu::cm_EditDeleteClick, false},
+      {"cm_EditTrim", QT_TR_NOOP("&Recortar a la selección"), Qt::CTRL | Qt::Key_T, &EditMenu::cm_EditTrimClick, true},
+      {"cm_EditSilence", QT_TR_NOOP("Si&lenciar"), Qt::CTRL | Qt::Key_L, &EditMenu::cm_EditSilenceClick, false},
+      {"cm_EditFadeIn", QT_TR_NOOP("&Fundido de entrada"), {}, &EditMenu::cm_EditFadeInClick, false},
+      {"cm_EditFadeOut", QT_TR_NOOP("F&undido de salida"), {}, &EditMenu::cm_EditFadeOutClick, false},
+      {"cm_EditGain", QT_TR_NOOP("&Ganancia en dB…"), {}, &EditMenu::cm_EditGainClick, false},
+      {"cm_EditNormalize", QT_TR_NOOP("&Normalizar…"), {}, &EditMenu::cm_EditNormalizeClick, false},
+      {"cm_EditInvert", QT_TR_NOOP("&Invertir"), {}, &EditMenu::cm_EditInvertClick, false},
+      {"cm_EditSaveSelection", QT_TR_NOOP("Guardar selección &como…"), {}, &EditMenu::cm_EditSaveSelectionClick, true},
   };
   for (const auto& item : items) {
     if (item.separatorBefore && !menu->isEmpty()) menu->addSeparator();
-    auto* action = new QAction(QString::fromUtf8(item.caption), window);
+    auto* action = new QAction(tr(item.caption), window);
     action->setObjectName(item.name);
     action->setShortcut(item.keys);
     connect(action, &QAction::triggered, this, item.handler);

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -25,38 +26,46 @@ namespace tarvelo::gui {
 
 ExportPictureDialog::ExportPictureDialog(int width, int height, QWidget* parent) : QDialog(parent) {
   setObjectName("ExportPictureDialog");
-  setWindowTitle("Exportar imagen");
+  setWindowTitle(tr("Exportar imagen"));
   auto* form = new QFormLayout(this);
   fileName = new QLineEdit(this);
-  auto* browse = new QPushButton("&Examinar...", this);
+  auto* browse = new QPushButton(tr("&Examinar..."), this);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(fileName);
   fileRow->addWidget(browse);
-  form->addRow("Archivo:", fileRow);
+  auto* fileLabel = new QLabel(tr("&Archivo:"), this);
+  fileLabel->setBuddy(fileName);
+  form->addRow(fileLabel, fileRow);
   kind = new QComboBox(this);
   kind->addItems({"PNG", "SVG"});
-  form->addRow("Tipo:", kind);
+  form->addRow(tr("&Tipo:"), kind);
   auto side = [this](int value) {
     auto* box = new QSpinBox(this);
     box->setRange(1, kMostPictureSide);
     box->setValue(std::clamp(value, 1, kMostPictureSide));
-    box->setSuffix(QString::fromUtf8(" píxeles"));
+    box->setSuffix(tr(" píxeles"));
     return box;
   };
   pictureWidth = side(width);
   pictureHeight = side(height);
-  form->addRow("Ancho:", pictureWidth);
-  form->addRow("Alto:", pictureHeight);
+  form->addRow(tr("A&ncho:"), pictureWidth);
+  form->addRow(tr("A&lto:"), pictureHeight);
+  // What a screen reader says of each field beside its label.
+  fileName->setAccessibleDescription(tr("El archivo de la imagen; sin la extensión del tipo elegido, se le añade"));
+  browse->setAccessibleDescription(tr("Elige el archivo de la imagen en un diálogo de archivos"));
+  kind->setAccessibleDescription(tr("PNG: una imagen de píxeles; SVG: un dibujo vectorial"));
+  pictureWidth->setAccessibleDescription(tr("El ancho de la imagen en píxeles"));
+  pictureHeight->setAccessibleDescription(tr("El alto de la imagen en píxeles"));
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton("Aceptar", QDialogButtonBox::AcceptRole);
-  buttons->addButton("Cancelar", QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("Aceptar"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(browse, &QPushButton::clicked, this, [this] {
     const bool svg = kind->currentIndex() == 1;
-    const QString name = QFileDialog::getSaveFileName(this, "Exportar imagen", fileName->text(),
-                                                      svg ? "Imagen SVG (*.svg)" : "Imagen PNG (*.png)");
+    const QString name = QFileDialog::getSaveFileName(this, tr("Exportar imagen"), fileName->text(),
+                                                      svg ? tr("Imagen SVG (*.svg)") : tr("Imagen PNG (*.png)"));
     if (!name.isEmpty()) fileName->setText(name);
   });
 }

@@ -15,6 +15,8 @@ namespace tarvelo::gui {
 // "Exportar imagen": the file, its kind (PNG or SVG) and the picture's size in pixels, the
 // window's view size at first.
 class ExportPictureDialog : public QDialog {
+  Q_OBJECT
+
  public:
   ExportPictureDialog(int width, int height, QWidget* parent = nullptr);
   QLineEdit* fileName = nullptr;

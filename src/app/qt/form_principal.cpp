@@ -1,7 +1,9 @@
 #include "app/qt/form_principal.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -13,12 +15,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QThread>
 #include <QToolButton>
 #include <QUrl>
@@ -39,6 +44,7 @@
 #include "analysis/qt/spectrum_window.h"
 #include "analysis/spectrogram_view.h"
 #include "app/qt/edit_menu.h"
+#include "app/qt/language_choice.h"
 #include "edit/edit_commands.h"
 #include "document/document.h"
 #include "document/format_code.h"
@@ -54,6 +60,7 @@
 #include "view/layout.h"
 #include "view/qt/paint_view.h"
 #include "view/qt/view_commands.h"
+#include "view/readout.h"
 #include "view/selection.h"
 #include "view/view_moves.h"
 
@@ -99,62 +106,62 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"cm_FileNew", "&Nuevo", "SpeedButton_cm_FileNew", 88, "cm_FileNew", 1101, &TFormPrincipal::cm_FileNewClick,
+    {"cm_FileNew", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Nuevo"), "SpeedButton_cm_FileNew", 88, "cm_FileNew", 1101, &TFormPrincipal::cm_FileNewClick,
      Enabling::Idle},
-    {"cm_FileOpen", "&Abrir", "SpeedButton_cm_FileOpen", 120, "cm_FileOpen", 1102, &TFormPrincipal::cm_FileOpenClick,
+    {"cm_FileOpen", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Abrir"), "SpeedButton_cm_FileOpen", 120, "cm_FileOpen", 1102, &TFormPrincipal::cm_FileOpenClick,
      Enabling::Idle},
-    {"cm_FileOpenNoWave", "&Importar archivo no WAV", "SpeedButton_cm_FileOpenNoWave", 152, "cm_FileOpenNoWave", 1107,
+    {"cm_FileOpenNoWave", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Importar archivo no WAV"), "SpeedButton_cm_FileOpenNoWave", 152, "cm_FileOpenNoWave", 1107,
      &TFormPrincipal::cm_FileOpenNoWaveClick, Enabling::Idle},
-    {"cm_FileSaveAs", "&Guardar como", "SpeedButton_cm_FileSaveAs", 184, "cm_FileSaveAs", 1104,
+    {"cm_FileSaveAs", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Guardar como"), "SpeedButton_cm_FileSaveAs", 184, "cm_FileSaveAs", 1104,
      &TFormPrincipal::cm_FileSaveAsClick, Enabling::Idle},
-    {"cm_FilePrint", "Im&primir", "SpeedButton_cm_FilePrint", 216, "cm_FilePrint", 1105,
+    {"cm_FilePrint", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Im&primir"), "SpeedButton_cm_FilePrint", 216, "cm_FilePrint", 1105,
      &TFormPrincipal::cm_FilePrintClick, Enabling::IdleWithSound},
-    {"cm_PrintClipboard", "&Copiar en el portapapeles", "SpeedButton_cm_PrintClipboard", 248, "cm_PrintClipboard", 1106,
+    {"cm_PrintClipboard", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Copiar en el portapapeles"), "SpeedButton_cm_PrintClipboard", 248, "cm_PrintClipboard", 1106,
      &TFormPrincipal::cm_PrintClipboardClick, Enabling::IdleWithSound},
-    {"MenuEjecutarNuevoTVL", "Ejecutar: nuevo Tarvelo", nullptr, 0, nullptr, 0,
+    {"MenuEjecutarNuevoTVL", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Ejecutar: nuevo Tarvelo"), nullptr, 0, nullptr, 0,
      &TFormPrincipal::MenuEjecutarNuevoTVLClick},
-    {"cm_Exit", "&Salir", "SpeedButton_cm_Exit", 8, "cm_Exit", 0, &TFormPrincipal::cm_ExitClick, Enabling::Idle},
-    {"cm_Sintetizar", "Sonido mediante funciones &matemáticas", "SpeedButton_cm_Sintetizar", 288, "cm_Sintetizar", 1403,
+    {"cm_Exit", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Salir"), "SpeedButton_cm_Exit", 8, "cm_Exit", 0, &TFormPrincipal::cm_ExitClick, Enabling::Idle},
+    {"cm_Sintetizar", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Sonido mediante funciones &matemáticas"), "SpeedButton_cm_Sintetizar", 288, "cm_Sintetizar", 1403,
      &TFormPrincipal::cm_SintetizarClick, Enabling::Idle},
-    {"cm_SintetizarNoArmonicos", "Sonido mediante &parciales", "SpeedButton_cm_SintetizarNoArmonicos", 320,
+    {"cm_SintetizarNoArmonicos", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Sonido mediante &parciales"), "SpeedButton_cm_SintetizarNoArmonicos", 320,
      "cm_SintetizarNoArmonicos", 1401, &TFormPrincipal::cm_SintetizarNoArmonicosClick, Enabling::Idle},
-    {"MenuSintetitzarCanso", "Canción a partir de una partitura textual", "SpeedButtonSintetitzarCanso", 352,
+    {"MenuSintetitzarCanso", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Canción a partir de una partitura textual"), "SpeedButtonSintetitzarCanso", 352,
      "cm_Sintetizar_Canso", 0, &TFormPrincipal::MenuSintetitzarCansoClick, Enabling::IdleButton},
-    {"cm_CalculoCoeficientesFourier", "Cálculo coeficientes de Fourier", "SpeedButton_cm_CalculoCoeficientesFourier",
+    {"cm_CalculoCoeficientesFourier", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Cálculo coeficientes de Fourier"), "SpeedButton_cm_CalculoCoeficientesFourier",
      384, "cm_CalculoCoeficientesFourier", 1402, &TFormPrincipal::cm_CalculoCoeficientesFourierClick,
      Enabling::IdleWithSound},
-    {"cm_Opciones_Presentacion", "de &presentación", "SpeedButton_cm_Opciones_Presentacion", 424,
+    {"cm_Opciones_Presentacion", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "de &presentación"), "SpeedButton_cm_Opciones_Presentacion", 424,
      "cm_Opciones_Presentacion", 1503, &TFormPrincipal::cm_Opciones_PresentacionClick, Enabling::IdleWithSound},
-    {"cm_Ir_A_Muestra", "Ir a muestra nº", "SpeedButton_cm_Ir_A_Muestra", 456, "cm_Ir_A_Muestra", 1504,
+    {"cm_Ir_A_Muestra", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Ir a muestra nº"), "SpeedButton_cm_Ir_A_Muestra", 456, "cm_Ir_A_Muestra", 1504,
      &TFormPrincipal::cm_Ir_A_MuestraClick, Enabling::IdleWithSound},
-    {"cm_Registrar", "&Registrar", "SpeedButton_cm_Registrar", 496, "cm_Registrar", 1301,
+    {"cm_Registrar", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Registrar"), "SpeedButton_cm_Registrar", 496, "cm_Registrar", 1301,
      &TFormPrincipal::cm_RegistrarClick, Enabling::Idle},
-    {"cm_Reproducir", "Reproducir &toda la grabación", "SpeedButton_cm_Reproducir", 528, "cm_Reproducir", 1302,
+    {"cm_Reproducir", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Reproducir &toda la grabación"), "SpeedButton_cm_Reproducir", 528, "cm_Reproducir", 1302,
      &TFormPrincipal::cm_ReproducirClick, Enabling::IdleWithSound, PlayAll},
-    {"cm_Reproducir_Aqui", "Reproducir &a partir de aquí", "SpeedButton_cm_Reproducir_Aqui", 560, "cm_Reproducir_Aqui",
+    {"cm_Reproducir_Aqui", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Reproducir &a partir de aquí"), "SpeedButton_cm_Reproducir_Aqui", 560, "cm_Reproducir_Aqui",
      1305, &TFormPrincipal::cm_Reproducir_AquiClick, Enabling::IdleWithSound, PlayFromView},
-    {"cm_Reproducir_Seleccion_Preview", "Reproducir &selección resumen", "SpeedButton_cm_Reproducir_Seleccion_Preview",
+    {"cm_Reproducir_Seleccion_Preview", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Reproducir &selección resumen"), "SpeedButton_cm_Reproducir_Seleccion_Preview",
      592, "cm_Reproducir_Seleccion_Preview", 1304, &TFormPrincipal::cm_Reproducir_Seleccion_PreviewClick,
      Enabling::IdleWithStripSelection, PlaySummarySelection},
-    {"cm_Reproducir_Bucle", "Reproducir en bucle", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_Reproducir_BucleClick,
+    {"cm_Reproducir_Bucle", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Reproducir en bucle"), nullptr, 0, nullptr, 0, &TFormPrincipal::cm_Reproducir_BucleClick,
      Enabling::IdleWithSound},
-    {"cm_Parar", "Parar", "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick,
+    {"cm_Parar", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Parar"), "SpeedButton_cm_Parar", 624, "cm_Parar", 1303, &TFormPrincipal::cm_PararClick,
      Enabling::BusyOrListening},
-    {"cm_Escuchar_Entrada", "Escuchar la entrada", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_Escuchar_EntradaClick,
+    {"cm_Escuchar_Entrada", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Escuchar la entrada"), nullptr, 0, nullptr, 0, &TFormPrincipal::cm_Escuchar_EntradaClick,
      Enabling::NotPlaying},
     // The About item, inside the "&?" menu since that holds the manual too.
-    {"cm_Ayuda", "&Acerca de Tarvelo", "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
-    {"MenuManual", "&Ayuda", nullptr, 0, nullptr, 0, &TFormPrincipal::MenuManualClick},
-    {"cm_Espectro", "Espectro", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EspectroClick, Enabling::IdleWithSound},
-    {"cm_Espectrograma", "Espectrograma", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EspectrogramaClick,
+    {"cm_Ayuda", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Acerca de Tarvelo"), "SpeedButton_cm_Ayuda", 48, "cm_Ayuda", 1902, &TFormPrincipal::cm_AyudaClick},
+    {"MenuManual", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Ayuda"), nullptr, 0, nullptr, 0, &TFormPrincipal::MenuManualClick},
+    {"cm_Espectro", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Espectro"), nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EspectroClick, Enabling::IdleWithSound},
+    {"cm_Espectrograma", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Espectrograma"), nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EspectrogramaClick,
      Enabling::IdleWithSound},
-    {"cm_AlturaTonal", "Altura tonal", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_AlturaTonalClick,
+    {"cm_AlturaTonal", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Altura tonal"), nullptr, 0, nullptr, 0, &TFormPrincipal::cm_AlturaTonalClick,
      Enabling::IdleWithSound},
-    {"cm_ParametrosEspectrograma", "Parámetros del espectrograma...", nullptr, 0, nullptr, 0,
+    {"cm_ParametrosEspectrograma", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "Parámetros del espectrograma..."), nullptr, 0, nullptr, 0,
      &TFormPrincipal::cm_ParametrosEspectrogramaClick, Enabling::IdleWithSound},
     // Undo and Redo of the commands that replace the sound; enabled by what they can bring back.
-    {"cm_EditUndo", "&Deshacer", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EditUndoClick},
-    {"cm_EditRedo", "&Rehacer", nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EditRedoClick},
+    {"cm_EditUndo", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Deshacer"), nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EditUndoClick},
+    {"cm_EditRedo", QT_TRANSLATE_NOOP("tarvelo::gui::TFormPrincipal", "&Rehacer"), nullptr, 0, nullptr, 0, &TFormPrincipal::cm_EditRedoClick},
 };
 
 // What a playback command of the table plays.
@@ -164,9 +171,10 @@ PlaybackMode PlaybackOf(std::string_view item) {
   return PlayAll;
 }
 
-// A key as the tooltips name it, in Spanish.
+// A key as the tooltips name it, in the user's language.
 QString KeyText(const QKeySequence& keys) {
-  return keys.toString(QKeySequence::PortableText).replace(QStringLiteral("Space"), QStringLiteral("Espacio"));
+  return keys.toString(QKeySequence::PortableText)
+      .replace(QStringLiteral("Space"), QCoreApplication::translate("tarvelo::gui::TFormPrincipal", "Espacio"));
 }
 
 // The panels keep the face colour of buttons over the white client area.
@@ -202,6 +210,8 @@ class ClientArea : public QWidget {
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setMouseTracking(true);  // moves without a button reach the selection too
+    // The view takes the keyboard (its selection keys) and is what a screen reader is on.
+    setFocusPolicy(Qt::StrongFocus);
   }
 
  protected:
@@ -211,6 +221,35 @@ class ClientArea : public QWidget {
     window_.painting_ = true;
     PaintView(window_.state_, painter, width(), height());
     window_.painting_ = false;
+    // The keyboard's place is always visible, though never in a copy or a print.
+    if (hasFocus() && !window_.grabbing_) {
+      QStyleOptionFocusRect option;
+      option.initFrom(this);
+      option.rect = window_.ViewRows().adjusted(1, 1, -1, -1);
+      option.backgroundColor = Qt::white;
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+    window_.AnnounceReadout();
+  }
+  void focusInEvent(QFocusEvent*) override { update(); }
+  void focusOutEvent(QFocusEvent*) override { update(); }
+  // Shift+Left or Right moves the selection's end by a column, with Ctrl by a tenth of the
+  // view; Escape drops the selection. The view's own moves (Left, Right, Home...) are the
+  // window's keys.
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool sideways = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (sideways && (mods & Qt::ShiftModifier)) {
+      const int columns = (mods & Qt::ControlModifier) ? kViewFrames / 10 : 1;
+      window_.MoveSelectionEnd(event->key() == Qt::Key_Right ? columns : -columns);
+      return;
+    }
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && window_.state_.document.isOpen &&
+        !IsAudioBusy(window_.state_)) {
+      ClearSelection(window_.state_);
+      return;
+    }
+    QWidget::keyPressEvent(event);
   }
   void resizeEvent(QResizeEvent*) override {
     window_.LayoutPanels();
@@ -263,7 +302,14 @@ TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, co
   scroll->setWidgetResizable(true);
   client_ = new ClientArea(*this);
   scroll->setWidget(client_);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab lands on the view, not on its frame
   setCentralWidget(scroll);
+  client_->setAccessibleName(tr("Vista del sonido"));
+  client_->setAccessibleDescription(
+      tr("La forma de onda de cada canal, con el resumen del sonido entero encima. Mayúsculas y una flecha "
+         "mueven el final de la selección una columna, con Ctrl una décima de la vista; Escape la quita. "
+         "La lectura de la selección se dice al cambiar."));
+  client_->setFocus();
   cursor_ = new PlayCursorFollower(state_, *client_);
   BuildMenus();
   BuildKeys();
@@ -312,7 +358,7 @@ void TFormPrincipal::BuildMenus() {
   for (const Command& c : kCommands) byName[c.item] = &c;
   auto add = [&](QMenu* menu, const char* name) {
     const Command& c = *byName.at(name);
-    auto* action = new QAction(QString::fromUtf8(c.caption), this);
+    auto* action = new QAction(tr(c.caption), this);
     action->setObjectName(c.item);
     connect(action, &QAction::triggered, this, c.handler);
     if (menu != nullptr)
@@ -322,7 +368,9 @@ void TFormPrincipal::BuildMenus() {
     items_[c.item] = action;
   };
   menuBar()->setObjectName("MainMenu1");
-  QMenu* archivo = menuBar()->addMenu("&Archivo");
+  menuBar()->setAccessibleName(tr("Menú principal"));
+  menuBar()->setAccessibleDescription(tr("Las órdenes del programa; Alt y la letra subrayada abren cada menú"));
+  QMenu* archivo = menuBar()->addMenu(tr("&Archivo"));
   archivo->setObjectName("MenuArchivo");
   for (const char* name : {"cm_FileNew", "cm_FileOpen", "cm_FileOpenNoWave", "cm_FileSaveAs", "cm_FilePrint",
                            "cm_PrintClipboard"})
@@ -333,30 +381,30 @@ void TFormPrincipal::BuildMenus() {
   add(archivo, "cm_Exit");
 
   // Undo and Redo of the commands that replace the sound, then the edits of the sound.
-  QMenu* edicion = menuBar()->addMenu("&Edición");
+  QMenu* edicion = menuBar()->addMenu(tr("&Edición"));
   edicion->setObjectName("MenuEdicion");
   add(edicion, "cm_EditUndo");
   add(edicion, "cm_EditRedo");
   editMenu_ = new EditMenu(state_, services_, this, edicion);
   for (const auto& [name, action] : editMenu_->Items()) items_[name] = action;
 
-  QMenu* ver = menuBar()->addMenu("&Ver");
+  QMenu* ver = menuBar()->addMenu(tr("&Ver"));
   ver->setObjectName("MenuVer");
   viewItems_ = FillViewMenu(*ver, state_, [this] { return client_->width(); });
   ver->addSeparator();
-  auto* exportPicture = ver->addAction(QString::fromUtf8("Exportar imagen…"));
+  auto* exportPicture = ver->addAction(tr("Exportar imagen…"));
   exportPicture->setObjectName("cm_ExportarImagen");
   connect(exportPicture, &QAction::triggered, this,
           [this] { ExportPictureCommand(state_, this, client_->width(), client_->height()); });
   viewItems_.push_back(exportPicture);
 
-  QMenu* sintetizar = menuBar()->addMenu("&Sintetizar");
+  QMenu* sintetizar = menuBar()->addMenu(tr("&Sintetizar"));
   sintetizar->setObjectName("MenuSintetizar");
   for (const char* name : {"cm_Sintetizar", "cm_SintetizarNoArmonicos", "MenuSintetitzarCanso"}) add(sintetizar, name);
   sintetizar->addSeparator();
   add(sintetizar, "cm_CalculoCoeficientesFourier");
 
-  QMenu* analisis = menuBar()->addMenu(QString::fromUtf8("&Análisis"));
+  QMenu* analisis = menuBar()->addMenu(tr("&Análisis"));
   analisis->setObjectName("MenuAnalisis");
   add(analisis, "cm_Espectro");
   analisis->addSeparator();
@@ -366,12 +414,13 @@ void TFormPrincipal::BuildMenus() {
   }
   add(analisis, "cm_ParametrosEspectrograma");
 
-  QMenu* opciones = menuBar()->addMenu("&Opciones");
+  QMenu* opciones = menuBar()->addMenu(tr("&Opciones"));
   opciones->setObjectName("MenuOpciones");
   add(opciones, "cm_Opciones_Presentacion");
   add(opciones, "cm_Ir_A_Muestra");
+  BuildLanguageMenu(*opciones);
 
-  QMenu* gravadora = menuBar()->addMenu("&Gravadora");
+  QMenu* gravadora = menuBar()->addMenu(tr("&Gravadora"));
   gravadora->setObjectName("MenuGravadora");
   add(gravadora, "cm_Registrar");
   gravadora->addSeparator();
@@ -384,11 +433,43 @@ void TFormPrincipal::BuildMenus() {
   add(gravadora, "cm_Escuchar_Entrada");
   items_.at("cm_Escuchar_Entrada")->setCheckable(true);
 
-  QMenu* ayuda = menuBar()->addMenu("&?");
+  QMenu* ayuda = menuBar()->addMenu(tr("&?"));
   ayuda->setObjectName("MenuAyuda");
   add(ayuda, "MenuManual");
   ayuda->addSeparator();
   add(ayuda, "cm_Ayuda");
+}
+
+void TFormPrincipal::BuildLanguageMenu(QMenu& opciones) {
+  QMenu* idioma = opciones.addMenu(tr("&Idioma"));
+  idioma->setObjectName("MenuIdioma");
+  auto* group = new QActionGroup(idioma);
+  // Each language named in itself, so that a user who cannot read the current one finds theirs.
+  const struct {
+    const char* item;
+    QString caption;
+    std::optional<Language> language;
+  } choices[] = {{"cm_IdiomaSistema", tr("Según el sistema"), std::nullopt},
+                 {"cm_IdiomaEspanol", QString::fromUtf8("Español"), Language::Spanish},
+                 {"cm_IdiomaIngles", QStringLiteral("English"), Language::English},
+                 {"cm_IdiomaCatalan", QString::fromUtf8("Català"), Language::Catalan}};
+  const std::optional<Language> remembered = RememberedLanguage();
+  for (const auto& choice : choices) {
+    QAction* action = idioma->addAction(choice.caption);
+    action->setObjectName(choice.item);
+    action->setCheckable(true);
+    action->setChecked(choice.language == remembered);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, language = choice.language] { ChooseLanguage(language); });
+    items_[choice.item] = action;
+  }
+}
+
+void TFormPrincipal::ChooseLanguage(std::optional<Language> language) {
+  if (language == RememberedLanguage()) return;
+  RememberLanguage(language);
+  // The window is built in one language; the new one takes over at the next start.
+  ShowInfoBox(state_, tr("El idioma elegido se usará la próxima vez que abra Tarvelo.").toStdString());
 }
 
 void TFormPrincipal::BuildKeys() {
@@ -429,6 +510,8 @@ void TFormPrincipal::BuildSpeedBar() {
   speedBar_->setAutoFillBackground(true);
   speedBar_->setPalette(PanelPalette());
   speedBar_->setAttribute(Qt::WA_NoMousePropagation);  // a click on the panel is no click on the view
+  speedBar_->setAccessibleName(tr("Barra de herramientas"));
+  speedBar_->setAccessibleDescription(tr("Botones de las órdenes más usadas; cada una está también en los menús"));
   for (const Command& c : kCommands) {
     if (c.button == nullptr) continue;
     auto* button = new QToolButton(speedBar_);
@@ -439,10 +522,15 @@ void TFormPrincipal::BuildSpeedBar() {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);  // a key typed later must never press a button
     // What the button does, and the key that does the same.
-    QString tip = c.hint != 0 ? QString::fromStdString(MessageText(state_, c.hint)) : QString::fromUtf8(c.caption);
+    QString tip = c.hint != 0 ? QString::fromStdString(MessageText(state_, c.hint)) : tr(c.caption);
     tip.remove('&');
     if (const QKeySequence keys = items_.at(c.item)->shortcut(); !keys.isEmpty()) tip += " (" + KeyText(keys) + ")";
     button->setToolTip(tip);
+    // Named as its menu item ("de presentación" alone says nothing), described by its tip.
+    QString name = c.handler == &TFormPrincipal::cm_Opciones_PresentacionClick ? tr("Opciones de presentación")
+                                                                                 : tr(c.caption);
+    button->setAccessibleName(name.remove('&'));
+    button->setAccessibleDescription(tip);
     connect(button, &QToolButton::clicked, this, c.handler);
     buttons_[c.button] = button;
   }
@@ -455,6 +543,8 @@ void TFormPrincipal::BuildStatusBar() {
   panelStatusBar_->setAutoFillBackground(true);
   panelStatusBar_->setPalette(PanelPalette());
   panelStatusBar_->setAttribute(Qt::WA_NoMousePropagation);
+  panelStatusBar_->setAccessibleName(tr("Barra de estado"));
+  panelStatusBar_->setAccessibleDescription(tr("Las dos líneas de estado del programa"));
   QFont font("MS Sans Serif");
   font.setPixelSize(13);
   labelStatus1_ = new QLabel(panelStatusBar_);
@@ -465,6 +555,12 @@ void TFormPrincipal::BuildStatusBar() {
   labelStatus2_->setFont(font);
   labelStatus1_->move(4, 8);
   labelStatus2_->move(4, 30);
+  labelStatus1_->setAccessibleDescription(
+      tr("La lectura del puntero o de la selección, o lo que el programa está haciendo y su progreso"));
+  labelStatus2_->setAccessibleDescription(
+      tr("La segunda línea de la lectura de la selección: duración, frecuencia y nota; o el detalle de la tarea"));
+  NameStatusLine(1);
+  NameStatusLine(2);
 }
 
 void TFormPrincipal::PlaceOnScreen() {
@@ -536,8 +632,54 @@ void TFormPrincipal::SetStatusLine(int line, const QString& text) {
   QLabel* label = line == 1 ? labelStatus1_ : labelStatus2_;
   if (label == nullptr || label->text() == text) return;
   label->setText(text);
+  NameStatusLine(line);
   // A long task shows its status before it starts; inside a paint the update is enough.
   if (!painting_ && label->isVisible()) label->repaint();
+}
+
+void TFormPrincipal::NameStatusLine(int line) {
+  QLabel* label = line == 1 ? labelStatus1_ : labelStatus2_;
+  // The line's text is its name, so that a screen reader reads what it says.
+  label->setAccessibleName(label->text().isEmpty() ? tr("Línea de estado %1").arg(line)
+                                                   : tr("Línea de estado %1: %2").arg(line).arg(label->text()));
+}
+
+QRect TFormPrincipal::ViewRows() const {
+  const int top = state_.view.showToolBar ? kToolBarHeight : 0;
+  const int bottom = client_->height() - (state_.view.showStatusBar ? kStatusBarHeight : 0);
+  return QRect(0, top, client_->width(), std::max(0, bottom - top));
+}
+
+void TFormPrincipal::AnnounceReadout() {
+  // The selection's read-out is the view's name while there is one: a screen reader on the
+  // view says it whenever it changes.
+  QString readout;
+  if (state_.view.selectionMode != 0) {
+    const auto [line1, line2] = SelectionReadout(state_);
+    readout = QString::fromStdString(line2.empty() ? line1 : line1 + "; " + line2);
+  }
+  const QString name = readout.isEmpty() ? tr("Vista del sonido") : tr("Vista del sonido: %1").arg(readout);
+  if (client_->accessibleName() != name) client_->setAccessibleName(name);
+}
+
+void TFormPrincipal::MoveSelectionEnd(int columns) {
+  if (!state_.document.isOpen || IsAudioBusy(state_)) return;
+  const std::int64_t frames = state_.document.sampleCount;
+  FrameRange range;
+  const bool selected = SelectedFrames(state_, range);
+  // The keys go on from the selection they made; any other (a click, an edit) they take as
+  // it is, extending it from its end; with none they start at the view's first frame.
+  const bool ours = keySelection_ && selected && range.first == std::min(keyAnchor_, keyEnd_) &&
+                    range.first + range.count == std::max(keyAnchor_, keyEnd_);
+  if (!ours) {
+    keyAnchor_ = range.first;
+    keyEnd_ = range.first + range.count;
+    keyChannel_ = range.channel;
+  }
+  const std::int64_t step = std::max<std::int64_t>(1, std::llround(std::abs(columns) * state_.view.framesPerColumn));
+  keyEnd_ = std::clamp<std::int64_t>(keyEnd_ + (columns < 0 ? -step : step), 0, frames);
+  SelectFrames(state_, {std::min(keyAnchor_, keyEnd_), std::abs(keyEnd_ - keyAnchor_), keyChannel_});
+  keySelection_ = true;
 }
 
 void TFormPrincipal::RepaintView() {
@@ -638,14 +780,21 @@ QRect TFormPrincipal::CopyRect() const {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+QPixmap TFormPrincipal::CopyPicture() {
+  grabbing_ = true;
+  const QPixmap picture = GrabRegion(client_, CopyRect());
+  grabbing_ = false;
+  return picture;
+}
+
 void TFormPrincipal::cm_FilePrintClick() {
   if (!state_.document.isOpen) return;
-  services_.Print(GrabRegion(client_, CopyRect()));
+  services_.Print(CopyPicture());
 }
 
 void TFormPrincipal::cm_PrintClipboardClick() {
   if (!state_.document.isOpen) return;
-  CopyPictureToClipboard(GrabRegion(client_, CopyRect()));
+  CopyPictureToClipboard(CopyPicture());
 }
 
 void TFormPrincipal::MenuEjecutarNuevoTVLClick() {

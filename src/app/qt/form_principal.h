@@ -1,17 +1,21 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/qt/command_context.h"
+#include "platform/catalogue.h"
 
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -119,6 +123,9 @@ class TFormPrincipal : public QMainWindow {
   void DropFile(const QString& path);
   // The region Copy and Print take, in client coordinates.
   QRect CopyRect() const;
+  // Shift+Left or Right on the view: the selection's end moves by `columns` of the view
+  // (negative: to the left), a new selection starting at the view's first frame.
+  void MoveSelectionEnd(int columns);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -129,11 +136,22 @@ class TFormPrincipal : public QMainWindow {
   friend class ClientArea;
   void BuildMenus();
   void BuildKeys();
+  // "&Idioma" in "&Opciones": the language of the next start, remembered in the settings.
+  void BuildLanguageMenu(QMenu& opciones);
+  void ChooseLanguage(std::optional<Language> language);
   void BuildSpeedBar();
   void BuildStatusBar();
   void LayoutPanels();
   void UpdateViewMinimum();
   void UpdateChannelRows();
+  // The status line's accessible name: its text.
+  void NameStatusLine(int line);
+  // The rows between the tool bar and the status bar, where the view's focus is drawn.
+  QRect ViewRows() const;
+  // After a painting: the view's accessible name carries the selection's read-out.
+  void AnnounceReadout();
+  // The picture Copy and Print take, without the focus frame.
+  QPixmap CopyPicture();
   void SetCommandEnabled(const char* item, const char* button, bool enabled);
   CommandContext Context();
   // The closing question (2999 for a modified sound); false keeps the window open.
@@ -163,6 +181,11 @@ class TFormPrincipal : public QMainWindow {
   bool runMessageLoop_ = true;
   bool quitWithoutQuestion_ = false;
   bool painting_ = false;
+  bool grabbing_ = false;  // the view paints for a copy or a print
+  // The selection the keys made: its fixed end, its moving end (frames) and channel.
+  std::int64_t keyAnchor_ = 0, keyEnd_ = 0;
+  int keyChannel_ = 0;
+  bool keySelection_ = false;
   LiveInputPanel* livePanel_ = nullptr;
   SpectrumWindow* spectrumWindow_ = nullptr;  // made when first asked for
   SpectrogramPane* spectrogramPane_ = nullptr;  // hidden until asked for

@@ -66,7 +66,7 @@ QVariant ManualBrowser::loadResource(int type, const QUrl& name) {
 
 HelpWindow::HelpWindow(QWidget* parent, const QString& language) : QWidget(parent, Qt::Window), language_(language) {
   setObjectName("HelpWindow");
-  setWindowTitle(QStringLiteral("Ayuda de Tarvelo"));
+  setWindowTitle(tr("Ayuda de Tarvelo"));
   resize(1020, 700);
 
   for (const QString& file : ManualPageFiles()) {
@@ -78,20 +78,23 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& language) : QWidget(paren
     pages_.push_back({file, m.hasMatch() ? m.captured(1) : file, doc.toPlainText()});
   }
 
-  auto* label = new QLabel(QStringLiteral("&Buscar:"), this);
+  auto* label = new QLabel(tr("&Buscar:"), this);
   EditBuscar = new QLineEdit(this);
   EditBuscar->setObjectName("EditBuscar");
   EditBuscar->setClearButtonEnabled(true);
-  EditBuscar->setPlaceholderText(QStringLiteral("una palabra del manual"));
-  EditBuscar->setToolTip(QStringLiteral("Muestra en la lista las páginas que contienen la palabra y la marca en la "
-                                        "página (Alt+B)"));
+  EditBuscar->setPlaceholderText(tr("una palabra del manual"));
+  EditBuscar->setToolTip(tr("Muestra en la lista las páginas que contienen la palabra y la marca en la "
+                            "página (Alt+B)"));
   label->setBuddy(EditBuscar);
   ListContenido = new QListWidget(this);
   ListContenido->setObjectName("ListContenido");
-  ListContenido->setToolTip(QStringLiteral("Contenido: pulse una página para leerla"));
+  ListContenido->setToolTip(tr("Contenido: pulse una página para leerla"));
+  ListContenido->setAccessibleName(tr("Contenido"));
   BrowserAyuda = new ManualBrowser(this);
   BrowserAyuda->setObjectName("BrowserAyuda");
   BrowserAyuda->setSearchPaths({});
+  BrowserAyuda->setAccessibleName(tr("Página del manual"));
+  BrowserAyuda->setAccessibleDescription(tr("El texto de la página; Tab recorre sus enlaces"));
 
   auto* left = new QWidget(this);
   auto* leftLayout = new QVBoxLayout(left);

@@ -27,6 +27,9 @@ QLocale LocaleOf(Language language) {
   return QLocale(QLocale::Spanish);
 }
 
+// The window's compiled catalogue of a language other than Spanish.
+QString CatalogueFile(Language language) { return QString(":/i18n/tarvelo_%1.qm").arg(LanguageCode(language)); }
+
 }  // namespace
 
 std::optional<Language> RememberedLanguage() {
@@ -44,10 +47,18 @@ void RememberLanguage(std::optional<Language> language) {
 
 Language ChosenLanguage() { return RememberedLanguage().value_or(LanguageOfEnvironment(Environment)); }
 
+QString TranslateWithoutApplication(Language language, const char* context, const char* source) {
+  QTranslator translator;
+  QString text;
+  if (language != Language::Spanish && translator.load(CatalogueFile(language)))
+    text = translator.translate(context, source);
+  return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 WindowTranslations::WindowTranslations(Language language) {
   if (qtTexts_.load(LocaleOf(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTexts_);
-  if (language != Language::Spanish && ownTexts_.load(QString(":/i18n/tarvelo_%1.qm").arg(LanguageCode(language))))
+  if (language != Language::Spanish && ownTexts_.load(CatalogueFile(language)))
     QCoreApplication::installTranslator(&ownTexts_);
 }
 

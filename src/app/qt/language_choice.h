@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTranslator>
 
 #include <optional>
@@ -14,6 +15,10 @@ std::optional<Language> RememberedLanguage();
 void RememberLanguage(std::optional<Language> language);
 // The remembered language, else the environment's.
 Language ChosenLanguage();
+// A text of the window's catalogue in the language where no application exists yet (the
+// window's --help): read from the built-in translations directly; the source where they
+// have none.
+QString TranslateWithoutApplication(Language language, const char* context, const char* source);
 // The window's texts and Qt's own dialogs and buttons in the language while it lives (the
 // program's whole run; a test's scope). Spanish needs only Qt's.
 class WindowTranslations {

@@ -42,15 +42,21 @@ int main(int argc, char** argv) {
     std::printf("tarvelo %s\n", tarvelo::kProgramVersion);
     return 0;
   }
+  // In the user's language as the window would be, from the environment and the remembered
+  // choice, which both read without an application.
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::printf(
-        "Usage: tarvelo [FILE.wav | NOABOUT | --manual]\n"
-        "The sound teaching program's window (its interface is in Spanish).\n\n"
-        "  FILE.wav   open this sound after the About box\n"
-        "  NOABOUT    start without the About box\n"
-        "  --manual   start with the manual open (as F1 opens it)\n"
-        "  --version  print the version and end\n\n"
-        "tarvelo-cli runs the same engine from scripts; see tarvelo-cli --help.\n");
+    const QString help = tarvelo::gui::TranslateWithoutApplication(
+        tarvelo::gui::ChosenLanguage(), "main",
+        QT_TRANSLATE_NOOP("main",
+                          "Uso: tarvelo [ARCHIVO.wav | NOABOUT | --manual]\n"
+                          "La ventana del programa para enseñar el sonido (su interfaz está en español, inglés o "
+                          "catalán).\n\n"
+                          "  ARCHIVO.wav  abre este sonido tras el cuadro Acerca de\n"
+                          "  NOABOUT      arranca sin el cuadro Acerca de\n"
+                          "  --manual     arranca con el manual abierto (como lo abre F1)\n"
+                          "  --version    escribe la versión y termina\n\n"
+                          "tarvelo-cli ejecuta el mismo motor desde scripts; véase tarvelo-cli --help.\n"));
+    std::fputs(help.toUtf8().constData(), stdout);
     return 0;
   }
   tarvelo::IgnoreFileSizeSignal();

@@ -18,7 +18,8 @@ namespace tarvelo::gui {
 
 namespace {
 
-const char* const kWavFilter = "Archivos de sonido (*.wav)|*.wav|";
+// The file dialogs' types, in the user's language.
+QString WavFilter() { return QCoreApplication::translate("QtWindowServices", "Archivos de sonido (*.wav)|*.wav|"); }
 
 // SaveFileDialogWav asks its replace question about the name really written: a name the
 // ".wav" rule lengthens (mi.sonido) is put into the dialog before it looks for the file, so
@@ -45,7 +46,7 @@ class SaveFileDialogWav : public QFileDialog {
 QString SoundsFilter() {
   QStringList patterns;
   for (const std::string& extension : DecodableExtensions()) patterns << QString::fromStdString("*." + extension);
-  return "Sonidos|" + patterns.join(';') + "|";
+  return QCoreApplication::translate("QtWindowServices", "Sonidos") + "|" + patterns.join(';') + "|";
 }
 
 }  // namespace
@@ -66,13 +67,16 @@ void QtWindowServices::Attach(QWidget* window) {
 
   openDialogWav_ = std::make_unique<TSzOpenDialog>(window);
   openDialogWav_->DefaultExt = "wav";
-  openDialogWav_->Filter = kWavFilter + SoundsFilter();
-  openDialogWav_->Title = QString::fromUtf8("Abrir archivo de audio  en forma de onda - Tarvelo - Zarpel 96");
+  openDialogWav_->Filter = WavFilter() + SoundsFilter();
+  openDialogWav_->Title =
+      QCoreApplication::translate("QtWindowServices", "Abrir archivo de audio  en forma de onda - Tarvelo - Zarpel 96");
 
   openDialogNoWav_ = std::make_unique<TSzOpenDialog>(window);
   openDialogNoWav_->DefaultExt = "*.txt";
-  openDialogNoWav_->Filter = "Archivo texto (*.txt)|*.txt|Todo tipo de archivo (*.*)|*.*|";
-  openDialogNoWav_->Title = QString::fromUtf8(
+  openDialogNoWav_->Filter =
+      QCoreApplication::translate("QtWindowServices", "Archivo texto (*.txt)|*.txt|Todo tipo de archivo (*.*)|*.*|");
+  openDialogNoWav_->Title = QCoreApplication::translate(
+      "QtWindowServices",
       "Importar archivo de audio sintetizado mediante un lenguaje de programación - Tarvelo - Zarpel 96");
 
   formFormatoRadio_ = new TFormFormatoRadio(window);
@@ -127,11 +131,12 @@ std::optional<FormatCode> QtWindowServices::ChooseRecordingFormat() {
 }
 
 std::optional<std::string> QtWindowServices::ChooseSaveName() {
-  SaveFileDialogWav dialog(window_, QString::fromUtf8("Almacenar audio en forma de onda - Tarvelo - Zarpel 96"));
+  SaveFileDialogWav dialog(window_, QCoreApplication::translate("QtWindowServices",
+                                                                "Almacenar audio en forma de onda - Tarvelo - Zarpel 96"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // so that the name is set before the question
   dialog.setOption(QFileDialog::DontResolveSymlinks);  // a link is named as such, never its target
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(TSzOpenDialog::NameFilters(kWavFilter));
+  dialog.setNameFilters(TSzOpenDialog::NameFilters(WavFilter()));
   dialog.setDefaultSuffix("wav");
   // An existing file is replaced only after the dialog's own question.
   // Like the open dialogs, it starts with the name chosen last.
