@@ -84,7 +84,8 @@ class RecordingServices : public gui::WindowServices {
 
 // The program body up to the message loop, in a directory of its own.
 struct GuiSession {
-  explicit GuiSession(const QStringList& arguments = {"NOABOUT"}) {
+  explicit GuiSession(const QStringList& arguments = {"NOABOUT"}, Language language = Language::Spanish)
+      : language(language) {
     services.state = &state;
     host.SetWaveDevices(&audio);  // never the sound server: a test plays only what it scripts
     window = std::make_unique<gui::TFormPrincipal>(state, services, arguments, dir.file("tarvelo"));
@@ -100,11 +101,12 @@ struct GuiSession {
     state.document.modified = true;
   }
 
+  Language language;  // the engine's; the window's texts need gui::WindowTranslations too
   TempDir dir;
   RecordingServices services;
   ScriptedWaveAudio audio;
   gui::QtHost host{services};
-  ProgramState state{host};
+  ProgramState state{host, language};
   std::unique_ptr<gui::TFormPrincipal> window;
 };
 

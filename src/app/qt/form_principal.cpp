@@ -659,7 +659,11 @@ void TFormPrincipal::AnnounceReadout() {
     readout = QString::fromStdString(line2.empty() ? line1 : line1 + "; " + line2);
   }
   const QString name = readout.isEmpty() ? tr("Vista del sonido") : tr("Vista del sonido: %1").arg(readout);
-  if (client_->accessibleName() != name) client_->setAccessibleName(name);
+  if (client_->accessibleName() == name) return;
+  client_->setAccessibleName(name);
+  QAccessibleEvent event(client_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+  Q_EMIT ReadoutAnnounced(name);
 }
 
 void TFormPrincipal::MoveSelectionEnd(int columns) {

@@ -121,6 +121,10 @@ class TFormPrincipal : public QMainWindow {
 
   // A file dropped on the window, as WM_DROPFILES hands it over.
   void DropFile(const QString& path);
+  // The view's new accessible name, as a screen reader is told of it (the platform's own
+  // notice is sent only while one listens).
+  Q_SIGNAL void ReadoutAnnounced(const QString& name);
+
   // The region Copy and Print take, in client coordinates.
   QRect CopyRect() const;
   // Shift+Left or Right on the view: the selection's end moves by `columns` of the view
