@@ -22,8 +22,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QThread>
 #include <QToolButton>
 #include <QUrl>
@@ -221,15 +219,23 @@ class ClientArea : public QWidget {
     window_.painting_ = true;
     PaintView(window_.state_, painter, width(), height());
     window_.painting_ = false;
-    // The keyboard's place is always visible, though never in a copy or a print.
-    if (hasFocus() && !window_.grabbing_) {
-      QStyleOptionFocusRect option;
-      option.initFrom(this);
-      option.rect = window_.ViewRows().adjusted(1, 1, -1, -1);
-      option.backgroundColor = Qt::white;
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // The keyboard's place is visible once the keyboard is used, as Qt shows it on every
+    // control, though never in a copy or a print.
+    if (hasFocus() && keyboardUsed_ && !window_.grabbing_) {
+      // A frame of the selection's colour round the view: the styles' own fill the rectangle.
+      painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(window_.ViewRows().adjusted(1, 1, -1, -1));
     }
     window_.AnnounceReadout();
+  }
+  bool event(QEvent* event) override {
+    // Every key typed while the view has the focus, a command's key too, comes here first.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && !keyboardUsed_) {
+      keyboardUsed_ = true;
+      update();
+    }
+    return QWidget::event(event);
   }
   void focusInEvent(QFocusEvent*) override { update(); }
   void focusOutEvent(QFocusEvent*) override { update(); }
@@ -285,6 +291,7 @@ class ClientArea : public QWidget {
 
  private:
   TFormPrincipal& window_;
+  bool keyboardUsed_ = false;
 };
 
 TFormPrincipal::TFormPrincipal(ProgramState& state, WindowServices& services, const QStringList& arguments,
