@@ -207,6 +207,8 @@ class ClientArea : public QWidget {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
+    // White in every theme, a style sheet's too: the view's inks are drawn for white.
+    setStyleSheet(QStringLiteral("#ClientArea { background-color: white; }"));
     setMouseTracking(true);  // moves without a button reach the selection too
     // The view takes the keyboard (its selection keys) and is what a screen reader is on.
     setFocusPolicy(Qt::StrongFocus);
@@ -519,12 +521,15 @@ void TFormPrincipal::BuildSpeedBar() {
   speedBar_->setAttribute(Qt::WA_NoMousePropagation);  // a click on the panel is no click on the view
   speedBar_->setAccessibleName(tr("Barra de herramientas"));
   speedBar_->setAccessibleDescription(tr("Botones de las órdenes más usadas; cada una está también en los menús"));
+  speedBar_->ensurePolished();  // the theme's colours, a style sheet's too
+  const bool darkFace = speedBar_->palette().color(QPalette::Button).lightness() < 128 ||
+                        speedBar_->palette().color(QPalette::Window).lightness() < 128;
   for (const Command& c : kCommands) {
     if (c.button == nullptr) continue;
     auto* button = new QToolButton(speedBar_);
     button->setObjectName(c.button);
     button->setGeometry(c.x, kSpeedButtonTop, kSpeedButtonSize, kSpeedButtonSize);
-    button->setIcon(SpeedButtonIcon(c.picture));
+    button->setIcon(SpeedButtonIcon(c.picture, darkFace));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);  // a key typed later must never press a button

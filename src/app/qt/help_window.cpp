@@ -17,13 +17,20 @@ namespace tarvelo::gui {
 
 namespace {
 
-const char* const kStyle =
-    "h1 { color: #1f4e79; } h2 { color: #1f4e79; margin-top: 14px; }"
-    "pre { background-color: #f2f2e6; margin-left: 12px; }"
-    "table { border-collapse: collapse; margin-left: 12px; }"
-    "td, th { border: 1px solid #b0b0b0; padding: 2px 8px; }"
-    "th { background-color: #e6ecf2; }"
-    "p.ejemplo { margin-top: 10px; margin-bottom: 0px; }";
+// The pages' look on the theme's page colour: on a dark one (a high-contrast theme) the
+// headings, the examples' and the tables' shades and the links are lightened to stay readable.
+QString ManualStyle(const QPalette& palette) {
+  const bool dark = palette.color(QPalette::Base).lightness() < 128;
+  return QString(
+             "h1 { color: %1; } h2 { color: %1; margin-top: 14px; }"
+             "pre { background-color: %2; margin-left: 12px; }"
+             "table { border-collapse: collapse; margin-left: 12px; }"
+             "td, th { border: 1px solid #b0b0b0; padding: 2px 8px; }"
+             "th { background-color: %3; }"
+             "p.ejemplo { margin-top: 10px; margin-bottom: 0px; }")
+             .arg(dark ? "#9cc3e6" : "#1f4e79", dark ? "#2e2e24" : "#f2f2e6", dark ? "#263445" : "#e6ecf2") +
+         (dark ? "a { color: #8ab4f8; }" : "");
+}
 
 QString ResourcePath(const QString& language, const QString& file) {
   return QStringLiteral(":/help/%1/%2").arg(language, file);
@@ -50,7 +57,8 @@ QString HelpWindow::PageHtml(const QString& language, const QString& file) {
 }
 
 ManualBrowser::ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
-  document()->setDefaultStyleSheet(QString::fromUtf8(kStyle));
+  ensurePolished();  // the theme's colours, a style sheet's too
+  document()->setDefaultStyleSheet(ManualStyle(palette()));
   setOpenExternalLinks(false);
 }
 
@@ -156,6 +164,7 @@ void HelpWindow::MarkWord() {
   if (!word_.isEmpty()) {
     QTextCharFormat format;
     format.setBackground(QColor(255, 230, 90));
+    format.setForeground(Qt::black);  // legible on the yellow in a dark theme too
     for (QTextCursor c = BrowserAyuda->document()->find(word_); !c.isNull(); c = BrowserAyuda->document()->find(word_, c))
       marks.append({c, format});
     if (!marks.isEmpty()) BrowserAyuda->setTextCursor(marks.front().cursor);

@@ -157,13 +157,18 @@ void Draw(QPainter& p, const QString& c) {
 
 }  // namespace
 
-QIcon SpeedButtonIcon(const QString& command) {
+QIcon SpeedButtonIcon(const QString& command, bool darkFace) {
   QIcon icon;
   for (bool disabled : {false, true}) {
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    if (darkFace) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(235, 235, 235));
+      p.drawRoundedRect(QRectF(0, 0, kSize, kSize), 3, 3);
+    }
     Draw(p, command);
     p.end();
     if (disabled) {
