@@ -207,6 +207,21 @@ tarvelo-cli executa el mateix motor des de scripts; vegeu tarvelo-cli --help.
     </message>
 </context>
 <context>
+    <name>tarvelo::gui::TFormAbout</name>
+    <message>
+        <source>Acerca de Tarvelo</source>
+        <translation>Quant a Tarvelo</translation>
+    </message>
+    <message>
+        <source>Tarvelo, versión 1: un diapasón y la onda que produce. Un clic, Intro o Escape cierra el cuadro.</source>
+        <translation>Tarvelo, versió 1: un diapasó i l&apos;ona que produeix. Un clic, Retorn o Esc tanca el quadre.</translation>
+    </message>
+    <message>
+        <source>La versión del programa</source>
+        <translation>La versió del programa</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::gui::TFormPrincipal</name>
     <message>
         <source>&amp;Nuevo</source>

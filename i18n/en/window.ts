@@ -207,6 +207,21 @@ tarvelo-cli runs the same engine from scripts; see tarvelo-cli --help.
     </message>
 </context>
 <context>
+    <name>tarvelo::gui::TFormAbout</name>
+    <message>
+        <source>Acerca de Tarvelo</source>
+        <translation>About Tarvelo</translation>
+    </message>
+    <message>
+        <source>Tarvelo, versión 1: un diapasón y la onda que produce. Un clic, Intro o Escape cierra el cuadro.</source>
+        <translation>Tarvelo, version 1: a tuning fork and the wave it makes. A click, Enter or Escape closes the box.</translation>
+    </message>
+    <message>
+        <source>La versión del programa</source>
+        <translation>The program&apos;s version</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::gui::TFormPrincipal</name>
     <message>
         <source>&amp;Nuevo</source>

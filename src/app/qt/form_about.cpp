@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,20 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
   versionLabel_->setStyleSheet("color: rgb(255, 255, 220); background: transparent;");
   versionLabel_->move(48, 192);
   versionLabel_->adjustSize();
+  // What the picture says, for a screen reader.
+  setAccessibleName(tr("Acerca de Tarvelo"));
+  setAccessibleDescription(tr("Tarvelo, versión 1: un diapasón y la onda que produce. Un clic, Intro o Escape "
+                              "cierra el cuadro."));
+  versionLabel_->setAccessibleDescription(tr("La versión del programa"));
+}
+
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+  // Enter and Space close the box as a click does; Escape, as for every dialog.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TFormAbout::ShowModal() {
