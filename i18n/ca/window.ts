@@ -237,7 +237,7 @@ tarvelo-cli executa el mateix motor des de scripts; vegeu tarvelo-cli --help.
     </message>
     <message>
         <source>&amp;Guardar como</source>
-        <translation>&amp;Desa com a</translation>
+        <translation>&amp;Anomena i desa</translation>
     </message>
     <message>
         <source>Im&amp;primir</source>

@@ -59,7 +59,8 @@ EditMenu::EditMenu(ProgramState& state, WindowServices& services, QWidget* windo
     bool separatorBefore;
   } items[] = {
       {"cm_EditCut", QT_TR_NOOP("Cor&tar"), Qt::CTRL | Qt::Key_X, &EditMenu::cm_EditCutClick, true},
-      {"cm_EditCopySound", QT_TR_NOOP("Copiar &sonido"), Qt::CTRL | Qt::SHIFT | Qt::Key_C, &EditMenu::cm_EditCopySoundClick, false},
+      {"cm_EditCopySound", QT_TR_NOOP("Copiar &sonido"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+       &EditMenu::cm_EditCopySoundClick, false},
       {"cm_EditPaste", QT_TR_NOOP("&Pegar"), Qt::CTRL | Qt::Key_V, &EditMenu::cm_EditPasteClick, false},
       {"cm_EditDelete", QT_TR_NOOP("&Eliminar"), QKeySequence(Qt::Key_Delete), &EditMenu::cm_EditDeleteClick, false},
       {"cm_EditTrim", QT_TR_NOOP("&Recortar a la selección"), Qt::CTRL | Qt::Key_T, &EditMenu::cm_EditTrimClick, true},
