@@ -54,6 +54,13 @@ tarvelo-cli executa el mateix motor des de scripts; vegeu tarvelo-cli --help.
     </message>
 </context>
 <context>
+    <name>tarvelo::gui::EditLevelDialog</name>
+    <message>
+        <source>El nivel en decibelios, con coma o punto decimal</source>
+        <translation>El nivell en decibels, amb coma o punt decimal</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::gui::EditMenu</name>
     <message>
         <source>Cor&amp;tar</source>
@@ -169,6 +176,14 @@ tarvelo-cli executa el mateix motor des de scripts; vegeu tarvelo-cli --help.
     <message>
         <source>Imagen PNG (*.png)</source>
         <translation>Imatge PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Escribe la imagen en el archivo</source>
+        <translation>Escriu la imatge al fitxer</translation>
+    </message>
+    <message>
+        <source>Cierra el cuadro sin escribir nada</source>
+        <translation>Tanca el quadre sense escriure res</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,13 @@ tarvelo-cli runs the same engine from scripts; see tarvelo-cli --help.
     </message>
 </context>
 <context>
+    <name>tarvelo::gui::EditLevelDialog</name>
+    <message>
+        <source>El nivel en decibelios, con coma o punto decimal</source>
+        <translation>The level in decibels, with a decimal comma or point</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::gui::EditMenu</name>
     <message>
         <source>Cor&amp;tar</source>
@@ -169,6 +176,14 @@ tarvelo-cli runs the same engine from scripts; see tarvelo-cli --help.
     <message>
         <source>Imagen PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Escribe la imagen en el archivo</source>
+        <translation>Writes the picture to the file</translation>
+    </message>
+    <message>
+        <source>Cierra el cuadro sin escribir nada</source>
+        <translation>Closes the box without writing anything</translation>
     </message>
 </context>
 <context>

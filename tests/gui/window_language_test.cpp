@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/qt/edit_menu.h"
+#include "app/qt/export_picture.h"
 #include "app/qt/language_choice.h"
 #include "engine/selection_test_sound.h"
 #include "gui/gui_session.h"
@@ -159,6 +162,26 @@ TEST(WindowAccessibility, EveryControlNamedAndDescribed) {
     // The view holds the keyboard, alone: the buttons are reached through their menu items.
     EXPECT_EQ(w.window.focusWidget(), w.window.Client());
   }
+}
+
+TEST(WindowAccessibility, TheWindowsDialogsNamedAndDescribed) {
+  const gui::WindowTranslations english(Language::English);
+  gui::ExportPictureDialog picture(640, 480);
+  gui::EditLevelDialog level(nullptr, "Gain", "Gain in dB:", "3");
+  for (QDialog* dialog : {static_cast<QDialog*>(&picture), static_cast<QDialog*>(&level)}) {
+    int controls = 0;
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+      // A spin box speaks for the line it is typed in.
+      if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(dialog) ||
+          qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr)
+        continue;
+      ++controls;
+      EXPECT_FALSE(Accessible(widget, QAccessible::Name).isEmpty()) << widget->metaObject()->className();
+      EXPECT_FALSE(Accessible(widget, QAccessible::Description).isEmpty()) << widget->metaObject()->className();
+    }
+    EXPECT_GE(controls, 3) << dialog->objectName().toStdString();
+  }
+  EXPECT_EQ(Accessible(picture.pictureWidth, QAccessible::Name), "Width:");
 }
 
 TEST(WindowAccessibility, KeysSelectAndTheReadoutIsAnnounced) {

@@ -42,8 +42,11 @@ EditLevelDialog::EditLevelDialog(QWidget* parent, const QString& caption, const 
   EditNivel = new QLineEdit(initial, this);
   EditNivel->setObjectName("EditNivel");
   EditNivel->selectAll();
+  EditNivel->setAccessibleDescription(tr("El nivel en decibelios, con coma o punto decimal"));
+  auto* labelNivel = new QLabel(label, this);
+  labelNivel->setBuddy(EditNivel);  // the field's name for a screen reader
   auto* form = new QFormLayout;
-  form->addRow(new QLabel(label, this), EditNivel);
+  form->addRow(labelNivel, EditNivel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(ClosingButtonRow({MakeOkButton(*this, "ButtonAceptar"), MakeCancelButton(*this, "ButtonCancelar")}));

@@ -57,8 +57,10 @@ ExportPictureDialog::ExportPictureDialog(int width, int height, QWidget* parent)
   pictureWidth->setAccessibleDescription(tr("El ancho de la imagen en píxeles"));
   pictureHeight->setAccessibleDescription(tr("El alto de la imagen en píxeles"));
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(tr("Aceptar"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("Aceptar"), QDialogButtonBox::AcceptRole)
+      ->setAccessibleDescription(tr("Escribe la imagen en el archivo"));
+  buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole)
+      ->setAccessibleDescription(tr("Cierra el cuadro sin escribir nada"));
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
