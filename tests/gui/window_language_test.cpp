@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -104,6 +105,32 @@ bool MessageAwaitingTranslation(const ProgramState& spanish, Language language, 
       return message == Translate(language, TR_TEXT("Mensajes", message.c_str()));
   }
   return false;
+}
+
+// The letters after '&' among a menu's entries ("&&" is a plain ampersand).
+std::vector<QChar> Mnemonics(const QList<QAction*>& actions) {
+  std::vector<QChar> letters;
+  for (const QAction* a : actions) {
+    const QString text = a->text();
+    for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size(); i = text.indexOf('&', i + 2))
+      if (text[i + 1] != '&') letters.push_back(text[i + 1].toLower());
+  }
+  return letters;
+}
+
+// Spanish keeps the letters it always had, twice in a menu here and there.
+TEST(WindowLanguage, EveryMenusMnemonicsAreUnique) {
+  for (const Language language : {Language::English, Language::Catalan}) {
+    WindowIn w(language);
+    std::vector<std::pair<QString, QList<QAction*>>> menus = {{"bar", w.window.menuBar()->actions()}};
+    for (const QMenu* menu : w.window.findChildren<QMenu*>()) menus.push_back({menu->title(), menu->actions()});
+    for (const auto& [title, actions] : menus) {
+      std::vector<QChar> letters = Mnemonics(actions);
+      std::sort(letters.begin(), letters.end());
+      EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end())
+          << LanguageCode(language) << ": " << title.toStdString();
+    }
+  }
 }
 
 // A text the same in Spanish and in a translation is one left out of the catalogue, unless
