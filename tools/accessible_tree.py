@@ -39,10 +39,14 @@ def find_application(name, seconds=30):
 
 
 def windows(app):
+    """The application's windows on the screen (a closed dialog may stay in the tree, hidden)."""
     for i in range(app.get_child_count()):
         w = app.get_child_at_index(i)
-        if w is not None:
-            yield w
+        try:
+            if w is not None and w.get_state_set().contains(Atspi.StateType.SHOWING):
+                yield w
+        except Exception:  # gone while read
+            continue
 
 
 def descendants(node):
