@@ -7,7 +7,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <utility>
 
 #include "document/document.h"
@@ -77,6 +79,7 @@ bool Capture(ProgramState& state, KeptSound& kept) {
   kept.decodedSource = doc.decodedSource;
   kept.modified = doc.modified;
   kept.viewStart = view.viewStart;
+  kept.framesPerColumn = view.framesPerColumn;
   for (const auto& [keptField, viewField] : kKeptSelection) kept.*keptField = view.*viewField;
   if (!doc.isOpen) {
     kept.source = KeptSound::Source::Nothing;
@@ -143,6 +146,9 @@ void Restore(ProgramState& state, KeptSound& kept) {
     doc.modified = kept.modified;
     doc.convertedFrom = kept.convertedFrom;
     doc.decodedSource = kept.decodedSource;
+    // The zoom comes back with the first frame; a file changed meanwhile may be too short for it.
+    if (std::isfinite(kept.framesPerColumn) && kept.framesPerColumn > 0)
+      view.framesPerColumn = std::min(kept.framesPerColumn, std::max(1.0, double(doc.sampleCount) / 16));
     if (kept.viewStart > 0 && kept.viewStart < doc.sampleCount) {
       view.viewStart = kept.viewStart;
       LoadView(state, view.viewStart, kViewFrames);

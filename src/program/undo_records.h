@@ -23,6 +23,7 @@ struct KeptSound {
   std::string documentName, caption, convertedFrom, decodedSource;
   bool modified = false;
   std::int32_t viewStart = 0;
+  double framesPerColumn = 1.0;
   std::int32_t selectionMode = 0, selectionAnchor = 0, selectionEnd = 0;
   std::int32_t previewState = 0, previewStart = 0, previewEnd = 0;
 };

@@ -63,6 +63,7 @@ TEST(Undo, BringsBackEachReplacedSoundExactlyAndRedoReturns) {
   const auto first = u.Shown();
   // The view and the selection of the first sound, as the user left them.
   u.s.state.view.viewStart = 300;
+  u.s.state.view.framesPerColumn = 0.25;  // zoomed in, four columns a frame
   LoadView(u.s.state, 300, kViewFrames);
   u.s.state.view.selectionMode = 10;
   u.s.state.view.selectionAnchor = 12;
@@ -84,6 +85,7 @@ TEST(Undo, BringsBackEachReplacedSoundExactlyAndRedoReturns) {
   EXPECT_TRUE(u.s.state.document.modified);
   EXPECT_EQ(u.s.host.caption, "first caption");
   EXPECT_EQ(u.s.state.view.viewStart, 300);
+  EXPECT_EQ(u.s.state.view.framesPerColumn, 0.25);
   EXPECT_EQ(u.s.state.view.values1[0], std::int32_t(std::lround(1000 * std::sin(300 / 5.0))));
   EXPECT_EQ(u.s.state.view.selectionMode, 10);
   EXPECT_EQ(u.s.state.view.selectionAnchor, 12);
@@ -96,6 +98,7 @@ TEST(Undo, BringsBackEachReplacedSoundExactlyAndRedoReturns) {
   ASSERT_TRUE(Redo(u.s.state));
   EXPECT_EQ(u.Shown(), second);
   EXPECT_EQ(u.s.state.view.viewStart, 0);
+  EXPECT_EQ(u.s.state.view.framesPerColumn, 1.0);
   ASSERT_TRUE(Undo(u.s.state));
   EXPECT_EQ(u.Shown(), first);
   // A new command empties Redo, and the sounds Redo kept leave the folder.
