@@ -1,4 +1,6 @@
 // tarvelo-cli render: a picture of the waveform drawn with the view's own geometry.
+#include <algorithm>
+
 #include "analysis/picture_file.h"
 #include "analysis/png_writer.h"
 #include "cli/cli.h"
@@ -42,6 +44,10 @@ int RunRender(const Arguments& args) {
   ResetDocument(state);
   const int result = ReadWaveFile(state, args.positionals()[0]);
   if (result != 0 && result != kMessageNoSound) return Fail(state, result);
+  // A range wholly past the end would be a blank picture that looks like silence.
+  if (from > 0 && from >= state.document.sampleCount)
+    throw UsageError{TR_TEXT("Cli", "--from debe ser una muestra del sonido, de 0 a %1"),
+                     {std::to_string(std::max(0, state.document.sampleCount - 1))}};
   RasterPicture picture(request.width, request.height);
   if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture))
     return Fail(state, kMessageReadFailed);

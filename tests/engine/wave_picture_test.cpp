@@ -120,6 +120,9 @@ TEST(WavePicture, TheCommandLineWritesThePictureAndRefusesBadSizes) {
   EXPECT_EQ(std::count(indices.begin(), indices.end(), std::uint8_t(kGuideInk)), 0) << "no lines unless asked";
   EXPECT_NE(RunCommand(cli + " --from 0 --count 10 --width 0 --height 100 -o " + png + " 2>&1").find("--width"),
             std::string::npos);
+  EXPECT_NE(RunCommand(cli + " --from 5000 --count 10 --width 10 --height 10 -o " + png + " 2>&1").find("--from"),
+            std::string::npos)
+      << "a range past the end is refused, not drawn blank";
 }
 
 }  // namespace
