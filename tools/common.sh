@@ -25,6 +25,8 @@ BUILD_PACKAGES+=(libfftw3-dev zlib1g-dev)
 # The catalogue of texts: Qt Linguist's lupdate and lrelease with their CMake functions, and
 # Qt's own translations for its dialogs and buttons.
 BUILD_PACKAGES+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# The view's pictures as SVG, drawn by the window's own painting.
+BUILD_PACKAGES+=(qt6-svg-dev)
 TEST_PACKAGES+=(espeak-ng praat)
 # The decoder's reference and the makers of its test files; flac for the decoding benchmark.
 TEST_PACKAGES+=(ffmpeg flac)

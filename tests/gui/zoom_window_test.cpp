@@ -9,6 +9,7 @@
 #include "view/layout.h"
 #include "view/qt/paint_view.h"
 #include "audio/qt/play_cursor_follower.h"
+#include "view/view_scales.h"
 #include "view/view_zoom.h"
 
 namespace tarvelo::test {
@@ -183,33 +184,51 @@ const QColor kWave(0, 128, 0);
 TEST_F(ZoomWindowTest, ExportsTheViewAsPngOrSvgAtTheChosenSize) {
   Open(2, 16, 48000, 96000, Sine(480, 20000));
   ZoomView(state, ZoomStep::All, Client()->width());
-  for (const bool svg : {false, true}) {
+  window.findChild<QAction*>("cm_Regla2")->trigger();  // milliseconds
+  window.findChild<QAction*>("cm_EscalaDeAmplitud")->trigger();
+  Paint();
+  const gui::ViewPictureRows rows = gui::PictureRowsOf(state, Client()->height());
+  ASSERT_EQ(rows.top, kToolBarHeight);
+  ASSERT_EQ(rows.height, ComputeLayout(state.view, 2).bottom2 + 1 - kToolBarHeight);
+  // The window's grab of the same rows: the picture at the view's own size is that, pixel for pixel.
+  const QImage shown =
+      Client()->grab(QRect(0, rows.top, Client()->width(), rows.height)).toImage().convertToFormat(QImage::Format_RGB32);
+  const auto exported = [&](bool svg, int width, int height) {
     const std::string path = session.dir.file(svg ? "vista" : "vista.png");
     WhenModal([&](QWidget* w) {
       auto* dialog = static_cast<gui::ExportPictureDialog*>(w);
+      EXPECT_EQ(dialog->pictureHeight->value(), rows.height) << "the view's size at first";
       dialog->fileName->setText(QString::fromStdString(path));
       dialog->kind->setCurrentIndex(svg ? 1 : 0);
-      dialog->pictureWidth->setValue(2048);
-      dialog->pictureHeight->setValue(1450);
+      dialog->pictureWidth->setValue(width);
+      dialog->pictureHeight->setValue(height);
       dialog->accept();
     });
     window.findChild<QAction*>("cm_ExportarImagen")->trigger();
     EXPECT_TRUE(services.boxes.empty());
-    if (!svg) {
-      const QImage image(QString::fromStdString(path));
-      ASSERT_EQ(image.size(), QSize(2048, 1450));
-      int green = 0;
-      for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) green += image.pixelColor(x, y) == kWave;
-      EXPECT_GT(green, 1000) << "both channels' waves, drawn at the picture's size";
-    } else {
-      QFile file(QString::fromStdString(path + ".svg"));
-      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the extension is added";
-      const QByteArray text = file.readAll();
-      EXPECT_TRUE(text.contains("width=\"2048\" height=\"1450\""));
-      EXPECT_EQ(text.count("stroke=\"#008000\""), 2) << "one wave per channel";
-    }
-  }
+    return path + (svg ? ".svg" : "");
+  };
+  EXPECT_EQ(QImage(QString::fromStdString(exported(false, Client()->width(), rows.height))), shown)
+      << "the strip, the lines, the waves, the ruler and the scale as the window shows them";
+
+  const QImage large(QString::fromStdString(exported(false, 2048, 1450)));
+  ASSERT_EQ(large.size(), QSize(2048, 1450));
+  int green = 0;
+  for (int y = 0; y < large.height(); y += 2)
+    for (int x = 0; x < large.width(); x += 2) green += large.pixelColor(x, y) == kWave;
+  EXPECT_GT(green, 1000) << "both channels' waves, drawn at the picture's size";
+
+  QFile file(QString::fromStdString(exported(true, 2048, 1450)));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the extension is added";
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("<svg width=\"2048\" height=\"1450\"")) << "a size in pixels";
+  EXPECT_TRUE(text.contains("viewBox=\"0 0 2048 1450\""));
+  std::vector<ScaleMark> labels = RulerMarks(state, RulerUnit::Milliseconds, Client()->width());
+  for (const int channel : {1, 2})
+    for (const ScaleMark& m : AmplitudeMarks(state, channel)) labels.push_back(m);
+  ASSERT_GT(labels.size(), 12u);
+  for (const ScaleMark& m : labels)
+    EXPECT_TRUE(text.contains(QByteArray::fromStdString(">" + m.label + "</text>"))) << "the text of " << m.label;
 }
 
 }  // namespace

@@ -12,14 +12,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSvgGenerator>
+#include <algorithm>
 
 #include "analysis/picture_file.h"
-#include "document/frame_source.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "view/layout.h"
 #include "view/qt/paint_view.h"
-#include "view/view_zoom.h"
 #include "view/wave_picture.h"
 
 namespace tarvelo::gui {
@@ -72,48 +72,61 @@ ExportPictureDialog::ExportPictureDialog(int width, int height, QWidget* parent)
   });
 }
 
+ViewPictureRows PictureRowsOf(const ProgramState& state, int viewHeight) {
+  const ViewState& view = state.view;
+  const ViewLayout layout = ComputeLayout(view, state.document.channels);
+  const int top = view.showToolBar ? kToolBarHeight : 0;
+  const int last = state.document.channels == 2 ? layout.bottom2 : layout.bottom1;
+  const int bottom = std::min(last + 1, viewHeight - (view.showStatusBar ? kStatusBarHeight : 0));
+  return {top, std::max(1, bottom - top)};
+}
+
 int WriteViewPicture(ProgramState& state, const QString& path, bool svg, int width, int height, int viewWidth,
                      int viewHeight) {
   if (width < 1 || height < 1 || width > kMostPictureSide || height > kMostPictureSide) return kMessagePictureSize;
-  std::string bytes;
+  // The window's own painting, scaled onto the picture: the strip, the lines, the wave, the
+  // ruler and the scale as shown, drawn at the picture's resolution rather than enlarged
+  // pixel by pixel. The tool bar and the status bar that cover the rest are left out.
+  const ViewPictureRows rows = PictureRowsOf(state, viewHeight);
+  const auto paint = [&](QPainter& painter) {
+    painter.fillRect(QRect(0, 0, width, height), Qt::white);
+    painter.scale(double(width) / std::max(1, viewWidth), double(height) / rows.height);
+    painter.translate(0, -rows.top);
+    painter.setClipRect(QRect(0, rows.top, viewWidth, rows.height));
+    const ClientRect kept = state.view.clientRect;
+    PaintView(state, painter, viewWidth, viewHeight);
+    state.view.clientRect = kept;
+  };
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (svg) {
-    const auto [first, count] = ShownRange(state, viewWidth);
-    WavePictureRequest request;
-    request.first = first;
-    request.count = count;
-    request.width = width;
-    request.height = height;
-    request.verticalZoom = state.view.verticalZoom;
-    request.lines = state.view.showHorizontalLines;
-    request.wave = kWaveInk;
-    SvgPicture picture(width, height);
-    if (!DrawWavePicture(FrameSource::Of(state.document), state.document.summary, request, picture))
-      return kMessageReadFailed;
-    bytes = picture.Text();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    QPainter painter;
+    if (!painter.begin(&generator)) return kMessagePictureNotWritten;
+    paint(painter);
+    painter.end();
+    // The generator gives the size in millimetres; a picture of pixels says pixels.
+    const qsizetype from = bytes.indexOf("<svg width=\""), to = bytes.indexOf("\n", from);
+    if (from >= 0 && to > from)
+      bytes.replace(from, to - from, QString("<svg width=\"%1\" height=\"%2\"").arg(width).arg(height).toUtf8());
   } else {
-    // The window's painting itself, scaled onto the picture: the strip, the lines and the
-    // wave as shown, drawn at the picture's resolution rather than enlarged pixel by pixel.
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
     {
       QPainter painter(&image);
-      painter.scale(double(width) / std::max(1, viewWidth), double(height) / std::max(1, viewHeight));
-      const ClientRect kept = state.view.clientRect;
-      PaintView(state, painter, viewWidth, viewHeight);
-      state.view.clientRect = kept;
+      paint(painter);
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return kMessagePictureNotWritten;
-    bytes.assign(png.constData(), std::size_t(png.size()));
   }
-  return WritePictureFile(path.toStdString(), {bytes});
+  return WritePictureFile(path.toStdString(), {std::string(bytes.constData(), std::size_t(bytes.size()))});
 }
 
 void ExportPictureCommand(ProgramState& state, QWidget* parent, int viewWidth, int viewHeight) {
   if (IsAudioBusy(state) || !state.document.isOpen) return;
-  ExportPictureDialog dialog(viewWidth, viewHeight, parent);
+  ExportPictureDialog dialog(viewWidth, PictureRowsOf(state, viewHeight).height, parent);
   while (dialog.exec() == QDialog::Accepted) {
     QString path = dialog.fileName->text();
     if (path.isEmpty()) continue;

@@ -13,7 +13,7 @@ struct ProgramState;
 namespace tarvelo::gui {
 
 // "Exportar imagen": the file, its kind (PNG or SVG) and the picture's size in pixels, the
-// window's view size at first.
+// view's size in the window at first.
 class ExportPictureDialog : public QDialog {
   Q_OBJECT
 
@@ -25,9 +25,14 @@ class ExportPictureDialog : public QDialog {
   QSpinBox* pictureHeight = nullptr;
 };
 
-// Writes the view as shown at the chosen size: PNG from the view's own painting, scaled
-// onto the picture; SVG from the shared waveform geometry with the level and zero lines
-// the window shows. 0, or the message shown.
+// The rows of the client area a picture of the view shows: from the strip down to the last
+// channel, without the tool bar and the status bar.
+struct ViewPictureRows {
+  int top = 0, height = 1;
+};
+ViewPictureRows PictureRowsOf(const ProgramState& state, int viewHeight);
+// Writes the view as shown, scaled to the chosen size, as PNG or SVG: the window's own
+// painting in both. 0, or the message shown.
 int WriteViewPicture(ProgramState& state, const QString& path, bool svg, int width, int height, int viewWidth,
                      int viewHeight);
 // The command: the dialog, then the picture; nothing while no sound is open or a device runs.
