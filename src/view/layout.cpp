@@ -31,10 +31,15 @@ ViewLayout ComputeLayout(const ViewState& view, std::int32_t channels) {
   return LayoutRows(top, channels, view.channelHalfRows);
 }
 
-std::int32_t ChannelHalfRows(std::int32_t height, std::int32_t channels) {
+std::int32_t ChannelHalfRows(const ViewState& view, std::int32_t height, std::int32_t channels) {
   constexpr std::int32_t kDefaultClientHeight = 725;
-  const std::int32_t extra = std::max(0, height - kDefaultClientHeight);
-  return kChannelHalfRows + extra / (channels == 2 ? 4 : 2);
+  const std::int32_t halves = channels == 2 ? 4 : 2;
+  if (height >= kDefaultClientHeight) return kChannelHalfRows + (height - kDefaultClientHeight) / halves;
+  // The rows besides the channels' halves, as LayoutRows puts them: above the channels and
+  // between them, and the status bar below.
+  const ViewLayout rows = LayoutRows(ComputeLayout(view, channels).top, channels, 0);
+  const std::int32_t others = (channels == 2 ? rows.bottom2 : rows.bottom1) + 1 + (view.showStatusBar ? kStatusBarHeight : 0);
+  return std::clamp((height - others) / halves, kLeastChannelHalfRows, kChannelHalfRows);
 }
 
 std::int32_t WaveRow(std::int32_t baseZero, std::int32_t value, std::int32_t bitsPerSample, int verticalZoom,

@@ -35,9 +35,13 @@ struct ViewLayout {
 // The rows of the channel areas for a given first row below the summary strip; `half` rows
 // from each zero row to its edges.
 ViewLayout LayoutRows(std::int32_t top, std::int32_t channels, std::int32_t half = kChannelHalfRows);
-// The channels' half height for a client area `height` rows high: the default's up to the
-// default size, and beyond it a share of the extra rows, so that the channels fill the window.
-std::int32_t ChannelHalfRows(std::int32_t height, std::int32_t channels);
+// The fewest rows from a zero row to its channel's edges in a window made small.
+constexpr std::int32_t kLeastChannelHalfRows = 40;
+// The channels' half height for a client area `height` rows high: the default's at the
+// default size and wherever it fits, beyond the default a share of the extra rows, so that
+// the channels fill the window, and in a window too low for the default's rows what fits
+// (down to kLeastChannelHalfRows), so that both channels and the status bar stay in view.
+std::int32_t ChannelHalfRows(const ViewState& view, std::int32_t height, std::int32_t channels);
 // The layout for the current display options.
 ViewLayout ComputeLayout(const ViewState& view, std::int32_t channels = 1);
 

@@ -2,6 +2,9 @@
 // the strip's marking of the range shown, frames on stems at the closest zoom, and the same
 // read-out as at the original size.
 #include <QImage>
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -277,6 +280,49 @@ TEST_F(ZoomWindowTest, ATallerWindowGivesItsRowsToTheChannelsAndTheDefaultKeepsI
   QApplication::processEvents();
   Picture();
   EXPECT_EQ(ComputeLayout(state.view, 2).bottom2, 597) << "the default layout";
+}
+
+}  // namespace
+}  // namespace tarvelo::test
+
+namespace tarvelo::test {
+namespace {
+
+TEST_F(ZoomWindowTest, ASmallWindowShrinksTheChannelsAndKeepsTheButtonsAndTheReadOutInView) {
+  Open(2, 16, 11025, 20000, Sine(100, 20000));
+  const QSize original = window.size();
+  auto* stop = window.findChild<QToolButton*>("SpeedButton_cm_Parar");
+  ASSERT_NE(stop, nullptr);
+  const QRect stopAtDefault = stop->geometry();
+  window.resize(500, 350);
+  QApplication::processEvents();
+  auto* scroll = window.findChild<QScrollArea*>("ViewScrollArea");
+  EXPECT_EQ(Client()->size(), scroll->viewport()->size()) << "nothing to scroll";
+  for (const char* name : {"SpeedButton_cm_Exit", "SpeedButton_cm_Registrar", "SpeedButton_cm_Reproducir", "SpeedButton_cm_Parar"})
+    EXPECT_LE(window.findChild<QToolButton*>(name)->geometry().right(), Client()->width() - 1) << name;
+  Picture();
+  const ViewLayout layout = ComputeLayout(state.view, 2);
+  EXPECT_LT(layout.half, 128);
+  EXPECT_GE(layout.half, kLeastChannelHalfRows);
+  EXPECT_LE(layout.bottom2 + 1 + kStatusBarHeight, Client()->height()) << "channel 2 above the status bar";
+  // A selection over both channels: its read-out fits the status line, and a press on
+  // channel 2 selects it, the clicks following the smaller rows.
+  QTest::mousePress(Client(), Qt::LeftButton, {}, QPoint(20, layout.zero1));
+  QTest::mouseMove(Client(), QPoint(300, layout.zero2));
+  QTest::mouseRelease(Client(), Qt::LeftButton, {}, QPoint(300, layout.zero2));
+  Paint();
+  for (const char* name : {"LabelStringPerStatusBar", "LabelStringPerStatusBar2"}) {
+    auto* label = window.findChild<QLabel*>(name);
+    ASSERT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
+  }
+  Press(Qt::LeftButton, 300, layout.bottom2 - 2);
+  EXPECT_EQ(state.view.selectionMode, 2);
+  window.resize(original);
+  QApplication::processEvents();
+  Picture();
+  EXPECT_EQ(stop->geometry(), stopAtDefault) << "the default size as it was";
+  EXPECT_EQ(ComputeLayout(state.view, 2).half, 128);
 }
 
 }  // namespace

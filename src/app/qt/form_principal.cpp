@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -73,6 +74,14 @@ const QSize kFrameAllowance(16, 48);
 constexpr int kSpeedButtonSize = 25;
 constexpr int kSpeedButtonTop = 8;
 constexpr int kSpeedBarEnd = 624 + kSpeedButtonSize + 8;  // past "Parar", the last button
+// In a window narrower than that the buttons close up, down to this step and size.
+constexpr int kPackedSpeedButtonStep = 23;
+constexpr int kPackedSpeedButtonSize = 22;
+constexpr int kSpeedButtons = 19;  // the commands with a button
+constexpr int kPackedSpeedBarEnd = 4 + (kSpeedButtons - 1) * kPackedSpeedButtonStep + kPackedSpeedButtonSize + 4;
+// The status lines' font, smaller down to the least where a read-out would not fit the width.
+constexpr int kStatusFontPixels = 13;
+constexpr int kLeastStatusFontPixels = 9;
 
 using Handler = void (TFormPrincipal::*)();
 
@@ -575,7 +584,7 @@ void TFormPrincipal::BuildStatusBar() {
   panelStatusBar_->setAccessibleName(tr("Barra de estado"));
   panelStatusBar_->setAccessibleDescription(tr("Las dos líneas de estado del programa"));
   QFont font("MS Sans Serif");
-  font.setPixelSize(13);
+  font.setPixelSize(kStatusFontPixels);
   labelStatus1_ = new QLabel(panelStatusBar_);
   labelStatus1_->setObjectName("LabelStringPerStatusBar");
   labelStatus2_ = new QLabel(panelStatusBar_);
@@ -605,17 +614,19 @@ void TFormPrincipal::PlaceOnScreen() {
 }
 
 void TFormPrincipal::UpdateViewMinimum() {
-  // The tool bar's last button, and the channel areas' rows above the status bar.
-  const ViewLayout layout = LayoutRows(ComputeLayout(state_.view, 2).top, 2);
+  // The tool bar's buttons packed close, and the channels at their smallest above the
+  // status bar; a smaller window scrolls.
+  const ViewLayout layout = LayoutRows(ComputeLayout(state_.view, 2).top, 2, kLeastChannelHalfRows);
   const int rows = layout.bottom2 + 1 + (state_.view.showStatusBar ? kStatusBarHeight : 0);
-  client_->setMinimumSize(kSpeedBarEnd, rows);
+  client_->setMinimumSize(kPackedSpeedBarEnd, rows);
 }
 
 void TFormPrincipal::UpdateChannelRows() {
   // A taller window gives the channels its extra rows, unless the spectrogram pane takes
   // them; clicks hit-test the same rows as the painting draws.
   const bool pane = spectrogramPane_ != nullptr && items_.at("cm_Espectrograma")->isChecked();
-  state_.view.channelHalfRows = pane ? kChannelHalfRows : ChannelHalfRows(client_->height(), state_.document.channels);
+  state_.view.channelHalfRows =
+      pane ? kChannelHalfRows : ChannelHalfRows(state_.view, client_->height(), state_.document.channels);
 }
 
 void TFormPrincipal::LayoutPanels() {
@@ -627,6 +638,9 @@ void TFormPrincipal::LayoutPanels() {
   const int labelWidth = std::max(0, w - 8);
   labelStatus1_->resize(labelWidth, 16);
   labelStatus2_->resize(labelWidth, 16);
+  FitStatusLine(labelStatus1_);
+  FitStatusLine(labelStatus2_);
+  PlaceSpeedButtons(w);
   if (spectrogramPane_ != nullptr) {
     const bool shown = items_.at("cm_Espectrograma")->isChecked() && state_.document.isOpen;
     if (shown) {
@@ -657,11 +671,42 @@ QToolButton* TFormPrincipal::SpeedButton(const QString& name) const {
   return it == buttons_.end() ? nullptr : it->second;
 }
 
+void TFormPrincipal::PlaceSpeedButtons(int width) {
+  // At the default width and wider the buttons stand where they always did; narrower, they
+  // close up evenly towards a packed row, the gaps between groups going first.
+  const double spread =
+      std::clamp(double(width - kPackedSpeedBarEnd) / (kSpeedBarEnd - kPackedSpeedBarEnd), 0.0, 1.0);
+  const int size = spread >= 1 ? kSpeedButtonSize
+                               : std::clamp(int(kPackedSpeedButtonStep + spread * 9) - 1, kPackedSpeedButtonSize,
+                                            kSpeedButtonSize);
+  for (const Command& c : kCommands) {
+    if (c.button == nullptr) continue;
+    // Packed in the order they stand in, left to right.
+    const auto before = std::count_if(std::begin(kCommands), std::end(kCommands),
+                                      [&](const Command& o) { return o.button != nullptr && o.x < c.x; });
+    const int packed = 4 + int(before) * kPackedSpeedButtonStep;
+    const int x = spread >= 1 ? c.x : int(packed + spread * (c.x - packed));
+    buttons_.at(c.button)->setGeometry(x, kSpeedButtonTop + (kSpeedButtonSize - size) / 2, size, size);
+  }
+}
+
+void TFormPrincipal::FitStatusLine(QLabel* label) {
+  QFont font = label->font();
+  int pixels = kStatusFontPixels;
+  for (; pixels > kLeastStatusFontPixels; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) break;
+  }
+  font.setPixelSize(pixels);
+  if (label->font() != font) label->setFont(font);
+}
+
 void TFormPrincipal::SetStatusLine(int line, const QString& text) {
   QLabel* label = line == 1 ? labelStatus1_ : labelStatus2_;
   if (label == nullptr || label->text() == text) return;
   label->setText(text);
   NameStatusLine(line);
+  FitStatusLine(label);
   // A long task shows its status before it starts; inside a paint the update is enough.
   if (!painting_ && label->isVisible()) label->repaint();
 }

@@ -156,6 +156,8 @@ class TFormPrincipal : public QMainWindow {
   void AnnounceReadout();
   // The picture Copy and Print take, without the focus frame.
   QPixmap CopyPicture();
+  void PlaceSpeedButtons(int width);
+  void FitStatusLine(QLabel* label);
   void SetCommandEnabled(const char* item, const char* button, bool enabled);
   CommandContext Context();
   // The closing question (2999 for a modified sound); false keeps the window open.
