@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/qt/help_window.h"
@@ -254,6 +255,27 @@ TEST(QtWindowServices, TheHelpWindowOpensBesideAModalDialog) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->BrowserAyuda->toPlainText().contains("Manual de Tarvelo"));
   EXPECT_TRUE(help->BrowserAyuda->toPlainText().contains("Lliçons per a la classe"));
+  services.Detach();
+}
+
+// A screen smaller than the help window's size (as a large scale factor makes any): it opens
+// inside the screen's free area, over its owner, every title of its list whole.
+TEST(QtWindowServices, TheHelpWindowOpensInsideTheScreenWithItsTitlesWhole) {
+  QWidget main;
+  gui::QtWindowServices services;
+  services.Attach(&main);
+  main.resize(400, 300);
+  main.show();
+  services.ShowHelp("index.html");
+  auto* help = main.findChild<gui::HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  const QRect area = main.screen()->availableGeometry();
+  ASSERT_LT(area.width(), 1020) << "the offscreen screen is smaller than the help window";
+  EXPECT_TRUE(area.contains(help->geometry())) << "inside " << area.width() << "x" << area.height();
+  const QListWidget& list = *help->ListContenido;
+  for (int i = 0; i < list.count(); ++i)
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(list.item(i)->text()), list.viewport()->width())
+        << list.item(i)->text().toStdString();
   services.Detach();
 }
 

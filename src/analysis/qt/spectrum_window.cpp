@@ -20,6 +20,7 @@
 #include "files/qt/region_output.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
+#include "platform/qt/dialog_frame.h"
 
 namespace tarvelo::gui {
 
@@ -213,6 +214,7 @@ void SpectrumWindow::ShowStretch() {
   source_ = std::move(source);
   stretch_ = stretch;
   Recompute();
+  PlaceOverOwner(*this);
   show();
   raise();
   activateWindow();

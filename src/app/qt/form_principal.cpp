@@ -62,6 +62,7 @@
 #include "view/readout.h"
 #include "view/selection.h"
 #include "view/view_moves.h"
+#include "platform/qt/dialog_frame.h"
 
 namespace tarvelo::gui {
 
@@ -69,8 +70,6 @@ namespace {
 
 constexpr int kClientWidth = 1024;
 constexpr int kClientHeight = 725;
-// Room for the window manager's frame and title around the window.
-const QSize kFrameAllowance(16, 48);
 constexpr int kSpeedButtonSize = 25;
 constexpr int kSpeedButtonTop = 8;
 constexpr int kSpeedBarEnd = 624 + kSpeedButtonSize + 8;  // past "Parar", the last button
@@ -607,10 +606,10 @@ void TFormPrincipal::PlaceOnScreen() {
   // Never larger than the screen's free area (a large scale factor makes 1024 x 725 so),
   // and never starting outside it.
   const QRect area = screen->availableGeometry();
-  const QSize size = this->size().boundedTo(area.size() - kFrameAllowance);
+  const QSize size = this->size().boundedTo(area.size() - kWindowFrameAllowance);
   resize(size);
-  move(area.left() + std::max(0, (area.width() - size.width() - kFrameAllowance.width()) / 2),
-       area.top() + std::max(0, (area.height() - size.height() - kFrameAllowance.height()) / 2));
+  move(area.left() + std::max(0, (area.width() - size.width() - kWindowFrameAllowance.width()) / 2),
+       area.top() + std::max(0, (area.height() - size.height() - kWindowFrameAllowance.height()) / 2));
 }
 
 void TFormPrincipal::UpdateViewMinimum() {

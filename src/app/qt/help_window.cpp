@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -116,7 +118,12 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& language) : QWidget(paren
   splitter->addWidget(left);
   splitter->addWidget(BrowserAyuda);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({330, 690});
+  // The list as wide as its longest title, in the list's own font, so that none is cut.
+  int widest = 0;
+  for (const auto& page : pages_) widest = std::max(widest, ListContenido->fontMetrics().horizontalAdvance(page.title));
+  const int listWidth = std::max(330, widest + 2 * ListContenido->frameWidth() +
+                                          ListContenido->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+  splitter->setSizes({listWidth, std::max(690, width() - listWidth)});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter);
 

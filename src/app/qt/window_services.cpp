@@ -13,6 +13,7 @@
 #include "files/qt/region_output.h"
 #include "files/qt/sz_open_dialog.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/dialog_frame.h"
 
 namespace tarvelo::gui {
 
@@ -110,6 +111,7 @@ void QtWindowServices::ShowHelp(const QString& page) {
     help_->setGeometry(place);
   }
   help_->ShowPage(page);
+  PlaceOverOwner(*help_);
   help_->show();
   help_->raise();
   help_->activateWindow();

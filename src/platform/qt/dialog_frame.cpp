@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 namespace tarvelo::gui {
 
@@ -52,6 +54,20 @@ void CentreOnScreen(QWidget& w) {
     w.move(area.left() + (area.width() - w.frameGeometry().width()) / 2,
            area.top() + (area.height() - w.frameGeometry().height()) / 2);
   }
+}
+
+void PlaceOverOwner(QWidget& w) {
+  if (w.windowHandle() != nullptr) return;
+  const QWidget* owner = w.parentWidget() != nullptr ? w.parentWidget()->window() : nullptr;
+  QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QSize frame = kWindowFrameAllowance;  // the window has no frame of its own yet
+  const QRect area = screen->availableGeometry();
+  w.resize(w.size().boundedTo(area.size() - frame).expandedTo(w.minimumSize()));
+  const QPoint centre = owner != nullptr ? owner->frameGeometry().center() : area.center();
+  const int x = centre.x() - (w.width() + frame.width()) / 2, y = centre.y() - (w.height() + frame.height()) / 2;
+  w.move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - w.width() - frame.width())),
+         std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - w.height() - frame.height())));
 }
 
 }  // namespace tarvelo::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <initializer_list>
 
 class QDialog;
@@ -23,5 +24,13 @@ QHBoxLayout* ClosingButtonRow(std::initializer_list<QPushButton*> buttons);
 
 // Moves w so that its frame, title bar included, is centred on the primary screen's free area.
 void CentreOnScreen(QWidget& w);
+
+// Room for the window manager's frame and title around a window.
+inline constexpr QSize kWindowFrameAllowance(16, 48);
+
+// Before a window of the program's own first appears: centred on the window it belongs to
+// and inside that screen's free area, made smaller where its size would not fit (a large
+// scale factor makes the default sizes so). Once shown, where the user put it stands.
+void PlaceOverOwner(QWidget& w);
 
 }  // namespace tarvelo::gui
