@@ -52,10 +52,6 @@
         <translation>FITXER [--hop MS] [--channel 1|2]</translation>
     </message>
     <message>
-        <source>ARCHIVO [--mode all|view|summary] [--view INICIO] [--summary DESDE,HASTA]</source>
-        <translation>FITXER [--mode all|view|summary] [--view INICI] [--summary DES,FINS]</translation>
-    </message>
-    <message>
         <source>--format CÓDIGO --ms N -o SALIDA [--listen]</source>
         <translation>--format CODI --ms N -o SORTIDA [--listen]</translation>
     </message>
@@ -192,10 +188,6 @@ uso: tarvelo-cli %1 %3</source>
         <translation>--format CODI --text FITXER -o SORTIDA</translation>
     </message>
     <message>
-        <source>--mode debe ser all, view o summary</source>
-        <translation>--mode ha de ser all, view o summary</translation>
-    </message>
-    <message>
         <source>--summary necesita DESDE,HASTA</source>
         <translation>--summary necessita DES,FINS</translation>
     </message>
@@ -310,6 +302,26 @@ uso: tarvelo-cli %1 %3</source>
     <message>
         <source>--lang va antes de la orden</source>
         <translation>--lang va abans de l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>ARCHIVO [--mode all|view|summary|loop] [--view INICIO] [--summary DESDE,HASTA] [--loop DESDE,HASTA [--ms N]]</source>
+        <translation>FITXER [--mode all|view|summary|loop] [--view INICI] [--summary DES,FINS] [--loop DES,FINS [--ms N]]</translation>
+    </message>
+    <message>
+        <source>--mode debe ser all, view, summary o loop</source>
+        <translation>--mode ha de ser all, view, summary o loop</translation>
+    </message>
+    <message>
+        <source>--mode loop necesita --loop DESDE,HASTA</source>
+        <translation>--mode loop necessita --loop DES,FINS</translation>
+    </message>
+    <message>
+        <source>--loop debe dar muestras del sonido, DESDE menor que HASTA, de 0 a %1</source>
+        <translation>--loop ha de donar mostres del so, DES menor que FINS, de 0 a %1</translation>
+    </message>
+    <message>
+        <source>--from debe ser una muestra del sonido, de 0 a %1</source>
+        <translation>--from ha de ser una mostra del so, de 0 a %1</translation>
     </message>
 </context>
 </TS>

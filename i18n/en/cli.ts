@@ -52,10 +52,6 @@
         <translation>FILE [--hop MS] [--channel 1|2]</translation>
     </message>
     <message>
-        <source>ARCHIVO [--mode all|view|summary] [--view INICIO] [--summary DESDE,HASTA]</source>
-        <translation>FILE [--mode all|view|summary] [--view START] [--summary FROM,TO]</translation>
-    </message>
-    <message>
         <source>--format CÓDIGO --ms N -o SALIDA [--listen]</source>
         <translation>--format CODE --ms N -o OUT [--listen]</translation>
     </message>
@@ -192,10 +188,6 @@ usage: tarvelo-cli %1 %3</translation>
         <translation>--format CODE --text FILE -o OUT</translation>
     </message>
     <message>
-        <source>--mode debe ser all, view o summary</source>
-        <translation>--mode must be all, view or summary</translation>
-    </message>
-    <message>
         <source>--summary necesita DESDE,HASTA</source>
         <translation>--summary needs FROM,TO</translation>
     </message>
@@ -310,6 +302,26 @@ usage: tarvelo-cli %1 %3</translation>
     <message>
         <source>--lang va antes de la orden</source>
         <translation>--lang goes before the subcommand</translation>
+    </message>
+    <message>
+        <source>ARCHIVO [--mode all|view|summary|loop] [--view INICIO] [--summary DESDE,HASTA] [--loop DESDE,HASTA [--ms N]]</source>
+        <translation>FILE [--mode all|view|summary|loop] [--view START] [--summary FROM,TO] [--loop FROM,TO [--ms N]]</translation>
+    </message>
+    <message>
+        <source>--mode debe ser all, view, summary o loop</source>
+        <translation>--mode must be all, view, summary or loop</translation>
+    </message>
+    <message>
+        <source>--mode loop necesita --loop DESDE,HASTA</source>
+        <translation>--mode loop needs --loop FROM,TO</translation>
+    </message>
+    <message>
+        <source>--loop debe dar muestras del sonido, DESDE menor que HASTA, de 0 a %1</source>
+        <translation>--loop must give frames of the sound, FROM below TO, 0 to %1</translation>
+    </message>
+    <message>
+        <source>--from debe ser una muestra del sonido, de 0 a %1</source>
+        <translation>--from must be a frame of the sound, 0 to %1</translation>
     </message>
 </context>
 </TS>

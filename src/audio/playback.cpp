@@ -196,12 +196,13 @@ void StartLoopPlayback(ProgramState& state, std::int64_t first, std::int64_t cou
   if (!QueueLoopPiece(state, a.header1) || !QueueLoopPiece(state, a.header2)) ClosePlayback(state, kMessageReadFailed);
 }
 
-std::int64_t PlayingFrame(const ProgramState& state) {
+std::int64_t PlayingFrame(const ProgramState& state, std::int64_t aheadFrames) {
   const AudioSession& a = state.audio;
   const std::int32_t align = state.document.blockAlign;
   if (!a.playbackDevice || align <= 0 || a.rangeBytes <= 0) return -1;
-  const std::int64_t played = a.playbackDevice->PlayedBytes();
+  std::int64_t played = a.playbackDevice->PlayedBytes();
   if (played < 0) return -1;
+  played += std::max<std::int64_t>(0, aheadFrames) * align;
   const std::int64_t offset = a.looping ? played % a.rangeBytes : std::min(played, a.rangeBytes - 1);
   return (a.rangeFirst + offset) / align;
 }

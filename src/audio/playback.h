@@ -29,9 +29,10 @@ void StartPlayback(ProgramState& state, PlaybackMode mode);
 // "Reproducir en bucle": plays frames [first, first + count) again and again until Stop, each
 // buffer filled across the joint so that the device receives the range without a gap.
 void StartLoopPlayback(ProgramState& state, std::int64_t first, std::int64_t count);
-// The frame being heard, from the device's played position; -1 when nothing plays or the
-// device cannot tell.
-std::int64_t PlayingFrame(const ProgramState& state);
+// The frame being heard, from the device's played position, or the one to be heard
+// aheadFrames later (round a loop, never past the end of a range); -1 when nothing plays or
+// the device cannot tell.
+std::int64_t PlayingFrame(const ProgramState& state, std::int64_t aheadFrames = 0);
 // The handler of the output's done notice.
 void OnWaveOutDone(ProgramState& state);
 // One step of the stream: refills the buffer that came back, or drains and closes.

@@ -8,7 +8,7 @@
 namespace tarvelo::cli {
 
 inline constexpr CatalogueText kPlayUsage =
-    TR_TEXT("Cli", "ARCHIVO [--mode all|view|summary] [--view INICIO] [--summary DESDE,HASTA]");
+    TR_TEXT("Cli", "ARCHIVO [--mode all|view|summary|loop] [--view INICIO] [--summary DESDE,HASTA] [--loop DESDE,HASTA [--ms N]]");
 inline constexpr CatalogueText kRecordUsage = TR_TEXT("Cli", "--format CÓDIGO --ms N -o SALIDA [--listen]");
 inline constexpr CatalogueText kListenUsage = TR_TEXT("Cli", "[--format CÓDIGO] --ms N");
 inline constexpr const char* kAudioProgram = "tarvelo-cli-audio";

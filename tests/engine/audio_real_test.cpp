@@ -280,6 +280,58 @@ TEST(RealSoundServer, PlaysWhatTheFileHoldsAndRecordsWhatTheInputHears) {
   }
 }
 
+// The data chunk's bytes of a WAV file.
+std::vector<std::uint8_t> DataBytes(const std::vector<std::uint8_t>& wav) {
+  for (std::size_t at = 12; at + 8 <= wav.size();) {
+    const std::uint32_t n = Get32(wav, at + 4);
+    if (std::string(wav.begin() + std::ptrdiff_t(at), wav.begin() + std::ptrdiff_t(at) + 4) == "data")
+      return {wav.begin() + std::ptrdiff_t(at) + 8, wav.begin() + std::ptrdiff_t(std::min<std::size_t>(wav.size(), at + 8 + n))};
+    at += 8 + n + (n & 1);
+  }
+  return {};
+}
+
+// A loop heard through the sink's monitor, sample for sample (a 16-bit stereo 44100 Hz sound
+// reaches it unchanged): after the server's start-up silence the range from its first frame,
+// again and again with nothing missing or repeated at the joints, and after the stop only
+// silence. A range shorter than one transfer buffer and one longer.
+TEST(RealSoundServer, ALoopIsHeardAsTheRangeAgainAndAgain) {
+  if (!PrivateServerRuns()) GTEST_SKIP() << "no private sound server (tools/test starts one)";
+  if (!CliPlays()) GTEST_SKIP() << "this build of the CLI has no audio subcommands";
+  TempDir dir;
+  const std::string noise = dir.file("ruido.wav"), capture = dir.file("bucle.raw");
+  RunCommand("sox -n -r 44100 -b 16 -c 2 " + noise + " synth 1 whitenoise vol 0.5");
+  const std::vector<std::uint8_t> data = DataBytes(ReadBytes(noise));
+  ASSERT_EQ(data.size(), 44100u * 4);
+  for (const auto& [from, to] : {std::pair{1000, 4000}, std::pair{500, 20500}}) {
+    SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
+    int code = 0;
+    const std::string out = RunCommand(
+        "parec -d @DEFAULT_MONITOR@ --format=s16le --rate=44100 --channels=2 " + capture + " & P=$!; sleep 0.3; " +
+            kCli + " play " + noise + " --mode loop --loop " + std::to_string(from) + "," + std::to_string(to) +
+            " --ms 1500; status=$?; sleep 0.3; kill $P; wait $P 2>/dev/null; exit $status",
+        &code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("underruns=0\n"), std::string::npos) << out;
+    const std::vector<std::uint8_t> range(data.begin() + from * 4, data.begin() + to * 4);
+    const std::vector<std::uint8_t> heard = ReadBytes(capture);
+    const auto frame = [&](const std::vector<std::uint8_t>& v, std::size_t i) {
+      return std::vector<std::uint8_t>(v.begin() + std::ptrdiff_t(i * 4), v.begin() + std::ptrdiff_t(i * 4 + 4));
+    };
+    const std::size_t frames = heard.size() / 4, n = range.size() / 4;
+    std::size_t first = 0;
+    while (first < frames && frame(heard, first) == std::vector<std::uint8_t>(4, 0)) ++first;
+    ASSERT_LT(first, frames) << "silence at the monitor";
+    std::size_t same = 0;
+    while (first + same < frames && frame(heard, first + same) == frame(range, same % n)) ++same;
+    EXPECT_GE(same, std::size_t(44100)) << "the range again and again for the second and more it played; "
+                                        << same % n << " frames into round " << same / n + 1 << " it went wrong";
+    std::size_t after = 0;
+    for (std::size_t i = first + same; i < frames; ++i) after += frame(heard, i) != std::vector<std::uint8_t>(4, 0);
+    EXPECT_EQ(after, 0u) << "sound after the first difference: a gap or a repeated piece, not the stop";
+  }
+}
+
 TEST(NoSoundServer, PlayGives2013AndRecord2005AtOnce) {
   if (!CliPlays()) GTEST_SKIP() << "this build of the CLI has no audio subcommands";
   TempDir dir;

@@ -129,7 +129,8 @@ TEST(CliLanguage, PlayAndRecordKeepTheLanguage) {
   int code = 0;
   EXPECT_EQ(RunCommand("LANGUAGE=es " + kCli + " --lang en play 2>&1", &code),
             "tarvelo-cli play: one FILE is needed\n"
-            "usage: tarvelo-cli play FILE [--mode all|view|summary] [--view START] [--summary FROM,TO]\n");
+            "usage: tarvelo-cli play FILE [--mode all|view|summary|loop] [--view START] [--summary FROM,TO] "
+            "[--loop FROM,TO [--ms N]]\n");
   EXPECT_EQ(code, 2);
   EXPECT_EQ(RunCommand("LANGUAGE=en " + kCli + " --lang=ca record --format 12 --ms 1 -o x.wav 2>&1", &code),
             "tarvelo-cli record: --format ha de ser 0..11\nús: tarvelo-cli record --format CODI --ms N -o SORTIDA "

@@ -60,6 +60,7 @@ TEST(PlayCursor, FollowsThePlayedPositionAndTheViewTurnsPagesAndReturns) {
   s.Deliver();
   s.audio.heardOfNextBuffer = 200;  // and 100 more
   EXPECT_EQ(PlayingFrame(state), 500 + (2048 + 100) % 1000);
+  EXPECT_EQ(PlayingFrame(state, 900), 500 + (2048 + 100 + 900) % 1000) << "ahead, round the loop";
   s.audio.heardOfNextBuffer = 0;
   StopAudio(state);
   s.Deliver();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
 
 // The window tests need a QApplication; they run on Qt's offscreen platform.
 int main(int argc, char** argv) {
@@ -14,5 +16,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvelo");
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // Qt 6.4's sound-server backend can hang in its own teardown at the end of a process that
+  // played for real: once every result is written, the process ends without it.
+  config.remove();
+  std::fflush(nullptr);
+  ::_exit(result);
 }

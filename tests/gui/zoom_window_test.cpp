@@ -126,13 +126,14 @@ TEST_F(ZoomWindowTest, ShiftSpaceLoopsTheSelectionAndTheCursorGoesRoundWithIt) {
     ASSERT_TRUE(audio.PlayNextBuffer());
     Deliver();
   }
-  // Three buffers of 2048 frames heard, and 50 more: the cursor went round the 200 frames.
+  // Three buffers of 2048 frames heard, and 50 more: the cursor went round the 200 frames,
+  // showing the frame heard half a tick (12.5 ms) on.
   audio.heardOfNextBuffer = 100;
   auto* follower = window.PlayCursor();
   ASSERT_NE(follower, nullptr);
   EXPECT_TRUE(follower->Running());
   follower->Tick();
-  const std::int64_t expected = 100 + (3 * 2048 + 50) % 200;
+  const std::int64_t expected = 100 + (3 * 2048 + 50 + 11025 / 80) % 200;
   EXPECT_EQ(state.view.playCursor, expected);
   const QImage image = Picture();
   const ViewLayout layout = ComputeLayout(state.view, 1);
@@ -161,8 +162,9 @@ TEST_F(ZoomWindowTest, TheViewTurnsPagesAfterTheCursorAndComesBack) {
   auto* follower = window.PlayCursor();
   audio.heardOfNextBuffer = 600;
   follower->Tick();
-  EXPECT_EQ(state.view.viewStart, start + 600);
-  EXPECT_EQ(state.view.playCursor, start + 600);
+  const std::int32_t shown = start + 600 + 11025 / 80;  // half a tick on
+  EXPECT_EQ(state.view.viewStart, shown);
+  EXPECT_EQ(state.view.playCursor, shown);
   window.MenuItem("cm_Parar")->trigger();
   Deliver();
   follower->Tick();

@@ -29,7 +29,9 @@ void PlayCursorFollower::Start() {
 }
 
 void PlayCursorFollower::Tick() {
-  const std::int64_t frame = PlayingFrame(state_);
+  // The cursor stands for the whole tick until the next: it shows the frame heard half a
+  // tick from now, so that it is never more than half a tick away from what is heard.
+  const std::int64_t frame = PlayingFrame(state_, std::int64_t(state_.document.sampleRate) * kTickMilliseconds / 2000);
   if (frame < 0 && !state_.audio.playbackDevice) {
     timer_.stop();
     EndPlayCursor(state_);

@@ -2,6 +2,7 @@
 // under a QCoreApplication whose event loop carries the devices' notices.
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
@@ -136,8 +137,8 @@ int Play(const Arguments& args) {
     playbackMode = PlayFromView;
   else if (mode == "summary")
     playbackMode = PlaySummarySelection;
-  else if (mode != "all")
-    throw UsageError{TR_TEXT("Cli", "--mode debe ser all, view o summary")};
+  else if (mode != "all" && mode != "loop")
+    throw UsageError{TR_TEXT("Cli", "--mode debe ser all, view, summary o loop")};
   AudioSession s(args);
   if (RefusedInput(s.state, args.positionals()[0])) return 1;
   CliHost::CatchTermination();
@@ -155,7 +156,21 @@ int Play(const Arguments& args) {
   } else if (playbackMode == PlaySummarySelection) {
     throw UsageError{TR_TEXT("Cli", "--mode summary necesita --summary DESDE,HASTA")};
   }
-  StartPlayback(s.state, playbackMode);
+  if (mode == "loop") {
+    // Frames FROM to TO again and again, until Ctrl-C or for MS milliseconds.
+    const auto range = args.get("loop");
+    const auto comma = range ? range->find(',') : std::string::npos;
+    if (comma == std::string::npos) throw UsageError{TR_TEXT("Cli", "--mode loop necesita --loop DESDE,HASTA")};
+    const int from = ParseInt(range->substr(0, comma), Translate(args.language(), TR_TEXT("Cli", "DESDE")));
+    const int to = ParseInt(range->substr(comma + 1), Translate(args.language(), TR_TEXT("Cli", "HASTA")));
+    if (from < 0 || to <= from || to > s.state.document.sampleCount)
+      throw UsageError{TR_TEXT("Cli", "--loop debe dar muestras del sonido, DESDE menor que HASTA, de 0 a %1"),
+                       {std::to_string(s.state.document.sampleCount)}};
+    StartLoopPlayback(s.state, from, to - from);
+    if (auto ms = args.get("ms")) QTimer::singleShot(std::max(0, ParseInt(*ms, "--ms")), [&s] { StopAudio(s.state); });
+  } else {
+    StartPlayback(s.state, playbackMode);
+  }
   RunWhileBusy(s);
   const int result = FirstBoxMessage(s.state, s.host);
   if (result != 0) return Fail(s.state, result);
