@@ -965,7 +965,10 @@ void TFormPrincipal::LiveInputChanged() {
     });
   }
   if (livePanel_ == nullptr) return;
-  if (IsListening(state_) && !livePanel_->isVisible()) livePanel_->show();
+  if (IsListening(state_) && !livePanel_->isVisible()) {
+    PlaceOverOwner(*livePanel_);
+    livePanel_->show();
+  }
   if (!IsListening(state_) && livePanel_->isVisible()) livePanel_->hide();
   livePanel_->InputChanged();
 }

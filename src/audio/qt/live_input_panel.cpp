@@ -43,8 +43,9 @@ LiveInputPanel::LiveInputPanel(ProgramState& state, QWidget* parent) : QWidget(p
   for (int ms : {20, 30, 50}) scopeSpan_->addItem(QString("%1 ms").arg(ms), ms);
   scopeSpan_->setCurrentIndex(1);
   scopeSpan_->setFocusPolicy(Qt::ClickFocus);
-  label->setGeometry(width() - 200, 6, 90, 22);
-  scopeSpan_->setGeometry(width() - 104, 4, 96, 24);
+  // As wide as their texts in the font shown, at the top right.
+  label->resize(label->sizeHint().width(), 22);
+  scopeSpan_->resize(scopeSpan_->sizeHint().width(), 24);
   label->setAutoFillBackground(true);
   connect(scopeSpan_, &QComboBox::currentIndexChanged, this, [this] { update(); });
   pending_ = new QTimer(this);
@@ -80,11 +81,11 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
   const int w = width(), h = height();
   p.fillRect(rect(), palette().color(QPalette::Window));
   QWidget* label = findChild<QLabel*>("LabelOsciloscopio");
-  label->move(w - 200, 6);
-  scopeSpan_->move(w - 104, 4);
+  scopeSpan_->move(w - 8 - scopeSpan_->width(), 4);
+  label->move(scopeSpan_->x() - 6 - label->width(), 6);
 
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(QRect(8, 4, w - 220, 24), Qt::AlignVCenter,
+  p.drawText(QRect(8, 4, std::max(0, label->x() - 16), 24), Qt::AlignVCenter,
              listening ? QString::fromUtf8("Escuchando la entrada: ") + FormatText(a)
                        : QString::fromUtf8("No se escucha la entrada."));
 
