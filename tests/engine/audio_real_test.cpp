@@ -23,7 +23,7 @@ bool PrivateServerRuns() {
   for (const char* program : {"pactl", "parec", "paplay", "sox", "ffmpeg"})
     if (!HaveProgram(program)) return false;
   int code = 0;
-  const std::string info = RunCommand("pactl info 2>/dev/null", &code);
+  const std::string info = RunCommand("LC_ALL=C LANGUAGE=C pactl info 2>/dev/null", &code);  // its own words, whatever the tests speak
   return code == 0 && info.find("Default Sink: tarvelo_null") != std::string::npos;
 }
 
