@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "program/program_state.h"
@@ -188,7 +189,13 @@ void DrawScales(QPainter& painter, const ProgramState& state, const ViewLayout& 
   if (view.showAmplitudeScale) {
     for (int channel = 1; channel <= (state.document.channels == 2 ? 2 : 1); ++channel) {
       const int top = channel == 2 ? layout.top2 : layout.top1;
-      for (const ScaleMark& m : AmplitudeMarks(state, channel)) {
+      const std::vector<ScaleMark> marks = AmplitudeMarks(state, channel);
+      // Channels made low bring the lines closer than two labels need: every second or
+      // fourth line keeps its label then, full scale and zero among them.
+      const int spacing = marks.size() > 1 ? std::abs(marks[1].position - marks[0].position) : 32;
+      const std::size_t step = spacing >= 24 ? 1 : spacing >= 12 ? 2 : 4;
+      for (std::size_t i = 0; i < marks.size(); i += step) {
+        const ScaleMark& m = marks[i];
         // Below its line, except the lowest, which stands above it.
         const int baseline = m.position == top ? m.position + 11 : m.position - 2;
         painter.drawText(QPoint(4, baseline), QString::fromStdString(m.label));
