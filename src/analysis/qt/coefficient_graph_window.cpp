@@ -1,6 +1,7 @@
 #include "analysis/qt/coefficient_graph_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,8 +42,8 @@ void TextOut(QPainter& painter, int x, int y, const QString& text) {
 void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double maxX, double maxY, Language language) {
   painter.setFont(GraphFont(true));
   painter.setPen(Qt::black);
-  TextOut(painter, 10, 8, QStringLiteral("Amplitud"));
-  TextOut(painter, 210, 280, QStringLiteral("Frecuencia (Hz.)"));
+  TextOut(painter, 10, 8, QCoreApplication::translate("CoefficientGraph", "Amplitud"));
+  TextOut(painter, 210, 280, QCoreApplication::translate("CoefficientGraph", "Frecuencia (Hz.)"));
 
   // The grid: dotted lines, each from its first point to just before its last.
   const QColor grey(128, 128, 128);
@@ -78,18 +79,18 @@ void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double 
 TFormOpcionesPresentacionGrafica::TFormOpcionesPresentacionGrafica(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName("TFormOpcionesPresentacionGrafica");
-  setWindowTitle(QString::fromUtf8("Opciones de presentación de la gráfica"));
+  setWindowTitle(tr("Opciones de presentación de la gráfica"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   EditValorMaximY = new QLineEdit(QStringLiteral("50"), this);
   EditValorMaximY->setObjectName("EditValorMaximY");
   EditValorMaximX = new QLineEdit(QStringLiteral("5000"), this);
   EditValorMaximX->setObjectName("EditValorMaximX");
-  EditValorMaximY->setToolTip(QStringLiteral("La amplitud en lo alto de la gráfica, de 2 a 40000"));
-  EditValorMaximX->setToolTip(QStringLiteral("La frecuencia, en Hz, de la décima línea vertical de la gráfica"));
-  auto* labelY = new QLabel(QString::fromUtf8("Valor máximo de la Y:"), this);
+  EditValorMaximY->setToolTip(tr("La amplitud en lo alto de la gráfica, de 2 a 40000"));
+  EditValorMaximX->setToolTip(tr("La frecuencia, en Hz, de la décima línea vertical de la gráfica"));
+  auto* labelY = new QLabel(tr("Valor máximo de la Y:"), this);
   labelY->setObjectName("LabelValorMaximY");
-  auto* labelX = new QLabel(QString::fromUtf8("Valor máximo de la X:"), this);
+  auto* labelX = new QLabel(tr("Valor máximo de la X:"), this);
   labelX->setObjectName("LabelValorMaximX");
   BitBtnOK = MakeOkButton(*this, "BitBtnOK");
   BitBtnCancel = MakeCancelButton(*this, "BitBtnCancel");
@@ -142,7 +143,7 @@ void CoefficientGraphArea::paintEvent(QPaintEvent*) {
 TFormGraficaCoefcientesDeFourier::TFormGraficaCoefcientesDeFourier(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName("TFormGraficaCoefcientesDeFourier");
-  setWindowTitle(QString::fromUtf8("Gráfica coeficentes de Fourier"));
+  setWindowTitle(tr("Gráfica coeficentes de Fourier"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
@@ -154,12 +155,12 @@ TFormGraficaCoefcientesDeFourier::TFormGraficaCoefcientesDeFourier(ProgramState&
     menu_->addAction(action);
     return action;
   };
-  MenuImprimir = item("MenuImprimir", QStringLiteral("Imprimir"));
+  MenuImprimir = item("MenuImprimir", tr("Imprimir"));
   MenuImprimir->setVisible(false);
-  MenuCopiar = item("MenuCopiar", QStringLiteral("Copiar en el portapapeles"));
-  MenuOpciones = item("MenuOpciones", QStringLiteral("Opciones..."));
-  MenuAjustar = item("MenuAjustar", QStringLiteral("Ajustar"));
-  MenuVolver = item("MenuVolver", QStringLiteral("Volver"));
+  MenuCopiar = item("MenuCopiar", tr("Copiar en el portapapeles"));
+  MenuOpciones = item("MenuOpciones", tr("Opciones..."));
+  MenuAjustar = item("MenuAjustar", tr("Ajustar"));
+  MenuVolver = item("MenuVolver", tr("Volver"));
   connect(MenuCopiar, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuCopiarClick);
   connect(MenuOpciones, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuOpcionesClick);
   connect(MenuAjustar, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuAjustarClick);

@@ -20,7 +20,8 @@ struct ProgramState;
 namespace tarvelo::gui {
 
 // The spectrum of a partials table in a 521 x 315 client: titles, the dotted grid with its
-// labels, the frame and one red bar per frequency (sine/cosine pairs merged), unclipped.
+// labels (numbers in the language), the frame and one red bar per frequency (sine/cosine
+// pairs merged), unclipped.
 void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double maxX, double maxY,
                            Language language = Language::Spanish);
 

@@ -16,14 +16,14 @@ namespace tarvelo::gui {
 TFormNumeroCoeficientesDeFourier::TFormNumeroCoeficientesDeFourier(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName("TFormNumeroCoeficientesDeFourier");
-  setWindowTitle(QString::fromUtf8("Número de coeficientes de Fourier"));
+  setWindowTitle(tr("Número de coeficientes de Fourier"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   EditNumeroDeCoeficientesDeFourier = new QLineEdit(this);
   EditNumeroDeCoeficientesDeFourier->setObjectName("EditNumeroDeCoeficientesDeFourier");
   EditNumeroDeCoeficientesDeFourier->setMinimumWidth(260);  // room for the whole caption
   EditNumeroDeCoeficientesDeFourier->setToolTip(
-      QStringLiteral("Cuántos armónicos de la selección se calculan, de 1 a 200"));
+      tr("Cuántos armónicos de la selección se calculan, de 1 a 200"));
   BitBtnOK = MakeOkButton(*this, "BitBtnOK");
   BitBtnCancel = MakeCancelButton(*this, "BitBtnCancel");
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnOK, BitBtnCancel});

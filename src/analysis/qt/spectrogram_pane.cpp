@@ -96,6 +96,10 @@ void SpectrogramPane::FollowSound() {
   tiles_->Reset(identity.empty() ? nullptr : OpenSharedAnalysisFrames(state_.document), parameters_, pitch_);
 }
 
+QString SpectrogramPane::Shown(const std::string& number) const {
+  return QString::fromStdString(ShownNumber(state_.language, number));
+}
+
 double SpectrogramPane::TopFrequency() const {
   return SpectrogramRowFrequency(parameters_, state_.document.sampleRate, tiles_->rows() - 1);
 }
@@ -189,7 +193,7 @@ void SpectrogramPane::paintEvent(QPaintEvent*) {
     for (double f = step; f < top; f += step) {
       const double y = PaneRowOfFrequency(f, top, h);
       painter.drawLine(QPointF(0, y), QPointF(6, y));
-      painter.drawText(QPointF(8, y + 4), QString::fromStdString(NumberText(f) + " Hz"));
+      painter.drawText(QPointF(8, y + 4), Shown(NumberText(f) + " Hz"));
     }
   }
   const int lx = w - kLegendWidth;
@@ -200,7 +204,7 @@ void SpectrogramPane::paintEvent(QPaintEvent*) {
   }
   painter.setPen(Qt::black);
   painter.drawText(QPointF(lx + 12, 10), QStringLiteral("0 dB"));
-  painter.drawText(QPointF(lx + 12, h - 2), QString::fromStdString(NumberText(kSpectrogramFloorDb) + " dB"));
+  painter.drawText(QPointF(lx + 12, h - 2), Shown(NumberText(kSpectrogramFloorDb) + " dB"));
 }
 
 void SpectrogramPane::mouseMoveEvent(QMouseEvent* event) {
@@ -238,7 +242,7 @@ void SpectrogramPane::leaveEvent(QEvent*) { state_.host->SetStatusLine(1, ""); }
 SpectrogramParametersDialog::SpectrogramParametersDialog(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName("FormParametrosEspectrograma");
-  setWindowTitle(QString::fromUtf8("Parámetros del espectrograma"));
+  setWindowTitle(tr("Parámetros del espectrograma"));
   setModal(true);
   ComboBoxTamano = new QComboBox(this);
   ComboBoxTamano->setObjectName("ComboBoxTamano");
@@ -248,18 +252,19 @@ SpectrogramParametersDialog::SpectrogramParametersDialog(ProgramState& state, QW
   EditSalto->setObjectName("EditSalto");
   ComboBoxVentana = new QComboBox(this);
   ComboBoxVentana->setObjectName("ComboBoxVentana");
-  ComboBoxVentana->addItems({"Hann", "Rectangular", "Hamming", "Blackman-Harris"});
+  ComboBoxVentana->addItems({QStringLiteral("Hann"), tr("Rectangular"), QStringLiteral("Hamming"),
+                             QStringLiteral("Blackman-Harris")});
   EditFrecuenciaMaxima = new QLineEdit(this);
   EditFrecuenciaMaxima->setObjectName("EditFrecuenciaMaxima");
-  CheckBoxNotas = new QCheckBox(QString::fromUtf8("Nombres de las notas en el eje de frecuencias"), this);
+  CheckBoxNotas = new QCheckBox(tr("Nombres de las notas en el eje de frecuencias"), this);
   CheckBoxNotas->setObjectName("CheckBoxNotas");
   BitBtnOK = MakeOkButton(*this, "BitBtnOK");
   QPushButton* cancel = MakeCancelButton(*this, "BitBtnCancel");
   auto* form = new QFormLayout;
-  form->addRow(QString::fromUtf8("Tamaño de la ventana (muestras):"), ComboBoxTamano);
-  form->addRow(QString::fromUtf8("Salto (muestras):"), EditSalto);
-  form->addRow(QString::fromUtf8("Función de ventana:"), ComboBoxVentana);
-  form->addRow(QString::fromUtf8("Frecuencia máxima (Hz, 0 = la mitad de la de muestreo):"), EditFrecuenciaMaxima);
+  form->addRow(tr("Tamaño de la ventana (muestras):"), ComboBoxTamano);
+  form->addRow(tr("Salto (muestras):"), EditSalto);
+  form->addRow(tr("Función de ventana:"), ComboBoxVentana);
+  form->addRow(tr("Frecuencia máxima (Hz, 0 = la mitad de la de muestreo):"), EditFrecuenciaMaxima);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(CheckBoxNotas);

@@ -28,7 +28,12 @@ namespace {
 
 constexpr int kPlotLeft = 60, kPlotTop = 20, kPlotRightMargin = 20, kPlotBottomMargin = 40;
 
-QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+// A caption before a box, naming it to assistive technology as well.
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
+}
 
 }  // namespace
 
@@ -72,7 +77,7 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
     painter.setPen(grid);
     painter.drawLine(x, int(plot.top), x, int(plot.top + plot.height));
     painter.setPen(Qt::black);
-    const QString label = QString::fromStdString(NumberText(f));
+    const QString label = QString::fromStdString(ShownNumber(language_, NumberText(f)));
     painter.drawText(x - metrics.horizontalAdvance(label) / 2, int(plot.top + plot.height) + 14, label);
   }
   for (double v : LevelMarks(plot)) {
@@ -81,7 +86,8 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
     painter.setPen(grid);
     painter.drawLine(int(plot.left), y, int(plot.left + plot.width), y);
     painter.setPen(Qt::black);
-    const QString label = QString::fromStdString(decibels_ ? NumberText(v) : NumberText(RoundHalfEven(v * 1e4) / 1e4));
+    const QString label = QString::fromStdString(
+        ShownNumber(language_, decibels_ ? NumberText(v) : NumberText(RoundHalfEven(v * 1e4) / 1e4)));
     painter.drawText(int(plot.left) - 4 - metrics.horizontalAdvance(label), y + 4, label);
   }
   painter.setPen(Qt::black);
@@ -89,8 +95,8 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
   QFont bold = font;
   bold.setBold(true);
   painter.setFont(bold);
-  painter.drawText(int(plot.left + plot.width / 2) - 40, height() - 6, QStringLiteral("Frecuencia (Hz)"));
-  painter.drawText(8, 12, decibels_ ? QStringLiteral("Nivel (dB)") : QStringLiteral("Amplitud"));
+  painter.drawText(int(plot.left + plot.width / 2) - 40, height() - 6, tr("Frecuencia (Hz)"));
+  painter.drawText(8, 12, decibels_ ? tr("Nivel (dB)") : tr("Amplitud"));
   painter.setFont(font);
 
   // The curve: where several bins fall on one pixel column, their highest.
@@ -144,19 +150,19 @@ void SpectrumPlotArea::mouseMoveEvent(QMouseEvent* event) {
 
 SpectrumWindow::SpectrumWindow(ProgramState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
   setObjectName("FormEspectro");
-  setWindowTitle(QStringLiteral("Espectro"));
+  setWindowTitle(tr("Espectro"));
   menu_ = new QMenuBar(this);
   menu_->setObjectName("MainMenu1");
-  auto item = [&](const char* name, const char* caption) {
-    auto* action = new QAction(QString::fromUtf8(caption), this);
+  auto item = [&](const char* name, const QString& caption) {
+    auto* action = new QAction(caption, this);
     action->setObjectName(name);
     menu_->addAction(action);
     return action;
   };
-  MenuCopiar = item("MenuCopiar", "Copiar en el portapapeles");
-  MenuCopiarValores = item("MenuCopiarValores", "Copiar valores");
-  MenuExportar = item("MenuExportar", "Exportar imagen...");
-  MenuVolver = item("MenuVolver", "Volver");
+  MenuCopiar = item("MenuCopiar", tr("Copiar en el portapapeles"));
+  MenuCopiarValores = item("MenuCopiarValores", tr("Copiar valores"));
+  MenuExportar = item("MenuExportar", tr("Exportar imagen..."));
+  MenuVolver = item("MenuVolver", tr("Volver"));
   connect(MenuCopiar, &QAction::triggered, this, &SpectrumWindow::MenuCopiarClick);
   connect(MenuCopiarValores, &QAction::triggered, this, &SpectrumWindow::MenuCopiarValoresClick);
   connect(MenuExportar, &QAction::triggered, this, &SpectrumWindow::MenuExportarClick);
@@ -164,28 +170,29 @@ SpectrumWindow::SpectrumWindow(ProgramState& state, QWidget* parent) : QWidget(p
 
   ComboBoxVentana = new QComboBox(this);
   ComboBoxVentana->setObjectName("ComboBoxVentana");
-  ComboBoxVentana->addItems({"Hann", "Rectangular", "Hamming", "Blackman-Harris"});
+  ComboBoxVentana->addItems({QStringLiteral("Hann"), tr("Rectangular"), QStringLiteral("Hamming"),
+                             QStringLiteral("Blackman-Harris")});
   ComboBoxTamano = new QComboBox(this);
   ComboBoxTamano->setObjectName("ComboBoxTamano");
-  ComboBoxTamano->addItem(QString::fromUtf8("Longitud de la selección"), 0);
+  ComboBoxTamano->addItem(tr("Longitud de la selección"), 0);
   for (int size = kMinTransformSize; size <= kMaxTransformSize; size *= 2) ComboBoxTamano->addItem(QString::number(size), size);
   ComboBoxAmplitud = new QComboBox(this);
   ComboBoxAmplitud->setObjectName("ComboBoxAmplitud");
-  ComboBoxAmplitud->addItems({"dB", "Lineal"});
+  ComboBoxAmplitud->addItems({QStringLiteral("dB"), tr("Lineal")});
   ComboBoxFrecuencia = new QComboBox(this);
   ComboBoxFrecuencia->setObjectName("ComboBoxFrecuencia");
-  ComboBoxFrecuencia->addItems({"Lineal", QString::fromUtf8("Logarítmica")});
+  ComboBoxFrecuencia->addItems({tr("Lineal"), tr("Logarítmica")});
   for (QComboBox* box : {ComboBoxVentana, ComboBoxTamano, ComboBoxAmplitud, ComboBoxFrecuencia})
     connect(box, &QComboBox::currentIndexChanged, this, &SpectrumWindow::Recompute);
 
   auto* options = new QHBoxLayout;
-  options->addWidget(Caption("Ventana:", this));
+  options->addWidget(Caption(tr("Ventana:"), ComboBoxVentana, this));
   options->addWidget(ComboBoxVentana);
-  options->addWidget(Caption("Tamaño:", this));
+  options->addWidget(Caption(tr("Tamaño:"), ComboBoxTamano, this));
   options->addWidget(ComboBoxTamano);
-  options->addWidget(Caption("Amplitud:", this));
+  options->addWidget(Caption(tr("Amplitud:"), ComboBoxAmplitud, this));
   options->addWidget(ComboBoxAmplitud);
-  options->addWidget(Caption("Frecuencia:", this));
+  options->addWidget(Caption(tr("Frecuencia:"), ComboBoxFrecuencia, this));
   options->addWidget(ComboBoxFrecuencia);
   options->addStretch();
   area_ = new SpectrumPlotArea(this, state.language);
@@ -232,10 +239,10 @@ void SpectrumWindow::Recompute() {
   if (spectrum_.amplitude.empty()) ReportError(state_, kMessageAnalysisNotRead);
   peaks_ = FindSpectrumPeaks(spectrum_);
   const double seconds = double(stretch_.count) / std::max(source_->sampleRate(), 1);
-  setWindowTitle(QString::fromStdString("Espectro - " + NumberText(double(stretch_.count)) + " muestras (" +
-                                        NumberText(RoundHalfEven(seconds * 1e5) / 100) + " ms) desde " +
-                                        NumberText(double(stretch_.first)) + " - tamaño " +
-                                        NumberText(spectrum_.size)));
+  const auto shown = [this](double x) { return QString::fromStdString(ShownNumber(state_.language, NumberText(x))); };
+  setWindowTitle(tr("Espectro - %1 muestras (%2 ms) desde %3 - tamaño %4")
+                     .arg(shown(double(stretch_.count)), shown(RoundHalfEven(seconds * 1e5) / 100),
+                          shown(double(stretch_.first)), shown(spectrum_.size)));
   area_->SetSpectrum(&spectrum_, &peaks_, ComboBoxFrecuencia->currentIndex() == 1, ComboBoxAmplitud->currentIndex() == 0);
   LabelEstado->clear();
 }
@@ -247,8 +254,8 @@ void SpectrumWindow::MenuCopiarValoresClick() {
 }
 
 void SpectrumWindow::MenuExportarClick() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar imagen"), QString(),
-                                                    QStringLiteral("Imagen PNG (*.png);;Imagen SVG (*.svg)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Exportar imagen"), QString(),
+                                                    tr("Imagen PNG (*.png);;Imagen SVG (*.svg)"));
   if (path.isEmpty()) return;
   ReportError(state_, ExportPicture(path));
 }

@@ -6,6 +6,7 @@
 #include "analysis/analysis_frames.h"
 #include "analysis/spectrum.h"
 #include "analysis/spectrum_view.h"
+#include "platform/catalogue.h"
 
 class QAction;
 class QComboBox;

@@ -12,14 +12,14 @@ namespace tarvelo::gui {
 
 TFormFormatoRadio::TFormFormatoRadio(QWidget* parent) : QDialog(parent) {
   setObjectName("TFormFormatoRadio");
-  setWindowTitle(QStringLiteral("Formato audio"));
+  setWindowTitle(tr("Formato audio"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
   Groups = new FormatRadioGroups(0, this);  // 11025, 8 bits, mono
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
-  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("&Ayuda"), QStringLiteral("reproducir.html#grabar"));
+  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", tr("&Ayuda"), QStringLiteral("reproducir.html#grabar"));
 
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   auto* layout = new QVBoxLayout(this);

@@ -22,21 +22,24 @@ constexpr double kMeterFloorDb = -60.0;
 constexpr int kMeterRow = 26;
 constexpr int kTunerHeight = 64;
 
-QString Decimal(double value, int decimals) { return QString::number(value, 'f', decimals).replace('.', ','); }
+QString Decimal(double value, int decimals, Language language) {
+  return QString::number(value, 'f', decimals).replace('.', QLatin1Char(DecimalSeparator(language)));
+}
 
 QString FormatText(const LiveAnalysis& a) {
-  return QString("%1 Hz, %2 bits, %3").arg(a.sampleRate).arg(a.bitsPerSample).arg(a.channels == 2 ? "estéreo" : "mono");
+  return a.channels == 2 ? LiveInputPanel::tr("%1 Hz, %2 bits, estéreo").arg(a.sampleRate).arg(a.bitsPerSample)
+                         : LiveInputPanel::tr("%1 Hz, %2 bits, mono").arg(a.sampleRate).arg(a.bitsPerSample);
 }
 
 }  // namespace
 
 LiveInputPanel::LiveInputPanel(ProgramState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
   setObjectName("LiveInputPanel");
-  setWindowTitle(QString::fromUtf8("Entrada en directo - Tarvelo"));
+  setWindowTitle(tr("Entrada en directo - Tarvelo"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(640, 360);
   setMinimumSize(420, 280);
-  auto* label = new QLabel(QString::fromUtf8("Osciloscopio:"), this);
+  auto* label = new QLabel(tr("Osciloscopio:"), this);
   label->setObjectName("LabelOsciloscopio");
   scopeSpan_ = new QComboBox(this);
   scopeSpan_->setObjectName("ComboBoxVentana");
@@ -86,8 +89,7 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
 
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(QRect(8, 4, std::max(0, label->x() - 16), 24), Qt::AlignVCenter,
-             listening ? QString::fromUtf8("Escuchando la entrada: ") + FormatText(a)
-                       : QString::fromUtf8("No se escucha la entrada."));
+             listening ? tr("Escuchando la entrada: %1").arg(FormatText(a)) : tr("No se escucha la entrada."));
 
   // The meters: one row per channel, RMS as the bar, peak as a line, the clip mark at the end.
   const int meterLeft = 28, meterRight = w - 196;
@@ -116,10 +118,10 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
     p.drawText(clip, Qt::AlignCenter, "CLIP");
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QRect(meterRight + 42, y, 150, 18), Qt::AlignVCenter,
-               QString("%1 / %2 dBFS").arg(Decimal(level.peakDb, 1), Decimal(level.rmsDb, 1)));
+               QString("%1 / %2 dBFS").arg(Decimal(level.peakDb, 1, state_.language), Decimal(level.rmsDb, 1, state_.language)));
   }
   p.drawText(QRect(meterRight + 42, 36 + channels * kMeterRow - 6, 150, 16), Qt::AlignVCenter,
-             QString::fromUtf8("pico / RMS"));
+             tr("pico / RMS"));
 
   // The oscilloscope: black, a line every 5 ms, each channel in its own band.
   const int scopeTop = 36 + channels * kMeterRow + 12, scopeBottom = h - kTunerHeight - 8;
@@ -166,7 +168,7 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
   p.setPen(QColor(150, 150, 150));
   p.drawText(
       scope.adjusted(6, 2, -6, -2), Qt::AlignTop | Qt::AlignRight,
-      trace.triggered ? QString::fromUtf8("disparo: cruce por cero ascendente") : QString::fromUtf8("sin disparo"));
+      trace.triggered ? tr("disparo: cruce por cero ascendente") : tr("sin disparo"));
 
   // The tuner: the frequency, the nearest note and a needle over -50 .. +50 cents.
   const double hz = listening ? EstimateFrequency(a) : 0;
@@ -178,9 +180,9 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
   p.setFont(big);
   p.setPen(palette().color(QPalette::WindowText));
   const long cents = std::lround(tuning.cents);
-  const QString reading = hz > 0 ? QString("%1 Hz   %2   %3%4 cents")
-                                       .arg(Decimal(hz, 2), QString::fromStdString(tuning.note), cents > 0 ? "+" : "")
-                                       .arg(cents)
+  const QString reading = hz > 0 ? tr("%1 Hz   %2   %3 cents")
+                                       .arg(Decimal(hz, 2, state_.language), QString::fromStdString(tuning.note),
+                                            QString(cents > 0 ? "+" : "") + QString::number(cents))
                                  : QString::fromUtf8("— Hz");
   p.drawText(QRect(tuner.left(), tuner.top(), tuner.width() / 2 + 60, tuner.height()), Qt::AlignVCenter, reading);
   p.setFont(font());

@@ -37,32 +37,32 @@ FormatRadioGroups::FormatRadioGroups(FormatCode initial, QWidget* parent) : QWid
   row->setContentsMargins(0, 0, 0, 0);
 
   // Each group is exclusive on its own; the three groups are independent.
-  QGroupBox* rate = AddGroup(this, row, "PanelFrecuencia", QStringLiteral("&Frecuencia de muestreo"));
+  QGroupBox* rate = AddGroup(this, row, "PanelFrecuencia", tr("&Frecuencia de muestreo"));
   auto* rates = new QButtonGroup(this);
   RadioButton11025 = AddButton(rate, rates, "RadioButton11025", QStringLiteral("&11025"));
   RadioButton22050 = AddButton(rate, rates, "RadioButton22050", QStringLiteral("&22050"));
   RadioButton44100 = AddButton(rate, rates, "RadioButton44100", QStringLiteral("&44100"));
 
-  QGroupBox* bits = AddGroup(this, row, "PanelBits", QStringLiteral("&Bits/muestra"));
+  QGroupBox* bits = AddGroup(this, row, "PanelBits", tr("&Bits/muestra"));
   auto* sizes = new QButtonGroup(this);
   RadioButton8bits = AddButton(bits, sizes, "RadioButton8bits", QStringLiteral("&8"));
   RadioButton16Bits = AddButton(bits, sizes, "RadioButton16Bits", QStringLiteral("1&6"));
 
-  QGroupBox* channels = AddGroup(this, row, "PanelCanales", QStringLiteral("Nº de &canales"));
+  QGroupBox* channels = AddGroup(this, row, "PanelCanales", tr("Nº de &canales"));
   auto* counts = new QButtonGroup(this);
-  RadioButtonMono = AddButton(channels, counts, "RadioButtonMono", QStringLiteral("&Mono"));
-  RadioButton1 = AddButton(channels, counts, "RadioButton1", QStringLiteral("&Estéreo"));
+  RadioButtonMono = AddButton(channels, counts, "RadioButtonMono", tr("&Mono"));
+  RadioButton1 = AddButton(channels, counts, "RadioButton1", tr("&Estéreo"));
 
-  const std::pair<QRadioButton*, const char*> tips[] = {
-      {RadioButton11025, "11025 muestras por segundo (Alt+1)"},
-      {RadioButton22050, "22050 muestras por segundo (Alt+2)"},
-      {RadioButton44100, "44100 muestras por segundo, calidad de CD (Alt+4)"},
-      {RadioButton8bits, "8 bits por muestra: valores de -128 a 127 (Alt+8)"},
-      {RadioButton16Bits, "16 bits por muestra: valores de -32768 a 32767 (Alt+6)"},
-      {RadioButtonMono, "Un canal (Alt+M)"},
-      {RadioButton1, "Dos canales, izquierdo y derecho (Alt+E)"},
+  const std::pair<QRadioButton*, QString> tips[] = {
+      {RadioButton11025, tr("11025 muestras por segundo (Alt+1)")},
+      {RadioButton22050, tr("22050 muestras por segundo (Alt+2)")},
+      {RadioButton44100, tr("44100 muestras por segundo, calidad de CD (Alt+4)")},
+      {RadioButton8bits, tr("8 bits por muestra: valores de -128 a 127 (Alt+8)")},
+      {RadioButton16Bits, tr("16 bits por muestra: valores de -32768 a 32767 (Alt+6)")},
+      {RadioButtonMono, tr("Un canal (Alt+M)")},
+      {RadioButton1, tr("Dos canales, izquierdo y derecho (Alt+E)")},
   };
-  for (const auto& [button, tip] : tips) button->setToolTip(QString::fromUtf8(tip));
+  for (const auto& [button, tip] : tips) button->setToolTip(tip);
 
   SetCode(initial);
   connect(RadioButtonMono, &QRadioButton::clicked, this, [this] { Q_EMIT ChannelsClicked(false); });

@@ -1,6 +1,7 @@
 #include "document/qt/help_buttons.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
@@ -22,7 +23,7 @@ QPushButton* MakeHelpButton(QWidget& dialog, const char* objectName, const QStri
   auto* button = new QPushButton(caption, &dialog);
   button->setObjectName(objectName);
   button->setAutoDefault(false);
-  button->setToolTip(QStringLiteral("Abre la página del manual sobre este cuadro (F1)"));
+  button->setToolTip(QCoreApplication::translate("HelpButtons", "Abre la página del manual sobre este cuadro (F1)"));
   QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, page] { OpenHelpPage(dialog, page); });
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
   QObject::connect(f1, &QShortcut::activated, button, &QPushButton::click);
@@ -34,7 +35,8 @@ QPushButton* MakeExamplesButton(QWidget& dialog, const char* objectName, const Q
   auto* button = new QPushButton(caption, &dialog);
   button->setObjectName(objectName);
   button->setAutoDefault(false);
-  button->setToolTip(QStringLiteral("Llena el cuadro con un ejemplo preparado, que se puede cambiar antes de aceptar"));
+  button->setToolTip(
+      QCoreApplication::translate("HelpButtons", "Llena el cuadro con un ejemplo preparado, que se puede cambiar antes de aceptar"));
   auto* menu = new QMenu(button);
   menu->setObjectName(QString(objectName) + "Menu");
   for (const ManualExample* example : ManualExamplesOf(kind)) {

@@ -33,24 +33,24 @@ FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, co
   MemoImportar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoImportar->setMinimumSize(420, 260);
 
-  BitBtnEnganxar = new QPushButton(QStringLiteral("&Pegar"), this);
+  BitBtnEnganxar = new QPushButton(tr("&Pegar"), this);
   BitBtnEnganxar->setObjectName("BitBtnEnganxar");
   BitBtnEnganxar->setAutoDefault(false);
-  BitBtnEstandar = new QPushButton(QStringLiteral("&Abrir..."), this);
+  BitBtnEstandar = new QPushButton(tr("&Abrir..."), this);
   BitBtnEstandar->setObjectName("BitBtnEstandar");
   BitBtnEstandar->setAutoDefault(false);
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnCancelar->setAutoDefault(false);
   // "A&yuda": Alt+A is "&Abrir...".
-  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("A&yuda"), help.page);
-  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("E&jemplos"), help.examples,
+  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", tr("A&yuda"), help.page);
+  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", tr("E&jemplos"), help.examples,
                                       [this](const ManualExample& e) { FillExample(e); }, state_.language);
-  MemoImportar->setToolTip(QStringLiteral("El texto que se convierte en sonido al aceptar"));
-  BitBtnEnganxar->setToolTip(QStringLiteral("Pone el texto del portapapeles en lugar del del cuadro (Alt+P)"));
-  BitBtnEstandar->setToolTip(QStringLiteral("Pone en el cuadro las líneas de un archivo de texto (Alt+A)"));
-  BitBtnAceptar->setToolTip(QStringLiteral("Convierte el texto en el sonido nuevo (Intro fuera del cuadro)"));
-  BitBtnCancelar->setToolTip(QStringLiteral("Cierra sin cambiar el sonido (Esc)"));
+  MemoImportar->setToolTip(tr("El texto que se convierte en sonido al aceptar"));
+  BitBtnEnganxar->setToolTip(tr("Pone el texto del portapapeles en lugar del del cuadro (Alt+P)"));
+  BitBtnEstandar->setToolTip(tr("Pone en el cuadro las líneas de un archivo de texto (Alt+A)"));
+  BitBtnAceptar->setToolTip(tr("Convierte el texto en el sonido nuevo (Intro fuera del cuadro)"));
+  BitBtnCancelar->setToolTip(tr("Cierra sin cambiar el sonido (Esc)"));
   connect(BitBtnEnganxar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEnganxarClick);
   connect(BitBtnEstandar, &QPushButton::clicked, this, &FormatTextDialog::BitBtnEstandarClick);
 

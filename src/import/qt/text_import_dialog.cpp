@@ -6,7 +6,7 @@ namespace tarvelo::gui {
 
 TFormFormatoRadioImportarSonido::TFormFormatoRadioImportarSonido(ProgramState& state, ChooseText chooseText,
                                                                  QWidget* parent)
-    : FormatTextDialog(state, "FormFormatoRadioImportarSonido", QStringLiteral("Importar sonido"),
+    : FormatTextDialog(state, "FormFormatoRadioImportarSonido", tr("Importar sonido"),
                        EncodeFormatCode(1, 8, 11025), std::move(chooseText),
                        {QStringLiteral("importar.html"), ExampleKind::Import}, parent) {}
 

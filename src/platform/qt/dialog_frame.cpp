@@ -1,5 +1,6 @@
 #include "platform/qt/dialog_frame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,22 +22,22 @@ QPushButton* MakeButton(QDialog& dialog, const char* objectName, const QString& 
 }  // namespace
 
 QPushButton* MakeOkButton(QDialog& dialog, const char* objectName) {
-  QPushButton* button = MakeButton(dialog, objectName, QStringLiteral("Aceptar"));
+  QPushButton* button = MakeButton(dialog, objectName, QCoreApplication::translate("DialogFrame", "Aceptar"));
   button->setDefault(true);
-  button->setToolTip(QStringLiteral("Acepta lo elegido (Intro)"));
+  button->setToolTip(QCoreApplication::translate("DialogFrame", "Acepta lo elegido (Intro)"));
   QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
   return button;
 }
 
 QPushButton* MakeCancelButton(QDialog& dialog, const char* objectName) {
-  QPushButton* button = MakeButton(dialog, objectName, QStringLiteral("Cancelar"));
-  button->setToolTip(QStringLiteral("Cierra sin cambiar nada (Esc)"));
+  QPushButton* button = MakeButton(dialog, objectName, QCoreApplication::translate("DialogFrame", "Cancelar"));
+  button->setToolTip(QCoreApplication::translate("DialogFrame", "Cierra sin cambiar nada (Esc)"));
   QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
   return button;
 }
 
 QPushButton* MakeHiddenHelpButton(QDialog& dialog, const char* objectName) {
-  QPushButton* button = MakeButton(dialog, objectName, QStringLiteral("&Ayuda"));
+  QPushButton* button = MakeButton(dialog, objectName, QCoreApplication::translate("DialogFrame", "&Ayuda"));
   button->setVisible(false);
   return button;
 }

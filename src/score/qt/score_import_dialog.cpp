@@ -6,7 +6,7 @@ namespace tarvelo::gui {
 
 TFormFormatoRadioImportarPartitura::TFormFormatoRadioImportarPartitura(ProgramState& state, ChooseText chooseText,
                                                                        QWidget* parent)
-    : FormatTextDialog(state, "FormFormatoRadioImportarPartitura", QStringLiteral("Importar Partitura"),
+    : FormatTextDialog(state, "FormFormatoRadioImportarPartitura", tr("Importar Partitura"),
                        EncodeFormatCode(1, 16, 44100), std::move(chooseText),
                        {QStringLiteral("partitura.html"), ExampleKind::Score}, parent) {}
 

@@ -19,22 +19,22 @@ namespace tarvelo::gui {
 
 TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName("FormSintetizar");
-  setWindowTitle(QStringLiteral("Síntesis de un sonido mediante su expresión matemática"));
+  setWindowTitle(tr("Síntesis de un sonido mediante su expresión matemática"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
   Formats = new FormatRadioGroups(EncodeFormatCode(1, 8, 11025), this);
-  auto* labelTiempo = new QLabel(QStringLiteral("&Tiempo (milisegundos)"), this);
+  auto* labelTiempo = new QLabel(tr("&Tiempo (milisegundos)"), this);
   labelTiempo->setObjectName("LabelTiempo");
   EditTiempo = new QLineEdit(QString::number(state.envelope.durationMs), this);
   EditTiempo->setObjectName("EditTiempo");
   labelTiempo->setBuddy(EditTiempo);
-  LabelFuncioC1 = new QLabel(QStringLiteral("Expresión matemática que define el sonido del canal 1"), this);
+  LabelFuncioC1 = new QLabel(tr("Expresión matemática que define el sonido del canal 1"), this);
   LabelFuncioC1->setObjectName("LabelFuncioC1");
   EditFuncioC1 = new QLineEdit(this);
   EditFuncioC1->setObjectName("EditFuncioC1");
   EditFuncioC1->setMinimumWidth(440);
-  LabelFuncioC2 = new QLabel(QStringLiteral("Expresión matemática que define el sonido del canal 2"), this);
+  LabelFuncioC2 = new QLabel(tr("Expresión matemática que define el sonido del canal 2"), this);
   LabelFuncioC2->setObjectName("LabelFuncioC2");
   EditFuncioC2 = new QLineEdit(this);
   EditFuncioC2->setObjectName("EditFuncioC2");
@@ -44,8 +44,8 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnCancelar->setAutoDefault(false);
-  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", QStringLiteral("&Ayuda"), QStringLiteral("expresiones.html"));
-  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("E&jemplos"), ExampleKind::Expression,
+  BitBtnAyuda = MakeHelpButton(*this, "BitBtnAyuda", tr("&Ayuda"), QStringLiteral("expresiones.html"));
+  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", tr("E&jemplos"), ExampleKind::Expression,
                                       [this](const ManualExample& e) { FillExample(e); }, state_.language);
   connect(Formats, &FormatRadioGroups::ChannelsClicked, this,
           [this](bool stereo) { stereo ? RadioButton1Click() : RadioButtonMonoClick(); });
@@ -56,12 +56,12 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   tiempo->addStretch();
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   buttons->insertWidget(0, BitBtnEjemplos);
-  EditTiempo->setToolTip(QStringLiteral("Duración del sonido en milisegundos (Alt+T)"));
-  EditFuncioC1->setToolTip(QStringLiteral("El valor de cada muestra del canal 1; X es el número de la muestra, "
+  EditTiempo->setToolTip(tr("Duración del sonido en milisegundos (Alt+T)"));
+  EditFuncioC1->setToolTip(tr("El valor de cada muestra del canal 1; X es el número de la muestra, "
                                           "desde 0. Por ejemplo 100*SIN(2*PI*440*X/11025)"));
-  EditFuncioC2->setToolTip(QStringLiteral("El valor de cada muestra del canal 2 (solo en estéreo)"));
-  BitBtnAceptar->setToolTip(QStringLiteral("Sintetiza el sonido (Intro)"));
-  BitBtnCancelar->setToolTip(QStringLiteral("Cierra sin sintetizar (Esc)"));
+  EditFuncioC2->setToolTip(tr("El valor de cada muestra del canal 2 (solo en estéreo)"));
+  BitBtnAceptar->setToolTip(tr("Sintetiza el sonido (Intro)"));
+  BitBtnCancelar->setToolTip(tr("Cierra sin sintetizar (Esc)"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Formats);
   layout->addLayout(tiempo);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,10 +31,21 @@ namespace {
 constexpr int kDefaultColumnWidth = 80;
 constexpr int kDefaultRowHeight = 20;
 
+// The list's captions, translated where they are shown.
+constexpr const char* kFormatNamesContext = "PartialsFormats";
 const char* const kFormatNames[] = {
-    "11025 Hz, Mono, 8 bits",  "11025 Hz, Estéreo, 8 bits",  "11025 Hz, Mono, 16 bits",  "11025 Hz, Estéreo, 16 bits",
-    "22050 Hz, Mono, 8 bits",  "22050 Hz, Estéreo, 8 bits",  "22050 Hz, Mono, 16 bits",  "22050 Hz, Estéreo, 16 bits",
-    "44100 Hz, Mono, 8 bits",  "44100 Hz, Estéreo, 8 bits",  "44100 Hz, Mono, 16 bits",  "44100 Hz, Estéreo, 16 bits",
+    QT_TRANSLATE_NOOP("PartialsFormats", "11025 Hz, Mono, 8 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "11025 Hz, Estéreo, 8 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "11025 Hz, Mono, 16 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "11025 Hz, Estéreo, 16 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "22050 Hz, Mono, 8 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "22050 Hz, Estéreo, 8 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "22050 Hz, Mono, 16 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "22050 Hz, Estéreo, 16 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "44100 Hz, Mono, 8 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "44100 Hz, Estéreo, 8 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "44100 Hz, Mono, 16 bits"),
+    QT_TRANSLATE_NOOP("PartialsFormats", "44100 Hz, Estéreo, 16 bits"),
 };
 
 bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
@@ -89,7 +101,7 @@ Qt::ItemFlags PartialGridModel::flags(const QModelIndex& index) const {
 QVariant PartialGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return QString::number(section + 1);
-  return section == 0 ? QStringLiteral("Frecuencia") : QStringLiteral("Amplitud");
+  return section == 0 ? tr("Frecuencia") : tr("Amplitud");
 }
 
 void PartialGridModel::GridChanged() { Q_EMIT dataChanged(index(0, 0), index(kMaxPartials - 1, 1)); }
@@ -147,73 +159,73 @@ TFormTaulaDobleEntrada::TFormTaulaDobleEntrada(ProgramState& state, QWidget* par
 
   ListBoxFormato = new QListWidget(this);
   ListBoxFormato->setObjectName("ListBoxFormato");
-  for (const char* name : kFormatNames) ListBoxFormato->addItem(QString::fromUtf8(name));
+  for (const char* name : kFormatNames) ListBoxFormato->addItem(QCoreApplication::translate(kFormatNamesContext, name));
   ListBoxFormato->setFixedHeight(12 * ListBoxFormato->sizeHintForRow(0) + 2 * ListBoxFormato->frameWidth());
 
-  CheckBoxSonidoUniforme = new QCheckBox(QStringLiteral("Sonido uniforme"), this);
+  CheckBoxSonidoUniforme = new QCheckBox(tr("Sonido uniforme"), this);
   CheckBoxSonidoUniforme->setObjectName("CheckBoxSonidoUniforme");
   auto* times = new QGridLayout;
-  auto edit = [&](const char* name, const char* caption, int row) {
+  auto edit = [&](const char* name, const QString& caption, int row) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    auto* label = new QLabel(caption, this);
     label->setObjectName(QString("Label") + (name + 4));
     label->setBuddy(box);
     times->addWidget(label, row, 0);
     times->addWidget(box, row, 1);
     return box;
   };
-  EditTiempo = edit("EditTiempo", "&Tiempo (milisegundos)", 0);
-  EditAttack = edit("EditAttack", "&Attack (ms.)", 1);
-  EditDecay = edit("EditDecay", "&Decay (ms.)", 2);
-  EditProporcoDecay = edit("EditProporcoDecay", "De&cay (%)", 3);
-  EditSustain = edit("EditSustain", "&Sustain (ms.)", 4);
-  EditRelease = edit("EditRelease", "&Release (ms.)", 5);
+  EditTiempo = edit("EditTiempo", tr("&Tiempo (milisegundos)"), 0);
+  EditAttack = edit("EditAttack", tr("&Attack (ms.)"), 1);
+  EditDecay = edit("EditDecay", tr("&Decay (ms.)"), 2);
+  EditProporcoDecay = edit("EditProporcoDecay", tr("De&cay (%)"), 3);
+  EditSustain = edit("EditSustain", tr("&Sustain (ms.)"), 4);
+  EditRelease = edit("EditRelease", tr("&Release (ms.)"), 5);
 
-  auto button = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
+  auto button = [&](const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
   };
-  BitBtnSeguent = button("BitBtnSeguent", "Següent");
-  BitBtnAnterior = button("BitBtnAnterior", "Anterior");
-  BitBtnInserir = button("BitBtnInserir", "Inserir");
-  BitBtnSuprimir = button("BitBtnSuprimir", "Suprimir");
-  BitBtnIniciar = button("BitBtnIniciar", "Iniciar");
-  BitBtnEnganxar = button("BitBtnEnganxar", "Enganxar");
-  BitBtnCopiar = button("BitBtnCopiar", "Copiar");
-  BitBtnGrafica = button("BitBtnGrafica", "Gràfica");
-  BitBtnDAcord = button("BitBtnDAcord", "D'acord");
+  BitBtnSeguent = button("BitBtnSeguent", tr("Següent"));
+  BitBtnAnterior = button("BitBtnAnterior", tr("Anterior"));
+  BitBtnInserir = button("BitBtnInserir", tr("Inserir"));
+  BitBtnSuprimir = button("BitBtnSuprimir", tr("Suprimir"));
+  BitBtnIniciar = button("BitBtnIniciar", tr("Iniciar"));
+  BitBtnEnganxar = button("BitBtnEnganxar", tr("Enganxar"));
+  BitBtnCopiar = button("BitBtnCopiar", tr("Copiar"));
+  BitBtnGrafica = button("BitBtnGrafica", tr("Gràfica"));
+  BitBtnDAcord = button("BitBtnDAcord", tr("D'acord"));
   BitBtnDAcord->setDefault(true);
-  BitBtnCancel = button("BitBtnCancel", "Cancel.lar");
+  BitBtnCancel = button("BitBtnCancel", tr("Cancel.lar"));
   // "A&juda" and "Ejemp&los": Alt+A is "&Attack (ms.)".
-  BitBtnAjuda = MakeHelpButton(*this, "BitBtnAjuda", QStringLiteral("A&juda"), QStringLiteral("parciales.html"));
-  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", QStringLiteral("Ejemp&los"), ExampleKind::Partials,
+  BitBtnAjuda = MakeHelpButton(*this, "BitBtnAjuda", tr("A&juda"), QStringLiteral("parciales.html"));
+  BitBtnEjemplos = MakeExamplesButton(*this, "BitBtnEjemplos", tr("Ejemp&los"), ExampleKind::Partials,
                                       [this](const ManualExample& e) { FillExample(e); }, state_.language);
-  const std::pair<QWidget*, const char*> tips[] = {
-      {BitBtnSeguent, "Pasa a la celda siguiente (Intro)"},
-      {BitBtnAnterior, "Vuelve a la celda anterior"},
-      {BitBtnInserir, "Inserta una fila vacía en la fila actual"},
-      {BitBtnSuprimir, "Borra la fila actual"},
-      {BitBtnIniciar, "Pone 0 en todas las celdas"},
-      {BitBtnEnganxar, "Pega la tabla del portapapeles: frecuencia, tabulador y amplitud en cada línea"},
-      {BitBtnCopiar, "Copia la tabla al portapapeles"},
-      {BitBtnGrafica, "Muestra la tabla como un gráfico de barras"},
-      {BitBtnDAcord, "Sintetiza el sonido (Intro fuera de la tabla)"},
-      {BitBtnCancel, "Cierra sin sintetizar (Esc)"},
+  const std::pair<QWidget*, QString> tips[] = {
+      {BitBtnSeguent, tr("Pasa a la celda siguiente (Intro)")},
+      {BitBtnAnterior, tr("Vuelve a la celda anterior")},
+      {BitBtnInserir, tr("Inserta una fila vacía en la fila actual")},
+      {BitBtnSuprimir, tr("Borra la fila actual")},
+      {BitBtnIniciar, tr("Pone 0 en todas las celdas")},
+      {BitBtnEnganxar, tr("Pega la tabla del portapapeles: frecuencia, tabulador y amplitud en cada línea")},
+      {BitBtnCopiar, tr("Copia la tabla al portapapeles")},
+      {BitBtnGrafica, tr("Muestra la tabla como un gráfico de barras")},
+      {BitBtnDAcord, tr("Sintetiza el sonido (Intro fuera de la tabla)")},
+      {BitBtnCancel, tr("Cierra sin sintetizar (Esc)")},
       {StringGridValorsNumerica,
-       "Frecuencia en Hz y amplitud en unidades de muestra de cada parcial; la tabla termina en una fila 0, 0"},
-      {ListBoxFormato, "Frecuencia de muestreo, canales y bits del sonido"},
-      {CheckBoxSonidoUniforme, "Amplitud constante durante el tiempo; sin marcar, la envolvente da forma al sonido"},
-      {EditTiempo, "Duración de un sonido uniforme, en milisegundos (Alt+T)"},
-      {EditAttack, "Subida de 0 a la amplitud completa, en milisegundos (Alt+A)"},
-      {EditDecay, "Bajada hasta el nivel de sostenimiento, en milisegundos (Alt+D)"},
-      {EditProporcoDecay, "Cuánto baja la amplitud durante el decay, en % (Alt+C)"},
-      {EditSustain, "Tiempo en el nivel de sostenimiento, en milisegundos (Alt+S)"},
-      {EditRelease, "Bajada final hasta 0, en milisegundos (Alt+R)"},
+       tr("Frecuencia en Hz y amplitud en unidades de muestra de cada parcial; la tabla termina en una fila 0, 0")},
+      {ListBoxFormato, tr("Frecuencia de muestreo, canales y bits del sonido")},
+      {CheckBoxSonidoUniforme, tr("Amplitud constante durante el tiempo; sin marcar, la envolvente da forma al sonido")},
+      {EditTiempo, tr("Duración de un sonido uniforme, en milisegundos (Alt+T)")},
+      {EditAttack, tr("Subida de 0 a la amplitud completa, en milisegundos (Alt+A)")},
+      {EditDecay, tr("Bajada hasta el nivel de sostenimiento, en milisegundos (Alt+D)")},
+      {EditProporcoDecay, tr("Cuánto baja la amplitud durante el decay, en % (Alt+C)")},
+      {EditSustain, tr("Tiempo en el nivel de sostenimiento, en milisegundos (Alt+S)")},
+      {EditRelease, tr("Bajada final hasta 0, en milisegundos (Alt+R)")},
   };
-  for (const auto& [widget, tip] : tips) widget->setToolTip(QString::fromUtf8(tip));
+  for (const auto& [widget, tip] : tips) widget->setToolTip(tip);
   connect(BitBtnSeguent, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnSeguentClick);
   connect(BitBtnAnterior, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnAnteriorClick);
   connect(BitBtnInserir, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnInserirClick);

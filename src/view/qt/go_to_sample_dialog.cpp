@@ -14,7 +14,7 @@ namespace tarvelo::gui {
 
 TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName("TFormIrAMuestra");
-  setWindowTitle(QStringLiteral("Ir a muestra, milisegundo o byte"));
+  setWindowTitle(tr("Ir a muestra, milisegundo o byte"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
@@ -24,12 +24,12 @@ TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog
   panel->setMinimumWidth(280);  // room for the whole caption in the title bar
   EditEditPosicioInicial = new QLineEdit(QStringLiteral("3000"), panel);
   EditEditPosicioInicial->setObjectName("EditEditPosicioInicial");
-  RadioButtonMuestras = new QRadioButton(QStringLiteral("Muestras"), panel);
+  RadioButtonMuestras = new QRadioButton(tr("Muestras"), panel);
   RadioButtonMuestras->setObjectName("RadioButtonMuestras");
   RadioButtonMuestras->setChecked(true);
-  RadioButtonMilisegundos = new QRadioButton(QStringLiteral("Milisegundos"), panel);
+  RadioButtonMilisegundos = new QRadioButton(tr("Milisegundos"), panel);
   RadioButtonMilisegundos->setObjectName("RadioButtonMilisegundos");
-  RadioButtonBytes = new QRadioButton(QStringLiteral("Bytes"), panel);
+  RadioButtonBytes = new QRadioButton(tr("Bytes"), panel);
   RadioButtonBytes->setObjectName("RadioButtonBytes");
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->addWidget(EditEditPosicioInicial);
@@ -40,11 +40,11 @@ TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
   BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
-  EditEditPosicioInicial->setToolTip(QStringLiteral("Dónde empieza la vista: un número de muestra, un milisegundo o "
+  EditEditPosicioInicial->setToolTip(tr("Dónde empieza la vista: un número de muestra, un milisegundo o "
                                                     "un byte de los datos del sonido"));
-  RadioButtonMuestras->setToolTip(QStringLiteral("El número es una muestra, desde 0"));
-  RadioButtonMilisegundos->setToolTip(QStringLiteral("El número es un tiempo en milisegundos"));
-  RadioButtonBytes->setToolTip(QStringLiteral("El número es una posición en bytes dentro de los datos"));
+  RadioButtonMuestras->setToolTip(tr("El número es una muestra, desde 0"));
+  RadioButtonMilisegundos->setToolTip(tr("El número es un tiempo en milisegundos"));
+  RadioButtonBytes->setToolTip(tr("El número es una posición en bytes dentro de los datos"));
 
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   auto* layout = new QVBoxLayout(this);

@@ -26,7 +26,7 @@ QCheckBox* MakeBox(const char* name, const QString& caption, QWidget* parent) {
 
 TFormOpcionesDePresentacion::TFormOpcionesDePresentacion(QWidget* parent) : QDialog(parent) {
   setObjectName("TFormOpcionesDePresentacion");
-  setWindowTitle(QStringLiteral("Opciones de presentación"));
+  setWindowTitle(tr("Opciones de presentación"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   setFixedSize(420, 337);
@@ -34,22 +34,22 @@ TFormOpcionesDePresentacion::TFormOpcionesDePresentacion(QWidget* parent) : QDia
   auto* panel = new QFrame(this);
   panel->setObjectName("Panel1");
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  CheckBoxHerramientas = MakeBox("CheckBoxHerramientas", QStringLiteral("Herramientas"), panel);
-  CheckBoxResumen = MakeBox("CheckBoxResumen", QStringLiteral("Resumen"), panel);
-  CheckBoxBarraDEEstado = MakeBox("CheckBoxBarraDEEstado", QStringLiteral("Barra de estado"), panel);
-  CheckBoxNivelCero = MakeBox("CheckBoxNivelCero", QStringLiteral("Nivel cero"), panel);
-  CheckBoxRatllesVerticals = MakeBox("CheckBoxRatllesVerticals", QStringLiteral("Líneas &verticales"), panel);
+  CheckBoxHerramientas = MakeBox("CheckBoxHerramientas", tr("Herramientas"), panel);
+  CheckBoxResumen = MakeBox("CheckBoxResumen", tr("Resumen"), panel);
+  CheckBoxBarraDEEstado = MakeBox("CheckBoxBarraDEEstado", tr("Barra de estado"), panel);
+  CheckBoxNivelCero = MakeBox("CheckBoxNivelCero", tr("Nivel cero"), panel);
+  CheckBoxRatllesVerticals = MakeBox("CheckBoxRatllesVerticals", tr("Líneas &verticales"), panel);
   CheckBoxRatllesHoritzontals =
-      MakeBox("CheckBoxRatllesHoritzontals", QStringLiteral("Líneas horizontales"), panel);
-  const std::pair<QCheckBox*, const char*> tips[] = {
-      {CheckBoxHerramientas, "La barra de botones de arriba"},
-      {CheckBoxResumen, "La franja con todo el sonido, sobre los canales"},
-      {CheckBoxBarraDEEstado, "Las dos líneas de lecturas de abajo"},
-      {CheckBoxNivelCero, "La línea del valor 0 de cada canal"},
-      {CheckBoxRatllesVerticals, "Líneas punteadas en los bordes de los canales (Alt+V)"},
-      {CheckBoxRatllesHoritzontals, "Líneas punteadas a cuartos de la escala"},
+      MakeBox("CheckBoxRatllesHoritzontals", tr("Líneas horizontales"), panel);
+  const std::pair<QCheckBox*, QString> tips[] = {
+      {CheckBoxHerramientas, tr("La barra de botones de arriba")},
+      {CheckBoxResumen, tr("La franja con todo el sonido, sobre los canales")},
+      {CheckBoxBarraDEEstado, tr("Las dos líneas de lecturas de abajo")},
+      {CheckBoxNivelCero, tr("La línea del valor 0 de cada canal")},
+      {CheckBoxRatllesVerticals, tr("Líneas punteadas en los bordes de los canales (Alt+V)")},
+      {CheckBoxRatllesHoritzontals, tr("Líneas punteadas a cuartos de la escala")},
   };
-  for (const auto& [box, tip] : tips) box->setToolTip(QString::fromUtf8(tip));
+  for (const auto& [box, tip] : tips) box->setToolTip(tip);
   auto* grid = new QGridLayout(panel);
   grid->addWidget(CheckBoxHerramientas, 0, 0);
   grid->addWidget(CheckBoxResumen, 1, 0);
