@@ -157,6 +157,17 @@
     </message>
 </context>
 <context>
+    <name>tarvelo::gui::CoefficientGraphArea</name>
+    <message>
+        <source>Gráfica de los parciales</source>
+        <translation>Gràfica dels parcials</translation>
+    </message>
+    <message>
+        <source>Una barra roja por parcial: su amplitud sobre su frecuencia</source>
+        <translation>Una barra vermella per parcial: la seva amplitud sobre la seva freqüència</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::gui::FormatRadioGroups</name>
     <message>
         <source>&amp;Frecuencia de muestreo</source>
@@ -245,6 +256,10 @@
         <source>Cierra sin cambiar el sonido (Esc)</source>
         <translation>Tanca sense canviar el so (Esc)</translation>
     </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::LiveInputPanel</name>
@@ -288,6 +303,14 @@
         <source>%1 Hz   %2   %3 cents</source>
         <translation>%1 Hz   %2   %3 cents</translation>
     </message>
+    <message>
+        <source>Cuántos milisegundos muestra el osciloscopio</source>
+        <translation>Quants mil·lisegons mostra l&apos;oscil·loscopi</translation>
+    </message>
+    <message>
+        <source>El nivel de pico y RMS de cada canal, un osciloscopio y la frecuencia de la entrada con su nota</source>
+        <translation>El nivell de pic i RMS de cada canal, un oscil·loscopi i la freqüència de l&apos;entrada amb la seva nota</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::PartialGridModel</name>
@@ -298,6 +321,17 @@
     <message>
         <source>Amplitud</source>
         <translation>Amplitud</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::gui::SpectrogramPane</name>
+    <message>
+        <source>Espectrograma</source>
+        <translation>Espectrograma</translation>
+    </message>
+    <message>
+        <source>El nivel de cada frecuencia a lo largo del tiempo, columna a columna con la vista</source>
+        <translation>El nivell de cada freqüència al llarg del temps, columna a columna amb la vista</translation>
     </message>
 </context>
 <context>
@@ -330,6 +364,26 @@
         <source>Frecuencia máxima (Hz, 0 = la mitad de la de muestreo):</source>
         <translation>Freqüència màxima (Hz, 0 = la meitat de la de mostreig):</translation>
     </message>
+    <message>
+        <source>Las muestras de cada transformada</source>
+        <translation>Les mostres de cada transformada</translation>
+    </message>
+    <message>
+        <source>Las muestras entre el comienzo de una columna y el de la siguiente</source>
+        <translation>Les mostres entre el començament d&apos;una columna i el de la següent</translation>
+    </message>
+    <message>
+        <source>La función de ventana que se aplica a las muestras antes de la transformada</source>
+        <translation>La funció de finestra que s&apos;aplica a les mostres abans de la transformada</translation>
+    </message>
+    <message>
+        <source>La frecuencia en lo alto del espectrograma</source>
+        <translation>La freqüència a dalt de tot de l&apos;espectrograma</translation>
+    </message>
+    <message>
+        <source>Marca el eje con las notas Do de cada octava en lugar de hercios</source>
+        <translation>Marca l&apos;eix amb les notes Do de cada octava en lloc d&apos;hertzs</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::SpectrumPlotArea</name>
@@ -344,6 +398,14 @@
     <message>
         <source>Amplitud</source>
         <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Espectre</translation>
+    </message>
+    <message>
+        <source>El nivel de cada frecuencia de la selección, con los picos más fuertes marcados con su nota</source>
+        <translation>El nivell de cada freqüència de la selecció, amb els pics més forts marcats amb la seva nota</translation>
     </message>
 </context>
 <context>
@@ -411,6 +473,22 @@
     <message>
         <source>Imagen PNG (*.png);;Imagen SVG (*.svg)</source>
         <translation>Imatge PNG (*.png);;Imatge SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>La función de ventana que se aplica a las muestras antes de la transformada</source>
+        <translation>La funció de finestra que s&apos;aplica a les mostres abans de la transformada</translation>
+    </message>
+    <message>
+        <source>El número de muestras de la transformada</source>
+        <translation>El nombre de mostres de la transformada</translation>
+    </message>
+    <message>
+        <source>La escala del nivel: decibelios o lineal</source>
+        <translation>L&apos;escala del nivell: decibels o lineal</translation>
+    </message>
+    <message>
+        <source>La escala de las frecuencias: lineal o logarítmica</source>
+        <translation>L&apos;escala de les freqüències: lineal o logarítmica</translation>
     </message>
 </context>
 <context>
@@ -498,6 +576,10 @@
     <message>
         <source>El número es una posición en bytes dentro de los datos</source>
         <translation>El número és una posició en bytes dins de les dades</translation>
+    </message>
+    <message>
+        <source>Posición</source>
+        <translation>Posició</translation>
     </message>
 </context>
 <context>
@@ -789,6 +871,14 @@
     <message>
         <source>Bajada final hasta 0, en milisegundos (Alt+R)</source>
         <translation>Baixada final fins a 0, en mil·lisegons (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Tabla de parciales</source>
+        <translation>Taula de parcials</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
     </message>
 </context>
 </TS>

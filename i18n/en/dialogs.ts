@@ -157,6 +157,17 @@
     </message>
 </context>
 <context>
+    <name>tarvelo::gui::CoefficientGraphArea</name>
+    <message>
+        <source>Gráfica de los parciales</source>
+        <translation>Graph of the partials</translation>
+    </message>
+    <message>
+        <source>Una barra roja por parcial: su amplitud sobre su frecuencia</source>
+        <translation>A red bar for each partial: its amplitude over its frequency</translation>
+    </message>
+</context>
+<context>
     <name>tarvelo::gui::FormatRadioGroups</name>
     <message>
         <source>&amp;Frecuencia de muestreo</source>
@@ -245,6 +256,10 @@
         <source>Cierra sin cambiar el sonido (Esc)</source>
         <translation>Closes without changing the sound (Esc)</translation>
     </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::LiveInputPanel</name>
@@ -288,6 +303,14 @@
         <source>%1 Hz   %2   %3 cents</source>
         <translation>%1 Hz   %2   %3 cents</translation>
     </message>
+    <message>
+        <source>Cuántos milisegundos muestra el osciloscopio</source>
+        <translation>How many milliseconds the oscilloscope shows</translation>
+    </message>
+    <message>
+        <source>El nivel de pico y RMS de cada canal, un osciloscopio y la frecuencia de la entrada con su nota</source>
+        <translation>The peak and RMS level of each channel, an oscilloscope and the input&apos;s frequency with its note</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::PartialGridModel</name>
@@ -298,6 +321,17 @@
     <message>
         <source>Amplitud</source>
         <translation>Amplitude</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelo::gui::SpectrogramPane</name>
+    <message>
+        <source>Espectrograma</source>
+        <translation>Spectrogram</translation>
+    </message>
+    <message>
+        <source>El nivel de cada frecuencia a lo largo del tiempo, columna a columna con la vista</source>
+        <translation>The level of each frequency over time, column by column with the view</translation>
     </message>
 </context>
 <context>
@@ -330,6 +364,26 @@
         <source>Frecuencia máxima (Hz, 0 = la mitad de la de muestreo):</source>
         <translation>Top frequency (Hz, 0 = half the sample rate):</translation>
     </message>
+    <message>
+        <source>Las muestras de cada transformada</source>
+        <translation>The samples of each transform</translation>
+    </message>
+    <message>
+        <source>Las muestras entre el comienzo de una columna y el de la siguiente</source>
+        <translation>The samples between the start of one column and that of the next</translation>
+    </message>
+    <message>
+        <source>La función de ventana que se aplica a las muestras antes de la transformada</source>
+        <translation>The window function applied to the samples before the transform</translation>
+    </message>
+    <message>
+        <source>La frecuencia en lo alto del espectrograma</source>
+        <translation>The frequency at the top of the spectrogram</translation>
+    </message>
+    <message>
+        <source>Marca el eje con las notas Do de cada octava en lugar de hercios</source>
+        <translation>Marks the axis with the Do of each octave instead of hertz</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::SpectrumPlotArea</name>
@@ -344,6 +398,14 @@
     <message>
         <source>Amplitud</source>
         <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>El nivel de cada frecuencia de la selección, con los picos más fuertes marcados con su nota</source>
+        <translation>The level of each frequency of the selection, with the strongest peaks marked with their note</translation>
     </message>
 </context>
 <context>
@@ -411,6 +473,22 @@
     <message>
         <source>Imagen PNG (*.png);;Imagen SVG (*.svg)</source>
         <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>La función de ventana que se aplica a las muestras antes de la transformada</source>
+        <translation>The window function applied to the samples before the transform</translation>
+    </message>
+    <message>
+        <source>El número de muestras de la transformada</source>
+        <translation>The number of samples of the transform</translation>
+    </message>
+    <message>
+        <source>La escala del nivel: decibelios o lineal</source>
+        <translation>The scale of the level: decibels or linear</translation>
+    </message>
+    <message>
+        <source>La escala de las frecuencias: lineal o logarítmica</source>
+        <translation>The scale of the frequencies: linear or logarithmic</translation>
     </message>
 </context>
 <context>
@@ -498,6 +576,10 @@
     <message>
         <source>El número es una posición en bytes dentro de los datos</source>
         <translation>The number is a position in bytes within the data</translation>
+    </message>
+    <message>
+        <source>Posición</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -789,6 +871,14 @@
     <message>
         <source>Bajada final hasta 0, en milisegundos (Alt+R)</source>
         <translation>Final fall to 0, in milliseconds (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Tabla de parciales</source>
+        <translation>Table of partials</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
     </message>
 </context>
 </TS>

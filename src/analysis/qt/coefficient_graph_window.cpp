@@ -14,6 +14,7 @@
 
 #include "analysis/coefficient_graph.h"
 #include "files/qt/region_output.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/dialog_frame.h"
 #include "program/program_state.h"
 
@@ -92,6 +93,8 @@ TFormOpcionesPresentacionGrafica::TFormOpcionesPresentacionGrafica(ProgramState&
   labelY->setObjectName("LabelValorMaximY");
   auto* labelX = new QLabel(tr("Valor máximo de la X:"), this);
   labelX->setObjectName("LabelValorMaximX");
+  labelY->setBuddy(EditValorMaximY);
+  labelX->setBuddy(EditValorMaximX);
   BitBtnOK = MakeOkButton(*this, "BitBtnOK");
   BitBtnCancel = MakeCancelButton(*this, "BitBtnCancel");
 
@@ -132,6 +135,8 @@ CoefficientGraphArea::CoefficientGraphArea(ProgramState& state, QWidget* parent)
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
   setFixedSize(kClientWidth, kClientHeight);
+  NameAsGraphic(*this, tr("Gráfica de los parciales"),
+                tr("Una barra roja por parcial: su amplitud sobre su frecuencia"));
 }
 
 void CoefficientGraphArea::paintEvent(QPaintEvent*) {
@@ -161,6 +166,10 @@ TFormGraficaCoefcientesDeFourier::TFormGraficaCoefcientesDeFourier(ProgramState&
   MenuOpciones = item("MenuOpciones", tr("Opciones..."));
   MenuAjustar = item("MenuAjustar", tr("Ajustar"));
   MenuVolver = item("MenuVolver", tr("Volver"));
+  // The menu's items by keyboard too.
+  MenuCopiar->setShortcut(QKeySequence::Copy);
+  MenuOpciones->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  MenuAjustar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   connect(MenuCopiar, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuCopiarClick);
   connect(MenuOpciones, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuOpcionesClick);
   connect(MenuAjustar, &QAction::triggered, this, &TFormGraficaCoefcientesDeFourier::MenuAjustarClick);

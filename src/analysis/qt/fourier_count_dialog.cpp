@@ -24,6 +24,7 @@ TFormNumeroCoeficientesDeFourier::TFormNumeroCoeficientesDeFourier(ProgramState&
   EditNumeroDeCoeficientesDeFourier->setMinimumWidth(260);  // room for the whole caption
   EditNumeroDeCoeficientesDeFourier->setToolTip(
       tr("Cuántos armónicos de la selección se calculan, de 1 a 200"));
+  EditNumeroDeCoeficientesDeFourier->setAccessibleName(windowTitle());
   BitBtnOK = MakeOkButton(*this, "BitBtnOK");
   BitBtnCancel = MakeCancelButton(*this, "BitBtnCancel");
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnOK, BitBtnCancel});

@@ -24,6 +24,7 @@
 #include "analysis/spectrogram_tiles.h"
 #include "analysis/spectrogram_view.h"
 #include "document/number_text.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/dialog_frame.h"
 #include "program/program_state.h"
 
@@ -60,6 +61,8 @@ SpectrogramPane::SpectrogramPane(ProgramState& state, QWidget* parent) : QWidget
   setObjectName("PanelEspectrograma");
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  NameAsGraphic(*this, tr("Espectrograma"),
+                tr("El nivel de cada frecuencia a lo largo del tiempo, columna a columna con la vista"));
   QPointer<SpectrogramPane> self(this);
   const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency() / 2));
   tiles_ = std::make_unique<SpectrogramTiles>(
@@ -260,6 +263,11 @@ SpectrogramParametersDialog::SpectrogramParametersDialog(ProgramState& state, QW
   CheckBoxNotas->setObjectName("CheckBoxNotas");
   BitBtnOK = MakeOkButton(*this, "BitBtnOK");
   QPushButton* cancel = MakeCancelButton(*this, "BitBtnCancel");
+  ComboBoxTamano->setAccessibleDescription(tr("Las muestras de cada transformada"));
+  EditSalto->setAccessibleDescription(tr("Las muestras entre el comienzo de una columna y el de la siguiente"));
+  ComboBoxVentana->setAccessibleDescription(tr("La función de ventana que se aplica a las muestras antes de la transformada"));
+  EditFrecuenciaMaxima->setAccessibleDescription(tr("La frecuencia en lo alto del espectrograma"));
+  CheckBoxNotas->setAccessibleDescription(tr("Marca el eje con las notas Do de cada octava en lugar de hercios"));
   auto* form = new QFormLayout;
   form->addRow(tr("Tamaño de la ventana (muestras):"), ComboBoxTamano);
   form->addRow(tr("Salto (muestras):"), EditSalto);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -18,6 +19,7 @@
 #include "analysis/real_transform.h"
 #include "document/number_text.h"
 #include "files/qt/region_output.h"
+#include "platform/qt/accessibility.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "platform/qt/dialog_frame.h"
@@ -45,6 +47,8 @@ SpectrumPlotArea::SpectrumPlotArea(QWidget* parent, Language language) : QWidget
   setPalette(palette);
   setMouseTracking(true);
   setMinimumSize(520, 300);
+  NameAsGraphic(*this, tr("Espectro"),
+                tr("El nivel de cada frecuencia de la selección, con los picos más fuertes marcados con su nota"));
 }
 
 void SpectrumPlotArea::SetSpectrum(const Spectrum* spectrum, const std::vector<SpectrumPeak>* peaks,
@@ -163,6 +167,11 @@ SpectrumWindow::SpectrumWindow(ProgramState& state, QWidget* parent) : QWidget(p
   MenuCopiarValores = item("MenuCopiarValores", tr("Copiar valores"));
   MenuExportar = item("MenuExportar", tr("Exportar imagen..."));
   MenuVolver = item("MenuVolver", tr("Volver"));
+  // The menu's items by keyboard too; Escape returns as "Volver".
+  MenuCopiar->setShortcut(QKeySequence::Copy);
+  MenuCopiarValores->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  MenuExportar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   connect(MenuCopiar, &QAction::triggered, this, &SpectrumWindow::MenuCopiarClick);
   connect(MenuCopiarValores, &QAction::triggered, this, &SpectrumWindow::MenuCopiarValoresClick);
   connect(MenuExportar, &QAction::triggered, this, &SpectrumWindow::MenuExportarClick);
@@ -182,6 +191,10 @@ SpectrumWindow::SpectrumWindow(ProgramState& state, QWidget* parent) : QWidget(p
   ComboBoxFrecuencia = new QComboBox(this);
   ComboBoxFrecuencia->setObjectName("ComboBoxFrecuencia");
   ComboBoxFrecuencia->addItems({tr("Lineal"), tr("Logarítmica")});
+  ComboBoxVentana->setAccessibleDescription(tr("La función de ventana que se aplica a las muestras antes de la transformada"));
+  ComboBoxTamano->setAccessibleDescription(tr("El número de muestras de la transformada"));
+  ComboBoxAmplitud->setAccessibleDescription(tr("La escala del nivel: decibelios o lineal"));
+  ComboBoxFrecuencia->setAccessibleDescription(tr("La escala de las frecuencias: lineal o logarítmica"));
   for (QComboBox* box : {ComboBoxVentana, ComboBoxTamano, ComboBoxAmplitud, ComboBoxFrecuencia})
     connect(box, &QComboBox::currentIndexChanged, this, &SpectrumWindow::Recompute);
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,12 @@ LiveInputPanel::LiveInputPanel(ProgramState& state, QWidget* parent) : QWidget(p
   scopeSpan_->setObjectName("ComboBoxVentana");
   for (int ms : {20, 30, 50}) scopeSpan_->addItem(QString("%1 ms").arg(ms), ms);
   scopeSpan_->setCurrentIndex(1);
-  scopeSpan_->setFocusPolicy(Qt::ClickFocus);
+  label->setBuddy(scopeSpan_);
+  scopeSpan_->setAccessibleDescription(tr("Cuántos milisegundos muestra el osciloscopio"));
+  setAccessibleDescription(
+      tr("El nivel de pico y RMS de cada canal, un osciloscopio y la frecuencia de la entrada con su nota"));
+  // Escape closes the panel as its close button does, which ends the listening.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   // As wide as their texts in the font shown, at the top right.
   label->resize(label->sizeHint().width(), 22);
   scopeSpan_->resize(scopeSpan_->sizeHint().width(), 24);

@@ -32,6 +32,8 @@ FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, co
   MemoImportar->setObjectName("MemoImportar");
   MemoImportar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoImportar->setMinimumSize(420, 260);
+  MemoImportar->setTabChangesFocus(true);  // the keyboard leaves the box as any other
+  MemoImportar->setAccessibleName(tr("Texto"));
 
   BitBtnEnganxar = new QPushButton(tr("&Pegar"), this);
   BitBtnEnganxar->setObjectName("BitBtnEnganxar");
@@ -58,6 +60,7 @@ FormatTextDialog::FormatTextDialog(ProgramState& state, const char* formName, co
   buttons->addWidget(BitBtnEnganxar);
   buttons->addWidget(BitBtnEstandar);
   buttons->addWidget(BitBtnEjemplos);
+  setTabOrder(BitBtnEstandar, BitBtnEjemplos);  // Tab follows the row from its left
   buttons->addStretch();
   buttons->addWidget(BitBtnAceptar);
   buttons->addWidget(BitBtnCancelar);

@@ -40,6 +40,9 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   EditFuncioC2->setObjectName("EditFuncioC2");
   LabelFuncioC2->setEnabled(false);
   EditFuncioC2->setEnabled(false);
+  // The labels name their boxes to assistive technology.
+  LabelFuncioC1->setBuddy(EditFuncioC1);
+  LabelFuncioC2->setBuddy(EditFuncioC2);
 
   BitBtnAceptar = MakeOkButton(*this, "BitBtnAceptar");
   BitBtnCancelar = MakeCancelButton(*this, "BitBtnCancelar");
@@ -56,6 +59,7 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   tiempo->addStretch();
   QHBoxLayout* buttons = ClosingButtonRow({BitBtnAceptar, BitBtnCancelar, BitBtnAyuda});
   buttons->insertWidget(0, BitBtnEjemplos);
+  setTabOrder(EditFuncioC2, BitBtnEjemplos);  // Tab follows the row from its left
   EditTiempo->setToolTip(tr("Duración del sonido en milisegundos (Alt+T)"));
   EditFuncioC1->setToolTip(tr("El valor de cada muestra del canal 1; X es el número de la muestra, "
                                           "desde 0. Por ejemplo 100*SIN(2*PI*440*X/11025)"));

@@ -226,6 +226,11 @@ TFormTaulaDobleEntrada::TFormTaulaDobleEntrada(ProgramState& state, QWidget* par
       {EditRelease, tr("Bajada final hasta 0, en milisegundos (Alt+R)")},
   };
   for (const auto& [widget, tip] : tips) widget->setToolTip(tip);
+  // A table and a list tell assistive technology no tooltip: their descriptions say it.
+  StringGridValorsNumerica->setAccessibleName(tr("Tabla de parciales"));
+  StringGridValorsNumerica->setAccessibleDescription(StringGridValorsNumerica->toolTip());
+  ListBoxFormato->setAccessibleName(tr("Formato"));
+  ListBoxFormato->setAccessibleDescription(ListBoxFormato->toolTip());
   connect(BitBtnSeguent, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnSeguentClick);
   connect(BitBtnAnterior, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnAnteriorClick);
   connect(BitBtnInserir, &QPushButton::clicked, this, &TFormTaulaDobleEntrada::BitBtnInserirClick);

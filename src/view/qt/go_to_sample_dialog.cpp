@@ -42,6 +42,7 @@ TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog
   BitBtnAyuda = MakeHiddenHelpButton(*this, "BitBtnAyuda");
   EditEditPosicioInicial->setToolTip(tr("Dónde empieza la vista: un número de muestra, un milisegundo o "
                                                     "un byte de los datos del sonido"));
+  EditEditPosicioInicial->setAccessibleName(tr("Posición"));
   RadioButtonMuestras->setToolTip(tr("El número es una muestra, desde 0"));
   RadioButtonMilisegundos->setToolTip(tr("El número es un tiempo en milisegundos"));
   RadioButtonBytes->setToolTip(tr("El número es una posición en bytes dentro de los datos"));

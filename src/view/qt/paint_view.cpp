@@ -184,7 +184,7 @@ void DrawScales(QPainter& painter, const ProgramState& state, const ViewLayout& 
   painter.setPen(SolidPen(kSummaryInk));
   for (const ScaleMark& m : RulerMarks(state, unit, width)) {
     painter.fillRect(QRect(m.position, layout.top1 + 1, 1, 6), kSummaryInk);
-    painter.drawText(QPoint(m.position + 3, layout.top1 + 14), QString::fromStdString(ShownNumber(state.language, m.label)));
+    painter.drawText(QPoint(m.position + 3, layout.top1 + 14), QString::fromStdString(m.label));
   }
   if (view.showAmplitudeScale) {
     for (int channel = 1; channel <= (state.document.channels == 2 ? 2 : 1); ++channel) {
@@ -198,7 +198,7 @@ void DrawScales(QPainter& painter, const ProgramState& state, const ViewLayout& 
         const ScaleMark& m = marks[i];
         // Below its line, except the lowest, which stands above it.
         const int baseline = m.position == top ? m.position + 11 : m.position - 2;
-        painter.drawText(QPoint(4, baseline), QString::fromStdString(ShownNumber(state.language, m.label)));
+        painter.drawText(QPoint(4, baseline), QString::fromStdString(m.label));
       }
     }
   }
