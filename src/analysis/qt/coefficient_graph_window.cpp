@@ -80,7 +80,8 @@ void PaintCoefficientGraph(QPainter& painter, const PartialTable& table, double 
 TFormOpcionesPresentacionGrafica::TFormOpcionesPresentacionGrafica(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName("TFormOpcionesPresentacionGrafica");
-  setWindowTitle(tr("Opciones de presentación de la gráfica"));
+  static const char* const kTitle = QT_TR_NOOP("Opciones de presentación de la gráfica");
+  setWindowTitle(tr(kTitle));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   EditValorMaximY = new QLineEdit(QStringLiteral("50"), this);
@@ -108,6 +109,7 @@ TFormOpcionesPresentacionGrafica::TFormOpcionesPresentacionGrafica(ProgramState&
   layout->addLayout(fields);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTitleRoom(*layout, windowTitle(), kTitle);
 }
 
 void TFormOpcionesPresentacionGrafica::accept() {

@@ -16,7 +16,8 @@ namespace tarvelo::gui {
 TFormNumeroCoeficientesDeFourier::TFormNumeroCoeficientesDeFourier(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName("TFormNumeroCoeficientesDeFourier");
-  setWindowTitle(tr("Número de coeficientes de Fourier"));
+  static const char* const kTitle = QT_TR_NOOP("Número de coeficientes de Fourier");
+  setWindowTitle(tr(kTitle));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   EditNumeroDeCoeficientesDeFourier = new QLineEdit(this);
@@ -32,6 +33,7 @@ TFormNumeroCoeficientesDeFourier::TFormNumeroCoeficientesDeFourier(ProgramState&
   layout->addWidget(EditNumeroDeCoeficientesDeFourier);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTitleRoom(*layout, windowTitle(), kTitle);
 }
 
 bool TFormNumeroCoeficientesDeFourier::event(QEvent* event) {

@@ -245,7 +245,8 @@ void SpectrogramPane::leaveEvent(QEvent*) { state_.host->SetStatusLine(1, ""); }
 SpectrogramParametersDialog::SpectrogramParametersDialog(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   setObjectName("FormParametrosEspectrograma");
-  setWindowTitle(tr("Parámetros del espectrograma"));
+  static const char* const kTitle = QT_TR_NOOP("Parámetros del espectrograma");
+  setWindowTitle(tr(kTitle));
   setModal(true);
   ComboBoxTamano = new QComboBox(this);
   ComboBoxTamano->setObjectName("ComboBoxTamano");
@@ -278,6 +279,7 @@ SpectrogramParametersDialog::SpectrogramParametersDialog(ProgramState& state, QW
   layout->addWidget(CheckBoxNotas);
   layout->addLayout(ClosingButtonRow({BitBtnOK, cancel}));
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTitleRoom(*layout, windowTitle(), kTitle);
 }
 
 void SpectrogramParametersDialog::Load(const SpectrogramParameters& p, bool notes) {

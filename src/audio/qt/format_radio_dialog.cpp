@@ -12,7 +12,8 @@ namespace tarvelo::gui {
 
 TFormFormatoRadio::TFormFormatoRadio(QWidget* parent) : QDialog(parent) {
   setObjectName("TFormFormatoRadio");
-  setWindowTitle(tr("Formato audio"));
+  static const char* const kTitle = QT_TR_NOOP("Formato audio");
+  setWindowTitle(tr(kTitle));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
@@ -26,6 +27,7 @@ TFormFormatoRadio::TFormFormatoRadio(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Groups);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTitleRoom(*layout, windowTitle(), kTitle);
 }
 
 std::optional<FormatCode> TFormFormatoRadio::Execute() {

@@ -1,7 +1,9 @@
 #include "platform/qt/dialog_frame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -47,6 +49,18 @@ QHBoxLayout* ClosingButtonRow(std::initializer_list<QPushButton*> buttons) {
   row->addStretch();
   for (QPushButton* button : buttons) row->addWidget(button);
   return row;
+}
+
+void KeepTitleRoom(QBoxLayout& layout, const QString& title, const char* spanish) {
+  QFont font = QApplication::font();
+  font.setBold(true);  // as title bars write as a rule
+  const QFontMetrics metrics(font);
+  const int extra = metrics.horizontalAdvance(title) - metrics.horizontalAdvance(QString::fromUtf8(spanish));
+  if (extra <= 0) return;
+  layout.activate();
+  layout.addItem(new QSpacerItem(layout.sizeHint().width() - layout.contentsMargins().left() -
+                                     layout.contentsMargins().right() + extra,
+                                 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 
 void CentreOnScreen(QWidget& w) {

@@ -3,9 +3,11 @@
 #include <QSize>
 #include <initializer_list>
 
+class QBoxLayout;
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace tarvelo::gui {
@@ -21,6 +23,10 @@ QPushButton* MakeHiddenHelpButton(QDialog& dialog, const char* objectName);
 
 // The row at the foot of a dialog: a stretch, then the buttons, so that they sit on the right.
 QHBoxLayout* ClosingButtonRow(std::initializer_list<QPushButton*> buttons);
+
+// A translated title as much room in the title bar as its Spanish source has: the layout grows
+// by what the title is wider than the source (nothing in Spanish, nor for a shorter title).
+void KeepTitleRoom(QBoxLayout& layout, const QString& title, const char* spanish);
 
 // Moves w so that its frame, title bar included, is centred on the primary screen's free area.
 void CentreOnScreen(QWidget& w);

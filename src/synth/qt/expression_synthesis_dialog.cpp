@@ -19,7 +19,8 @@ namespace tarvelo::gui {
 
 TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName("FormSintetizar");
-  setWindowTitle(tr("Síntesis de un sonido mediante su expresión matemática"));
+  static const char* const kTitle = QT_TR_NOOP("Síntesis de un sonido mediante su expresión matemática");
+  setWindowTitle(tr(kTitle));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
@@ -75,6 +76,7 @@ TFormSintetizar::TFormSintetizar(ProgramState& state, QWidget* parent) : QDialog
   layout->addWidget(EditFuncioC2);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTitleRoom(*layout, windowTitle(), kTitle);
 }
 
 void TFormSintetizar::RadioButtonMonoClick() {

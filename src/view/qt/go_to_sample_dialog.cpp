@@ -14,7 +14,8 @@ namespace tarvelo::gui {
 
 TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName("TFormIrAMuestra");
-  setWindowTitle(tr("Ir a muestra, milisegundo o byte"));
+  static const char* const kTitle = QT_TR_NOOP("Ir a muestra, milisegundo o byte");
+  setWindowTitle(tr(kTitle));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
@@ -52,6 +53,7 @@ TFormIrAMuestra::TFormIrAMuestra(ProgramState& state, QWidget* parent) : QDialog
   layout->addWidget(panel);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTitleRoom(*layout, windowTitle(), kTitle);
 }
 
 void TFormIrAMuestra::accept() {
