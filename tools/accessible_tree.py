@@ -23,7 +23,11 @@ from gi.repository import Atspi  # noqa: E402
 ACTED_ON = {"push button", "toggle button", "check box", "radio button", "text", "entry", "password text",
             "combo box", "spin button", "slider", "page tab", "table", "list", "tree", "tree table"}
 # Texts that are the same in every language on purpose.
-SAME_EVERYWHERE = {"Tarvelo", "OK", "Fourier", "Idioma", "Español", "English", "Català", "Hz", "ms", "dB", "Mono"}
+SAME_EVERYWHERE = {"Tarvelo", "OK", "Fourier", "Idioma", "Español", "English", "Català", "Hz", "ms", "dB", "Mono",
+                   "Bytes", "Decay (%)"}
+# The Catalan captions of the Spanish interface, which the Catalan translation keeps.
+SAME_IN_CATALAN = {"Ajuda", "Anterior", "Cancel.lar", "Copiar", "D'acord", "Enganxar", "Gràfica", "Iniciar", "Inserir",
+                   "Següent", "Suprimir", "Gravadora"}
 
 
 def find_application(name, seconds=30):
@@ -78,6 +82,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("mode", choices=["check"])
     parser.add_argument("--open")
+    parser.add_argument("--catalan", action="store_true", help="the window speaks Catalan")
     parser.add_argument("--about", action="store_true", help="the About box is shown first: check it, close it with Escape")
     parser.add_argument("--spanish-names")
     parser.add_argument("--save-names")
@@ -144,7 +149,8 @@ def main():
     if args.spanish_names:
         with open(args.spanish_names, encoding="utf-8") as spanish:
             same = set(spanish.read().splitlines()) & set(names)
-        for name in sorted(same - SAME_EVERYWHERE):
+        kept = SAME_EVERYWHERE | (SAME_IN_CATALAN if args.catalan else set())
+        for name in sorted(same - kept):
             if any(c.isalpha() for c in name):
                 bad.append(f"  still in Spanish: {name!r}")
     if args.open or args.about:
