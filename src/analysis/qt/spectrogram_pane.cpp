@@ -99,10 +99,6 @@ void SpectrogramPane::FollowSound() {
   tiles_->Reset(identity.empty() ? nullptr : OpenSharedAnalysisFrames(state_.document), parameters_, pitch_);
 }
 
-QString SpectrogramPane::Shown(const std::string& number) const {
-  return QString::fromStdString(ShownNumber(state_.language, number));
-}
-
 double SpectrogramPane::TopFrequency() const {
   return SpectrogramRowFrequency(parameters_, state_.document.sampleRate, tiles_->rows() - 1);
 }
@@ -196,7 +192,7 @@ void SpectrogramPane::paintEvent(QPaintEvent*) {
     for (double f = step; f < top; f += step) {
       const double y = PaneRowOfFrequency(f, top, h);
       painter.drawLine(QPointF(0, y), QPointF(6, y));
-      painter.drawText(QPointF(8, y + 4), Shown(NumberText(f) + " Hz"));
+      painter.drawText(QPointF(8, y + 4), QString::fromStdString(ShownNumberText(state_.language, f) + " Hz"));
     }
   }
   const int lx = w - kLegendWidth;
@@ -207,7 +203,7 @@ void SpectrogramPane::paintEvent(QPaintEvent*) {
   }
   painter.setPen(Qt::black);
   painter.drawText(QPointF(lx + 12, 10), QStringLiteral("0 dB"));
-  painter.drawText(QPointF(lx + 12, h - 2), Shown(NumberText(kSpectrogramFloorDb) + " dB"));
+  painter.drawText(QPointF(lx + 12, h - 2), QString::fromStdString(ShownNumberText(state_.language, kSpectrogramFloorDb) + " dB"));
 }
 
 void SpectrogramPane::mouseMoveEvent(QMouseEvent* event) {

@@ -48,8 +48,6 @@ class SpectrogramPane : public QWidget {
   // Starts over when the sound shown is another one than the tiles were made of.
   void FollowSound();
   double TopFrequency() const;
-  // A text with numbers as the language shows them.
-  QString Shown(const std::string& number) const;
 
   ProgramState& state_;
   std::unique_ptr<SpectrogramTiles> tiles_;

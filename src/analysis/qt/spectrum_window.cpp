@@ -81,7 +81,7 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
     painter.setPen(grid);
     painter.drawLine(x, int(plot.top), x, int(plot.top + plot.height));
     painter.setPen(Qt::black);
-    const QString label = QString::fromStdString(ShownNumber(language_, NumberText(f)));
+    const QString label = QString::fromStdString(ShownNumberText(language_, f));
     painter.drawText(x - metrics.horizontalAdvance(label) / 2, int(plot.top + plot.height) + 14, label);
   }
   for (double v : LevelMarks(plot)) {
@@ -90,8 +90,7 @@ void SpectrumPlotArea::paintEvent(QPaintEvent*) {
     painter.setPen(grid);
     painter.drawLine(int(plot.left), y, int(plot.left + plot.width), y);
     painter.setPen(Qt::black);
-    const QString label = QString::fromStdString(
-        ShownNumber(language_, decibels_ ? NumberText(v) : NumberText(RoundHalfEven(v * 1e4) / 1e4)));
+    const QString label = QString::fromStdString(ShownNumberText(language_, decibels_ ? v : RoundHalfEven(v * 1e4) / 1e4));
     painter.drawText(int(plot.left) - 4 - metrics.horizontalAdvance(label), y + 4, label);
   }
   painter.setPen(Qt::black);
@@ -252,7 +251,7 @@ void SpectrumWindow::Recompute() {
   if (spectrum_.amplitude.empty()) ReportError(state_, kMessageAnalysisNotRead);
   peaks_ = FindSpectrumPeaks(spectrum_);
   const double seconds = double(stretch_.count) / std::max(source_->sampleRate(), 1);
-  const auto shown = [this](double x) { return QString::fromStdString(ShownNumber(state_.language, NumberText(x))); };
+  const auto shown = [this](double x) { return QString::fromStdString(ShownNumberText(state_.language, x)); };
   setWindowTitle(tr("Espectro - %1 muestras (%2 ms) desde %3 - tamaño %4")
                      .arg(shown(double(stretch_.count)), shown(RoundHalfEven(seconds * 1e5) / 100),
                           shown(double(stretch_.first)), shown(spectrum_.size)));
