@@ -30,6 +30,9 @@ BUILD_PACKAGES+=(qt6-svg-dev)
 TEST_PACKAGES+=(espeak-ng praat)
 # The decoder's reference and the makers of its test files; flac for the decoding benchmark.
 TEST_PACKAGES+=(ffmpeg flac)
+# The window read over AT-SPI as a screen reader reads it: the accessibility bus, its Python
+# binding, a session bus and a window manager that gives dialogs the focus.
+TEST_PACKAGES+=(at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox)
 
 install_missing() {
   local missing=()
