@@ -41,17 +41,21 @@ DialogRun RunSaveDialog(gui::QtWindowServices& services, const QString& typed, Q
     box->setFocus();
     box->setText(typed);
     ASSERT_TRUE(box->hasFocus());
-    QTimer::singleShot(0, [&, d] {
-      WhenModal([&, d](QWidget* box) {
-        if (auto* question = qobject_cast<QMessageBox*>(box)) {
-          run.question = question->text();
-          question->button(answer)->click();
-        }
-        // Answered No, the dialog stays open for another name: leave it.
-        QTimer::singleShot(0, d, [d] {
-          if (d->isVisible()) d->reject();
-        });
-      });
+    // Waits for the question only while the dialog lives: with no question to ask, accepting
+    // ends the dialog and with it the wait.
+    QTimer::singleShot(0, d, [&, d] {
+      WhenModal(
+          [&, d](QWidget* box) {
+            if (auto* question = qobject_cast<QMessageBox*>(box)) {
+              run.question = question->text();
+              question->button(answer)->click();
+            }
+            // Answered No, the dialog stays open for another name: leave it.
+            QTimer::singleShot(0, d, [d] {
+              if (d->isVisible()) d->reject();
+            });
+          },
+          d);
     });
     QMetaObject::invokeMethod(d, "accept");
   });
