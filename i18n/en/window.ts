@@ -42,7 +42,7 @@ La ventana del programa para enseñar el sonido (su interfaz está en español, 
 tarvelo-cli ejecuta el mismo motor desde scripts; véase tarvelo-cli --help.
 </source>
         <translation>Usage: tarvelo [FILE.wav | NOABOUT | --manual]
-The sound teaching program&apos;s window (its interface is in Spanish).
+The sound teaching program&apos;s window (its interface is in Spanish, English or Catalan).
 
   FILE.wav   open this sound after the About box
   NOABOUT    start without the About box
