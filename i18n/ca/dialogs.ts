@@ -311,6 +311,18 @@
         <source>El nivel de pico y RMS de cada canal, un osciloscopio y la frecuencia de la entrada con su nota</source>
         <translation>El nivell de pic i RMS de cada canal, un oscil·loscopi i la freqüència de l&apos;entrada amb la seva nota</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Nota %1, %2 Hz</source>
+        <translation>Nota %1, %2 Hz</translation>
+    </message>
+    <message>
+        <source>Sin frecuencia</source>
+        <translation>Sense freqüència</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::PartialGridModel</name>

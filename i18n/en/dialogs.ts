@@ -311,6 +311,18 @@
         <source>El nivel de pico y RMS de cada canal, un osciloscopio y la frecuencia de la entrada con su nota</source>
         <translation>The peak and RMS level of each channel, an oscilloscope and the input&apos;s frequency with its note</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Nota %1, %2 Hz</source>
+        <translation>Note %1, %2 Hz</translation>
+    </message>
+    <message>
+        <source>Sin frecuencia</source>
+        <translation>No frequency</translation>
+    </message>
 </context>
 <context>
     <name>tarvelo::gui::PartialGridModel</name>

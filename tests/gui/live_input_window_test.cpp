@@ -72,6 +72,11 @@ TEST(LiveInputWindow, F5ShowsThePanelAndStopEndsIt) {
         break;
       }
   EXPECT_GT(traceColumns, picture.width() * 3 / 4);
+  // A screen reader is told the note, once the second since the last thing it was told is over.
+  QTest::qWait(1100);
+  s.window->LivePanel()->grab();
+  EXPECT_EQ(s.window->LivePanel()->SpokenReading(), "Nota La3, 440 Hz");
+  EXPECT_TRUE(s.window->LivePanel()->accessibleDescription().endsWith(". Nota La3, 440 Hz"));
 
   s.window->MenuItem("cm_Parar")->trigger();
   EXPECT_FALSE(IsListening(s.state));

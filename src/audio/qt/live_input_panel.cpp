@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
@@ -48,8 +49,9 @@ LiveInputPanel::LiveInputPanel(ProgramState& state, QWidget* parent) : QWidget(p
   scopeSpan_->setCurrentIndex(1);
   label->setBuddy(scopeSpan_);
   scopeSpan_->setAccessibleDescription(tr("Cuántos milisegundos muestra el osciloscopio"));
-  setAccessibleDescription(
-      tr("El nivel de pico y RMS de cada canal, un osciloscopio y la frecuencia de la entrada con su nota"));
+  baseDescription_ =
+      tr("El nivel de pico y RMS de cada canal, un osciloscopio y la frecuencia de la entrada con su nota");
+  setAccessibleDescription(baseDescription_);
   // Escape closes the panel as its close button does, which ends the listening.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   // As wide as their texts in the font shown, at the top right.
@@ -74,6 +76,16 @@ void LiveInputPanel::InputChanged() {
     update();
   else if (!pending_->isActive())
     pending_->start(int(kFrameIntervalMs - since));
+}
+
+void LiveInputPanel::Speak(const QString& key, const QString& reading) {
+  if ((key == spokenKey_ && !spoken_.isEmpty()) || (sinceSpoken_.isValid() && sinceSpoken_.elapsed() < 1000)) return;
+  spokenKey_ = key;
+  spoken_ = reading;
+  sinceSpoken_.restart();
+  setAccessibleDescription(tr("%1. %2").arg(baseDescription_, reading));
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void LiveInputPanel::closeEvent(QCloseEvent* event) {
@@ -191,6 +203,13 @@ void LiveInputPanel::paintEvent(QPaintEvent*) {
                                             QString(cents > 0 ? "+" : "") + QString::number(cents))
                                  : QString::fromUtf8("— Hz");
   p.drawText(QRect(tuner.left(), tuner.top(), tuner.width() / 2 + 60, tuner.height()), Qt::AlignVCenter, reading);
+  if (!listening)
+    Speak(QString(), tr("No se escucha la entrada."));
+  else if (hz > 0)
+    Speak(QString::fromStdString(tuning.note),
+          tr("Nota %1, %2 Hz").arg(QString::fromStdString(tuning.note), Decimal(hz, 0, state_.language)));
+  else
+    Speak(QStringLiteral("-"), tr("Sin frecuencia"));
   p.setFont(font());
   const QRect scale(tuner.left() + tuner.width() / 2 + 70, tuner.top() + 14, tuner.width() / 2 - 80, 20);
   p.fillRect(scale, QColor(230, 230, 230));

@@ -28,6 +28,10 @@ class LiveInputPanel : public QWidget {
   int ScopeMilliseconds() const;
   // Frames painted so far, for tests and benchmarks.
   long long paints() const { return paints_; }
+  // What a screen reader is told of the reading (the panel's description after its own):
+  // the note heard with its frequency, renewed when the note changes and at most once a
+  // second, so that it can be spoken without chattering.
+  QString SpokenReading() const { return spoken_; }
 
  Q_SIGNALS:
   void closedByUser();
@@ -42,6 +46,10 @@ class LiveInputPanel : public QWidget {
   QTimer* pending_ = nullptr;
   QElapsedTimer sinceLastPaint_;
   long long paints_ = 0;
+  void Speak(const QString& key, const QString& reading);
+  QString baseDescription_;
+  QString spokenKey_, spoken_;
+  QElapsedTimer sinceSpoken_;
 };
 
 }  // namespace tarvelo::gui
