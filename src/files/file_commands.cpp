@@ -206,19 +206,21 @@ std::optional<std::string> ChooseSaveDestination(ProgramState& state, FileDialog
     const std::optional<std::string> chosen = dialogs.ChooseSaveName();
     if (!chosen) return std::nullopt;
     const std::string name = WithWavExtension(*chosen);
-    if (CheckReplaceable(name) == ReplaceRefusal::Link) {
-      ShowInfoBox(state, FillMessage(MessageText(state, kMessageLinkRefused), {name}));
-      continue;
-    }
     // The dialog asked about the name it returned; a name the ".wav" rule changed is asked
     // about here, before anything is written.
-    struct stat info {};
-    if (name != *chosen && ::stat(name.c_str(), &info) == 0 &&
-        state.host->ShowBox(BoxKind::YesNo, state.host->ApplicationTitle(),
-                            FillMessage(MessageText(state, kMessageReplaceQuestion), {name})) != BoxAnswer::Yes)
-      continue;
-    return name;
+    if (AgreedDestination(state, name, name == *chosen)) return name;
   }
+}
+
+bool AgreedDestination(ProgramState& state, const std::string& name, bool askedAlready) {
+  if (CheckReplaceable(name) == ReplaceRefusal::Link) {
+    ShowInfoBox(state, FillMessage(MessageText(state, kMessageLinkRefused), {name}));
+    return false;
+  }
+  struct stat info {};
+  return askedAlready || ::stat(name.c_str(), &info) != 0 ||
+         state.host->ShowBox(BoxKind::YesNo, state.host->ApplicationTitle(),
+                             FillMessage(MessageText(state, kMessageReplaceQuestion), {name})) == BoxAnswer::Yes;
 }
 
 bool SaveSoundAs(ProgramState& state) {

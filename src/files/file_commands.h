@@ -41,6 +41,9 @@ bool SaveAsCommand(ProgramState& state, FileDialogs& dialogs);
 // The save dialog until it gives a name that may be written (the ".wav" rule applied, a
 // link refused, a name the rule changed asked about); nothing when cancelled.
 std::optional<std::string> ChooseSaveDestination(ProgramState& state, FileDialogs& dialogs);
+// Whether a file may be written at name: never through a link (2101 shown), and an existing
+// file only once the user agreed to replace it (asked with 2100 unless askedAlready).
+bool AgreedDestination(ProgramState& state, const std::string& name, bool askedAlready);
 
 // A name whose last four characters hold no '.' gets ".wav"; toque.wa stays as it is.
 std::string WithWavExtension(const std::string& name);

@@ -178,6 +178,7 @@ TEST_F(ZoomWindowTest, TheViewTurnsPagesAfterTheCursorAndComesBack) {
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <unistd.h>
 
 #include "app/qt/export_picture.h"
 
@@ -199,7 +200,9 @@ TEST_F(ZoomWindowTest, ExportsTheViewAsPngOrSvgAtTheChosenSize) {
   const QImage shown =
       Client()->grab(QRect(0, rows.top, Client()->width(), rows.height)).toImage().convertToFormat(QImage::Format_RGB32);
   const auto exported = [&](bool svg, int width, int height) {
-    const std::string path = session.dir.file(svg ? "vista" : "vista.png");
+    // A name of its own for each picture: an existing file is asked about first.
+    const std::string base = "vista-" + std::to_string(width);
+    const std::string path = session.dir.file(svg ? base : base + ".png");
     WhenModal([&](QWidget* w) {
       auto* dialog = static_cast<gui::ExportPictureDialog*>(w);
       EXPECT_EQ(dialog->pictureHeight->value(), rows.height) << "the view's size at first";
@@ -241,6 +244,46 @@ TEST_F(ZoomWindowTest, ExportsTheViewAsPngOrSvgAtTheChosenSize) {
 
 namespace tarvelo::test {
 namespace {
+
+TEST_F(ZoomWindowTest, AnExportedPictureReplacesNoFileWithoutAskingAndNothingThroughALink) {
+  Open(1, 16, 11025, 20000, Sine(100, 20000));
+  const std::string typed = session.dir.file("hoja");
+  const std::string written = typed + ".png";
+  WriteBytes(written, {'o', 'l', 'd'});
+  const std::string target = session.dir.file("otra.png");
+  const std::string link = session.dir.file("enlace.png");
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  // The dialog is given the name and accepted; shown again (after a "No" or a refusal), it is
+  // cancelled. That wait ends with the dialog, should the command end first.
+  const auto exportAs = [&](const std::string& name) {
+    WhenModal([&, name](QWidget* w) {
+      auto* dialog = static_cast<gui::ExportPictureDialog*>(w);
+      dialog->fileName->setText(QString::fromStdString(name));
+      test::WhenModal([](QWidget* again) { static_cast<QDialog*>(again)->reject(); }, dialog);
+      dialog->accept();
+    });
+    window.findChild<QAction*>("cm_ExportarImagen")->trigger();
+  };
+
+  // The name written (lengthened by the extension) exists: "No" keeps it and shows the dialog again.
+  services.answers = {BoxAnswer::No};
+  exportAs(typed);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_NE(services.boxes[0].text.find(written), std::string::npos) << services.boxes[0].text;
+  EXPECT_EQ(ReadBytes(written).size(), 3u);
+  // "Yes" replaces it with the picture.
+  services.boxes.clear();
+  services.answers = {BoxAnswer::Yes};
+  exportAs(typed);
+  EXPECT_EQ(services.boxes.size(), 1u);
+  EXPECT_FALSE(QImage(QString::fromStdString(written)).isNull());
+  // A link is refused, and nothing is written where it points.
+  services.boxes.clear();
+  exportAs(link);
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_NE(services.boxes[0].text.find("enlace"), std::string::npos) << services.boxes[0].text;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+}
 
 TEST_F(ZoomWindowTest, TheRulerAndTheAmplitudeScaleAreDrawnWhenChosen) {
   Open(1, 16, 11025, 100000, Sine(100, 20000));

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "analysis/picture_file.h"
+#include "files/file_commands.h"
 #include "program/message_table.h"
 #include "program/program_state.h"
 #include "view/layout.h"
@@ -68,7 +69,9 @@ ExportPictureDialog::ExportPictureDialog(int width, int height, QWidget* parent)
     const bool svg = kind->currentIndex() == 1;
     const QString name = QFileDialog::getSaveFileName(this, tr("Exportar imagen"), fileName->text(),
                                                       svg ? tr("Imagen SVG (*.svg)") : tr("Imagen PNG (*.png)"));
-    if (!name.isEmpty()) fileName->setText(name);
+    if (name.isEmpty()) return;
+    fileName->setText(name);
+    confirmed = name;
   });
 }
 
@@ -133,6 +136,9 @@ void ExportPictureCommand(ProgramState& state, QWidget* parent, int viewWidth, i
     const bool svg = dialog.kind->currentIndex() == 1;
     const QString extension = svg ? ".svg" : ".png";
     if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    // Nothing through a link, and no file replaced that nobody was asked about: a name typed
+    // in the box, or one the extension lengthened, is asked about here.
+    if (!AgreedDestination(state, path.toStdString(), path == dialog.confirmed)) continue;
     const int result = WriteViewPicture(state, path, svg, dialog.pictureWidth->value(), dialog.pictureHeight->value(),
                                         viewWidth, viewHeight);
     ReportError(state, result);

@@ -23,6 +23,8 @@ class ExportPictureDialog : public QDialog {
   QComboBox* kind = nullptr;  // 0 PNG, 1 SVG
   QSpinBox* pictureWidth = nullptr;
   QSpinBox* pictureHeight = nullptr;
+  // The name the file dialog last returned: it asked there whether to replace that file.
+  QString confirmed;
 };
 
 // The rows of the client area a picture of the view shows: from the strip down to the last
